@@ -1,0 +1,52 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Transform* Behaviour::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Behaviour::name() const { return gameObject_->name; }
+
+void Behaviour::SetEnabled(bool e) {
+  if (enabled_ == e) return;
+  enabled_ = e;
+  if (gameObject_) Engine::Current().world().OnEnabledChanged(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroyed_;
+}
+
+void Behaviour::Invoke(const std::string& name, float seconds, std::function<void()> fn) {
+  auto& e = Engine::Current();
+  e.invokes().Add(this, name, e.time().time + seconds, 0, std::move(fn));
+}
+
+void Behaviour::InvokeRepeating(const std::string& name, float seconds, float rate, std::function<void()> fn) {
+  auto& e = Engine::Current();
+  e.invokes().Add(this, name, e.time().time + seconds, rate > 0 ? rate : 0.0001f, std::move(fn));
+}
+
+void Behaviour::CancelInvoke(const std::string& name) { Engine::Current().invokes().Cancel(this, &name); }
+
+void Behaviour::CancelInvoke() { Engine::Current().invokes().Cancel(this, nullptr); }
+
+bool Behaviour::IsInvoking(const std::string& name) const { return Engine::Current().invokes().IsInvoking(this, name); }
+
+RoutineId Behaviour::StartRoutine(Routine r) {
+  if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) {
+    Log::Warn("StartRoutine on inactive object '" + (gameObject_ ? gameObject_->name : std::string("?")) +
+              "' ignored");
+    return 0;
+  }
+  return Engine::Current().routines().Start(this, std::move(r));
+}
+
+void Behaviour::StopRoutine(RoutineId id) { Engine::Current().routines().Stop(id); }
+
+void Behaviour::StopAllRoutines() { Engine::Current().routines().StopAll(this); }
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/core/GameObject.h"
+
+#include <sstream>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+  return Engine::Current().world().NewObject(name, parent, false);
+}
+
+GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
+  return Engine::Current().world().NewObject(name, parent, true);
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_; t; t = t->parent())
+    if (!t->gameObject()->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  bool now = activeInHierarchy();
+  if (was != now) Engine::Current().world().OnActivationChanged(this, now);
+}
+
+void GameObject::Attach(std::unique_ptr<Behaviour> c) {
+  c->gameObject_ = this;
+  Behaviour* raw = c.get();
+  components_.push_back(std::move(c));
+  raw->OnAttach();
+  Engine::Current().world().OnComponentAttached(raw);
+}
+
+GameObject* GameObject::Find(const std::string& path) {
+  std::string first = path, rest;
+  if (auto slash = path.find('/'); slash != std::string::npos) {
+    first = path.substr(0, slash);
+    rest = path.substr(slash + 1);
+  }
+  if (first.empty() && !rest.empty()) return Find(rest);  // "/Root/Child"
+  for (GameObject* r : Engine::Current().world().roots()) {
+    if (r->destroying_ || r->name != first) continue;
+    if (rest.empty()) return r;
+    if (Transform* t = r->transform_->Find(rest)) return t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  for (GameObject* g : Engine::Current().world().AllObjects())
+    if (!g->destroying_ && g->tag == tag && g->activeInHierarchy()) return g;
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* g : Engine::Current().world().AllObjects())
+    if (!g->destroying_ && g->tag == tag && g->activeInHierarchy()) out.push_back(g);
+  return out;
+}
+
+void Destroy(Object* obj) {
+  if (obj) Engine::Current().world().MarkDestroy(obj);
+}
+
+void Destroy(Object* obj, float delaySeconds) {
+  if (obj) Engine::Current().world().MarkDestroyDelayed(obj, delaySeconds);
+}
+
+void DontDestroyOnLoad(GameObject* obj) { Engine::Current().world().DontDestroyOnLoad(obj); }
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+// A named node of the scene: active flag, tag, layer, one Transform and its components.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class GameObject : public Object {
+ public:
+  ~GameObject() override;
+
+  // Creates an active object in the loading/active scene, under `parent` when given.
+  static GameObject* Create(const std::string& name, Transform* parent = nullptr);
+  // Same, with a RectTransform for UI.
+  static GameObject* CreateUI(const std::string& name, Transform* parent = nullptr);
+  // Finds by path "Root/Child/Grandchild" among loaded and persistent objects, active or not.
+  static GameObject* Find(const std::string& path);
+  static GameObject* FindWithTag(const std::string& tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  Transform* transform() const { return transform_; }
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  bool CompareTag(const std::string& t) const { return tag == t; }
+  int scene() const { return scene_; }
+  bool isDestroying() const { return destroying_; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Behaviour, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* ch : transform_->children())
+      if (auto* t = ch->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (Transform* t = transform_; t; t = t->parent())
+      if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  friend class Transform;
+  friend class Behaviour;
+  GameObject() = default;
+  void Attach(std::unique_ptr<Behaviour> c);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto* c : GetComponents<T>()) out.push_back(c);
+    for (Transform* ch : transform_->children()) ch->gameObject()->CollectInChildren<T>(out, includeInactive);
+  }
+
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<Behaviour>> components_;
+  bool activeSelf_ = true;
+  bool destroying_ = false;
+  int scene_ = 0;  // build index of the owning scene; kPersistentScene when kept across loads
+};
+
+constexpr int kPersistentScene = -1;
+
+// Marks an object (and its children) to be destroyed at the end of the frame.
+void Destroy(Object* obj);
+inline void Destroy(Behaviour* c) { Destroy(static_cast<Object*>(c)); }
+void Destroy(Object* obj, float delaySeconds);
+template <class T>
+void Destroy(const class Ref<T>& r) {
+  if (T* p = r.Get()) Destroy(static_cast<Object*>(p));
+}
+// Keeps a root object across scene loads.
+void DontDestroyOnLoad(GameObject* obj);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+
+}  // namespace engine

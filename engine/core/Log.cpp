@@ -1,0 +1,151 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr const char* kConsolePattern = "[%H:%M:%S.%e] [%l] %v";
+constexpr const char* kFilePattern = "[%Y-%m-%d %H:%M:%S.%e] [%l] %v";
+
+struct LogState {
+  // Guards the logger's sink list; spdlog does not lock it against concurrent changes.
+  std::mutex mutex;
+  std::atomic<bool> enabled{true};
+  std::atomic<int> minLevel{static_cast<int>(LogLevel::Info)};
+  std::shared_ptr<spdlog::sinks::sink> consoleSink;
+  std::shared_ptr<spdlog::sinks::sink> fileSink;
+  std::shared_ptr<spdlog::logger> logger;
+
+  LogState() {
+    consoleSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    consoleSink->set_pattern(kConsolePattern);
+    // Not registered with spdlog's global registry, so no name can clash with another logger.
+    logger = std::make_shared<spdlog::logger>("fortune-desk", consoleSink);
+    logger->set_level(spdlog::level::trace);
+    logger->flush_on(spdlog::level::warn);
+  }
+};
+
+// Never destroyed: objects torn down during static destruction may still log.
+LogState& State() {
+  static LogState* state = new LogState();
+  return *state;
+}
+
+spdlog::level::level_enum ToSpdlog(LogLevel level) {
+  switch (level) {
+    case LogLevel::Trace: return spdlog::level::trace;
+    case LogLevel::Debug: return spdlog::level::debug;
+    case LogLevel::Info: return spdlog::level::info;
+    case LogLevel::Warn: return spdlog::level::warn;
+    case LogLevel::Error: return spdlog::level::err;
+  }
+  return spdlog::level::err;
+}
+
+std::filesystem::path PreviousLogPath(const std::filesystem::path& path) {
+  std::filesystem::path prev = path;
+  prev.replace_filename(path.stem().string() + "-prev" + path.extension().string());
+  return prev;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+  if (!WouldWrite(level)) return;
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.logger->log(ToSpdlog(level), spdlog::string_view_t(message.data(), message.size()));
+}
+
+void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+bool Log::IsEnabled() { return State().enabled; }
+void Log::SetMinLevel(LogLevel level) { State().minLevel = static_cast<int>(level); }
+LogLevel Log::MinLevel() { return static_cast<LogLevel>(State().minLevel.load()); }
+
+bool Log::WouldWrite(LogLevel level) {
+  const LogState& s = State();
+  return s.enabled && static_cast<int>(level) >= s.minLevel;
+}
+
+void Log::SetConsoleEnabled(bool enabled) {
+  State().consoleSink->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
+}
+
+bool Log::OpenFile(const std::filesystem::path& path) {
+  CloseFile();
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, PreviousLogPath(path), ec);
+
+  std::shared_ptr<spdlog::sinks::sink> sink;
+  std::string failure;
+  try {
+    sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true);
+    sink->set_pattern(kFilePattern);
+  } catch (const spdlog::spdlog_ex& e) {
+    failure = e.what();
+  }
+  if (!sink) {
+    Error("Cannot open the log file " + path.string() + ": " + failure +
+          "; logging to the console only. Check that the data folder is writable.");
+    return false;
+  }
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.fileSink = sink;
+  s.logger->sinks().push_back(sink);
+  return true;
+}
+
+void Log::CloseFile() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (!s.fileSink) return;
+  s.fileSink->flush();
+  auto& sinks = s.logger->sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), s.fileSink), sinks.end());
+  s.fileSink.reset();
+}
+
+void Log::Flush() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.logger->flush();
+}
+
+const char* Log::LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Trace: return "trace";
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warn: return "warn";
+    case LogLevel::Error: return "error";
+  }
+  return "error";
+}
+
+void Log::AttachSink(std::shared_ptr<spdlog::sinks::sink> sink) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.logger->sinks().push_back(std::move(sink));
+}
+
+void Log::DetachSink(const std::shared_ptr<spdlog::sinks::sink>& sink) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  auto& sinks = s.logger->sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+}  // namespace engine

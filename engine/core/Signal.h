@@ -1,0 +1,71 @@
+#pragma once
+// Event signal: subscribers get a Connection they own; dropping it disconnects.
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Connection {
+ public:
+  Connection() = default;
+  explicit Connection(std::shared_ptr<bool> connected) : connected_(std::move(connected)) {}
+  Connection(Connection&&) noexcept = default;
+  Connection& operator=(Connection&& o) noexcept {
+    if (this != &o) {
+      Disconnect();
+      connected_ = std::move(o.connected_);
+    }
+    return *this;
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { Disconnect(); }
+  void Disconnect() {
+    if (connected_) *connected_ = false;
+    connected_.reset();
+  }
+  bool Connected() const { return connected_ && *connected_; }
+
+ private:
+  std::shared_ptr<bool> connected_;
+};
+
+template <class... Args>
+class Signal {
+ public:
+  [[nodiscard]] Connection Connect(std::function<void(Args...)> fn) {
+    auto flag = std::make_shared<bool>(true);
+    slots_.push_back({flag, std::move(fn)});
+    return Connection(flag);
+  }
+  // For listeners that live as long as the signal's owner (button onClick wiring in scene builders).
+  void AddListener(std::function<void(Args...)> fn) { slots_.push_back({std::make_shared<bool>(true), std::move(fn)}); }
+  void RemoveAllListeners() { slots_.clear(); }
+  // Listeners added during Invoke run from the next Invoke on.
+  void Invoke(Args... args) {
+    size_t n = slots_.size();
+    for (size_t i = 0; i < n && i < slots_.size(); ++i) {
+      auto flag = slots_[i].connected;
+      if (*flag) {
+        auto fn = slots_[i].fn;
+        fn(args...);
+      }
+    }
+    std::erase_if(slots_, [](const Slot& s) { return !*s.connected; });
+  }
+  size_t ListenerCount() const {
+    size_t n = 0;
+    for (auto& s : slots_) n += *s.connected ? 1 : 0;
+    return n;
+  }
+
+ private:
+  struct Slot {
+    std::shared_ptr<bool> connected;
+    std::function<void(Args...)> fn;
+  };
+  std::vector<Slot> slots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+  Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
+  // An overlay canvas lives in screen pixels whatever its parent is.
+  if (overlayRoot_) return local;
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+  if (overlayRoot_) return localPosition();
+  return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition()) : localPosition();
+}
+
+void Transform::SetPosition(Vector3 p) {
+  if (overlayRoot_) return SetLocalPosition(p);
+  SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p);
+}
+
+Quaternion Transform::rotation() const {
+  if (overlayRoot_) return localRotation_;
+  return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion q) {
+  if (overlayRoot_) return SetLocalRotation(q);
+  SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q);
+}
+
+Vector3 Transform::lossyScale() const {
+  Vector3 s = localScale_;
+  for (const Transform* t = this; t->parent_ && !t->overlayRoot_; t = t->parent_) s = Vector3::Scale(s, t->parent_->localScale_);
+  return s;
+}
+
+void Transform::Translate(Vector3 d, bool worldSpace) {
+  SetPosition(position() + (worldSpace ? d : rotation() * d));
+}
+
+void Transform::Rotate(Vector3 euler, bool worldSpace) {
+  Quaternion q = Quaternion::Euler(euler);
+  if (worldSpace) {
+    SetRotation(q * rotation());
+  } else {
+    SetLocalRotation(localRotation_ * q);
+  }
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) { SetRotation(Quaternion::LookRotation(target - position(), up)); }
+
+void Transform::SetParent(Transform* p, bool worldPositionStays) {
+  if (p == parent_ || p == this) return;
+  if (p && p->IsChildOf(this)) return;  // would make a cycle
+  Vector3 wp = position();
+  Quaternion wr = rotation();
+  Vector3 ws = lossyScale();
+  GameObject* go = gameObject();
+  World& world = Engine::Current().world();
+  bool wasActive = go->activeInHierarchy();
+  if (parent_) {
+    std::erase(parent_->children_, this);
+  } else {
+    world.RemoveRoot(go);
+  }
+  parent_ = p;
+  if (p) {
+    p->children_.push_back(this);
+  } else {
+    world.AddRoot(go);
+  }
+  if (worldPositionStays) {
+    SetPosition(wp);
+    SetRotation(wr);
+    Vector3 ps = p ? p->lossyScale() : Vector3{1, 1, 1};
+    auto div = [](float a, float b) { return std::abs(b) > 1e-9f ? a / b : a; };
+    localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+  }
+  bool nowActive = go->activeInHierarchy();
+  if (wasActive != nowActive) world.OnActivationChanged(go, nowActive);
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+  std::string first = path, rest;
+  if (auto slash = path.find('/'); slash != std::string::npos) {
+    first = path.substr(0, slash);
+    rest = path.substr(slash + 1);
+  }
+  for (Transform* c : children_) {
+    if (c->gameObject()->isDestroying() || c->gameObject()->name != first) continue;
+    if (rest.empty()) return c;
+    if (Transform* t = c->Find(rest)) return t;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* p) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == p) return true;
+  return false;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) {
+    auto& roots = Engine::Current().world().roots();
+    return static_cast<int>(std::find(roots.begin(), roots.end(), gameObject()) - roots.begin());
+  }
+  auto& sib = parent_->children_;
+  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int i) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  std::erase(sib, this);
+  i = std::clamp(i, 0, static_cast<int>(sib.size()));
+  sib.insert(sib.begin() + i, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/core/UtcClock.h"
+
+#include "engine/core/SystemClock.h"
+
+namespace engine {
+namespace {
+
+Clock* current = nullptr;
+
+Clock& SystemDefault() {
+  static SystemClock clock;
+  return clock;
+}
+
+}  // namespace
+
+int64_t UtcClock::Now() { return Current().NowUtcSeconds(); }
+
+Clock* UtcClock::SetCurrent(Clock* clock) {
+  Clock* previous = current;
+  current = clock;
+  return previous;
+}
+
+Clock& UtcClock::Current() { return current ? *current : SystemDefault(); }
+
+}  // namespace engine

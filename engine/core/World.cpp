@@ -1,0 +1,331 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+World::World() = default;
+
+World::~World() { DestroyEverything(); }
+
+GameObject* World::NewObject(const std::string& name, Transform* parent, bool rect) {
+  auto go = std::unique_ptr<GameObject>(new GameObject());
+  GameObject* raw = go.get();
+  raw->name = name;
+  raw->scene_ = activeScene;
+  objects_.push_back(std::move(go));
+  std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+  t->gameObject_ = raw;
+  raw->transform_ = t.get();
+  raw->components_.push_back(std::move(t));
+  if (parent) {
+    raw->transform_->parent_ = parent;
+    parent->children_.push_back(raw->transform_);
+    raw->scene_ = parent->gameObject()->scene_;
+  } else {
+    roots_.push_back(raw);
+  }
+  // The transform takes no part in the frame loop; it only needs to count as awake.
+  raw->transform_->awoken_ = true;
+  raw->transform_->wantsUpdate_ = raw->transform_->wantsLateUpdate_ = raw->transform_->wantsFixedUpdate_ = false;
+  return raw;
+}
+
+void World::AddRoot(GameObject* go) {
+  if (std::find(roots_.begin(), roots_.end(), go) == roots_.end()) roots_.push_back(go);
+}
+
+void World::RemoveRoot(GameObject* go) { std::erase(roots_, go); }
+
+std::vector<GameObject*> World::AllObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  for (auto& o : objects_) out.push_back(o.get());
+  return out;
+}
+
+void World::OnComponentAttached(Behaviour* c) {
+  behaviours_.push_back(c);
+  if (c->gameObject_->activeInHierarchy()) ActivateComponent(c);
+}
+
+void World::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  // Activation may build more (Awake creating objects); those are handled in the same pass.
+  for (size_t i = 0; i < pendingActivation_.size(); ++i) {
+    auto [c, life] = pendingActivation_[i];
+    if (life->alive && !c->wasActive_ && !c->destroyed_ && c->gameObject_->activeInHierarchy() && !c->gameObject_->destroying_)
+      ActivateComponent(c);
+  }
+  pendingActivation_.clear();
+}
+
+void World::ActivateComponent(Behaviour* c) {
+  if (c->destroyed_) return;
+  if (buildDepth_ > 0 && !c->awoken_) {
+    // Awake waits for the end of the build; EndBuild skips duplicates through awoken_.
+    pendingActivation_.push_back({c, c->Life()});
+    return;
+  }
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  // Awake may have disabled or deactivated it.
+  if (c->enabled_ && !c->wasActive_ && c->gameObject_->activeInHierarchy() && !c->destroyed_) {
+    c->wasActive_ = true;
+    c->OnEnable();
+    if (!c->started_ && !c->startQueued_) {
+      c->startQueued_ = true;
+      startQueue_.push_back(c);
+    }
+  }
+}
+
+void World::DeactivateComponent(Behaviour* c) {
+  if (!c->wasActive_) return;
+  c->wasActive_ = false;
+  c->OnDisable();
+}
+
+void World::OnEnabledChanged(Behaviour* c) {
+  if (!c->gameObject_->activeInHierarchy()) return;
+  if (c->enabled_) {
+    ActivateComponent(c);
+  } else {
+    DeactivateComponent(c);
+  }
+}
+
+void World::SetHierarchyActive(GameObject* go, bool active) {
+  // Components may be added by the callbacks; walk by index.
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Behaviour* c = go->components_[i].get();
+    if (c == go->transform_) continue;
+    if (active) {
+      ActivateComponent(c);
+    } else {
+      DeactivateComponent(c);
+      Engine::Current().routines().StopAll(c);
+    }
+    // A callback may have flipped the object back; stop propagating a stale change.
+    if (go->activeInHierarchy() != active) return;
+  }
+  auto children = go->transform_->children_;
+  for (Transform* ch : children) {
+    GameObject* cg = ch->gameObject();
+    if (cg->activeSelf_ && !cg->destroying_) SetHierarchyActive(cg, active);
+  }
+}
+
+void World::OnActivationChanged(GameObject* go, bool nowActive) { SetHierarchyActive(go, nowActive); }
+
+void World::MarkDestroy(Object* obj) {
+  if (!obj || !obj->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    if (go->destroying_) return;
+    go->destroying_ = true;
+  } else if (auto* c = dynamic_cast<Behaviour*>(obj)) {
+    if (c->destroyed_) return;
+    if (c == c->gameObject_->transform_) {
+      Log::Warn("Destroy(Transform) is not allowed; destroy its GameObject instead");
+      return;
+    }
+  }
+  pendingDestroy_.push_back(obj);
+}
+
+void World::MarkDestroyDelayed(Object* obj, float seconds) {
+  if (!obj) return;
+  delayedDestroy_.push_back({obj->Life(), obj, Time::timeAsDouble() + seconds});
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+  if (!go) return;
+  if (go->transform_->parent_) {
+    Log::Warn("DontDestroyOnLoad only works for root objects: " + go->name);
+    return;
+  }
+  std::vector<GameObject*> sub;
+  CollectSubtree(go, sub);
+  for (auto* g : sub) g->scene_ = kPersistentScene;
+}
+
+void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  for (Transform* ch : go->transform_->children_) CollectSubtree(ch->gameObject(), out);
+}
+
+void World::RunStarts() {
+  // Start may enable more components; those start in the same pass.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Behaviour* c = startQueue_[i];
+    if (!c) continue;
+    startQueue_[i] = nullptr;
+    c->startQueued_ = false;
+    if (c->destroyed_ || c->started_) continue;
+    if (!c->isActiveAndEnabled()) continue;  // starts when enabled again
+    c->started_ = true;
+    c->Start();
+  }
+  startQueue_.clear();
+}
+
+void World::RunFixedUpdate() {
+  size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* c = behaviours_[i];
+    if (c && c->wantsFixedUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_) c->FixedUpdate();
+  }
+}
+
+void World::RunUpdate() {
+  size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* c = behaviours_[i];
+    if (c && c->wantsUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_) c->Update();
+  }
+}
+
+void World::RunLateUpdate() {
+  size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* c = behaviours_[i];
+    if (c && c->wantsLateUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_) c->LateUpdate();
+  }
+}
+
+void World::DestroyComponentNow(Behaviour* c) {
+  if (c->destroyed_) return;
+  DeactivateComponent(c);
+  c->destroyed_ = true;
+  if (c->awoken_) c->OnDestroy();
+  Engine::Current().routines().StopAll(c);
+  Engine::Current().invokes().Cancel(c, nullptr);
+  auto it = std::find(behaviours_.begin(), behaviours_.end(), c);
+  if (it != behaviours_.end()) *it = nullptr;
+  std::erase(startQueue_, c);
+  needsCompact_ = true;
+}
+
+void World::DestroyObjectNow(GameObject* go) {
+  std::vector<GameObject*> sub;
+  CollectSubtree(go, sub);
+  // Callbacks first, children before parents, while every object of the subtree still exists.
+  for (auto it = sub.rbegin(); it != sub.rend(); ++it) {
+    GameObject* g = *it;
+    g->destroying_ = true;
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+      Behaviour* c = g->components_[i].get();
+      if (c != g->transform_) DestroyComponentNow(c);
+    }
+  }
+  if (Transform* p = go->transform_->parent_) {
+    std::erase(p->children_, go->transform_);
+    go->transform_->parent_ = nullptr;
+  } else {
+    RemoveRoot(go);
+  }
+  for (GameObject* g : sub) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [g](auto& u) { return u.get() == g; });
+    if (it != objects_.end()) {
+      std::unique_ptr<GameObject> dead = std::move(*it);
+      *it = std::move(objects_.back());
+      objects_.pop_back();
+    }
+  }
+}
+
+void World::ApplyDestroys() {
+  double now = Time::timeAsDouble();
+  for (auto& d : delayedDestroy_)
+    if (d.life->alive && d.at <= now) MarkDestroy(d.obj);
+  std::erase_if(delayedDestroy_, [now](const DelayedDestroy& d) { return !d.life->alive || d.at <= now; });
+
+  // Destroy callbacks may destroy more; loop until settled.
+  while (!pendingDestroy_.empty()) {
+    std::vector<std::shared_ptr<LifeToken>> lives;
+    std::vector<Object*> batch;
+    batch.swap(pendingDestroy_);
+    for (Object* o : batch) lives.push_back(o->Life());
+    for (size_t i = 0; i < batch.size(); ++i) {
+      if (!lives[i]->alive) continue;  // freed with an earlier object of the batch
+      Object* o = batch[i];
+      if (auto* go = dynamic_cast<GameObject*>(o)) {
+        DestroyObjectNow(go);
+      } else if (auto* c = dynamic_cast<Behaviour*>(o)) {
+        GameObject* owner = c->gameObject_;
+        DestroyComponentNow(c);
+        auto it = std::find_if(owner->components_.begin(), owner->components_.end(),
+                               [c](auto& u) { return u.get() == c; });
+        if (it != owner->components_.end()) owner->components_.erase(it);
+      }
+    }
+  }
+  if (needsCompact_) Compact();
+}
+
+void World::Compact() {
+  std::erase(behaviours_, nullptr);
+  needsCompact_ = false;
+}
+
+void World::LoadSceneImmediately(int index) {
+  auto it = scenes.find(index);
+  if (it == scenes.end()) {
+    Log::Error("LoadScene: no scene with build index " + std::to_string(index) + " is registered");
+    return;
+  }
+  // Old scene objects go; persistent ones stay.
+  std::vector<GameObject*> doomed;
+  for (GameObject* r : roots_)
+    if (r->scene_ != kPersistentScene) doomed.push_back(r);
+  for (GameObject* r : doomed) MarkDestroy(r);
+  ApplyDestroys();
+  activeScene = index;
+  pendingScene = -1;
+  BeginBuild();
+  it->second.build();
+  EndBuild();
+  sceneLoaded.Invoke(index);
+}
+
+void World::ApplySceneLoad() {
+  if (pendingScene < 0) return;
+  int index = pendingScene;
+  LoadSceneImmediately(index);
+}
+
+void World::BroadcastPause(bool paused) {
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* c = behaviours_[i]; c && c->wasActive_) c->OnApplicationPause(paused);
+}
+
+void World::BroadcastFocus(bool focus) {
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* c = behaviours_[i]; c && c->wasActive_) c->OnApplicationFocus(focus);
+}
+
+void World::BroadcastQuit() {
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* c = behaviours_[i]; c && c->wasActive_) c->OnApplicationQuit();
+}
+
+void World::DestroyEverything() {
+  if (!Engine::CurrentOrNull()) {
+    objects_.clear();
+    return;
+  }
+  auto roots = roots_;
+  for (GameObject* r : roots) MarkDestroy(r);
+  ApplyDestroys();
+  objects_.clear();
+  roots_.clear();
+  behaviours_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// Owns every live GameObject and component of one engine, runs their lifecycle and applies the
+// queued structural changes (destroy, scene load) at the end of the frame.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class World {
+ public:
+  World();
+  ~World();
+
+  GameObject* NewObject(const std::string& name, Transform* parent, bool rect);
+  void OnComponentAttached(Behaviour* c);
+  void OnActivationChanged(GameObject* go, bool nowActive);
+  void OnEnabledChanged(Behaviour* c);
+  void MarkDestroy(Object* obj);
+  void MarkDestroyDelayed(Object* obj, float seconds);
+  void DontDestroyOnLoad(GameObject* go);
+
+  // Frame steps.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void ApplyDestroys();
+  void ApplySceneLoad();
+  void BroadcastPause(bool paused);
+  void BroadcastFocus(bool focus);
+  void BroadcastQuit();
+  void DestroyEverything();
+
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  std::vector<GameObject*> AllObjects() const;
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  void AddRoot(GameObject* go);
+  void RemoveRoot(GameObject* go);
+
+  // Scenes.
+  std::map<int, SceneInfo> scenes;
+  Signal<int> sceneLoaded;
+  int activeScene = -1;
+  int pendingScene = -1;
+  void LoadSceneImmediately(int index);
+
+  // While a scene builder or prefab runs, Awake/OnEnable wait until it returns, so the builder can
+  // fill every field and cross-reference first (the platform deserialises before Awake too).
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+  bool building() const { return buildDepth_ > 0; }
+
+ private:
+  void ActivateComponent(Behaviour* c);
+  void DeactivateComponent(Behaviour* c);
+  void SetHierarchyActive(GameObject* go, bool active);
+  void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
+  void DestroyObjectNow(GameObject* go);
+  void DestroyComponentNow(Behaviour* c);
+  void Compact();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Behaviour*> behaviours_;  // creation order; nulls compacted at the end of the frame
+  std::vector<Behaviour*> startQueue_;
+  std::vector<Object*> pendingDestroy_;
+  struct DelayedDestroy {
+    std::shared_ptr<LifeToken> life;
+    Object* obj;
+    double at;
+  };
+  std::vector<DelayedDestroy> delayedDestroy_;
+  bool needsCompact_ = false;
+  int buildDepth_ = 0;
+  std::vector<std::pair<Behaviour*, std::shared_ptr<LifeToken>>> pendingActivation_;
+};
+
+}  // namespace engine

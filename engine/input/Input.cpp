@@ -1,0 +1,62 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+void InputState::QueuePointerDown(Vector2 pos) { queue_.push_back({Event::Down, pos, KeyCode::None, {}}); }
+void InputState::QueuePointerUp(Vector2 pos) { queue_.push_back({Event::Up, pos, KeyCode::None, {}}); }
+void InputState::QueuePointerMove(Vector2 pos) { queue_.push_back({Event::Move, pos, KeyCode::None, {}}); }
+void InputState::QueueKeyDown(KeyCode k) { queue_.push_back({Event::Key, {}, k, {}}); }
+void InputState::QueueKeyUp(KeyCode k) { queue_.push_back({Event::KeyRelease, {}, k, {}}); }
+void InputState::QueueText(const std::string& utf8) { queue_.push_back({Event::Text, {}, KeyCode::None, utf8}); }
+
+void InputState::BeginFrame() {
+  down_ = up_ = false;
+  keysDown_.clear();
+  keysUp_.clear();
+  text_.clear();
+  // A press and release inside one frame keep both edges for that frame; a second press waits.
+  size_t i = 0;
+  for (; i < queue_.size(); ++i) {
+    const Event& e = queue_[i];
+    if (e.kind == Event::Down && (down_ || up_)) break;
+    switch (e.kind) {
+      case Event::Down:
+        down_ = held_ = true;
+        position_ = downPosition_ = e.pos;
+        break;
+      case Event::Up:
+        if (!held_ && !down_) break;
+        up_ = true;
+        held_ = false;
+        position_ = e.pos;
+        break;
+      case Event::Move: position_ = e.pos; break;
+      case Event::Key:
+        keysDown_.insert(e.key);
+        keysHeld_.insert(e.key);
+        break;
+      case Event::KeyRelease:
+        keysUp_.insert(e.key);
+        keysHeld_.erase(e.key);
+        break;
+      case Event::Text: text_ += e.text; break;
+    }
+  }
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(i));
+}
+
+bool Input::GetMouseButtonDown(int b) { return b == 0 && Engine::Current().input().down(); }
+bool Input::GetMouseButton(int b) { return b == 0 && Engine::Current().input().held(); }
+bool Input::GetMouseButtonUp(int b) { return b == 0 && Engine::Current().input().up(); }
+Vector3 Input::mousePosition() { return Vector3(Engine::Current().input().position()); }
+bool Input::GetKeyDown(KeyCode k) { return Engine::Current().input().KeyDown(k); }
+bool Input::GetKey(KeyCode k) { return Engine::Current().input().KeyHeld(k); }
+bool Input::GetKeyUp(KeyCode k) { return Engine::Current().input().KeyUp(k); }
+int Input::touchCount() {
+  auto& in = Engine::Current().input();
+  return in.held() || in.down() ? 1 : 0;
+}
+
+}  // namespace engine

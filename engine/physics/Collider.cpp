@@ -1,0 +1,58 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+bool ShapeRaycast(const Collider& c, const Ray& ray, float maxDistance, RaycastHit& hit) {
+  float distance = 0;
+  Vector3 normal{};
+  if (!ColliderShape::Of(c).Raycast(ray, maxDistance, distance, normal)) return false;
+  hit.collider = const_cast<Collider*>(&c);
+  // Like the platform: the transform of the body the collider belongs to, else its own.
+  Rigidbody* body = c.attachedRigidbody();
+  hit.transform = body ? body->transform() : c.transform();
+  hit.point = ray.origin + ray.direction.Normalized() * distance;
+  hit.normal = normal;
+  hit.distance = distance;
+  return true;
+}
+
+}  // namespace
+
+Rigidbody* Collider::attachedRigidbody() const {
+  return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr;
+}
+
+void Collider::OnEnable() { Engine::Current().physics().AddCollider(this); }
+
+void Collider::OnDisable() {
+  // During an engine's teardown there may be no current engine; its physics world goes with it.
+  if (Engine* e = Engine::CurrentOrNull()) e->physics().RemoveCollider(this);
+}
+
+bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+  return ShapeRaycast(*this, ray, maxDistance, hit);
+}
+void BoxCollider::Bounds(Vector3& min, Vector3& max) const { ColliderShape::Of(*this).Bounds(min, max); }
+bool BoxCollider::Contains(Vector3 worldPoint) const { return ColliderShape::Of(*this).Contains(worldPoint); }
+
+bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+  return ShapeRaycast(*this, ray, maxDistance, hit);
+}
+void SphereCollider::Bounds(Vector3& min, Vector3& max) const { ColliderShape::Of(*this).Bounds(min, max); }
+bool SphereCollider::Contains(Vector3 worldPoint) const { return ColliderShape::Of(*this).Contains(worldPoint); }
+
+bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+  return ShapeRaycast(*this, ray, maxDistance, hit);
+}
+void CapsuleCollider::Bounds(Vector3& min, Vector3& max) const { ColliderShape::Of(*this).Bounds(min, max); }
+bool CapsuleCollider::Contains(Vector3 worldPoint) const { return ColliderShape::Of(*this).Contains(worldPoint); }
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+Vector3 Rigidbody::position() const { return transform()->position(); }
+
+void Rigidbody::OnAttach() { Engine::Current().physics().AddRigidbody(this); }
+
+void Rigidbody::ApplyMoves() {
+  Transform* t = transform();
+  if (!t) return;
+  if (pendingPosition_) t->SetPosition(*pendingPosition_);
+  if (pendingRotation_) t->SetRotation(*pendingRotation_);
+  pendingPosition_.reset();
+  pendingRotation_.reset();
+}
+
+}  // namespace engine

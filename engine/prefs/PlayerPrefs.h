@@ -1,0 +1,39 @@
+#pragma once
+// Static access to the current preference store, in the shape game scripts use
+// (`PlayerPrefs::GetInt("level", 1)`). The Engine context installs the store.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PrefsStore.h"
+
+namespace engine {
+
+class PlayerPrefs {
+ public:
+  static int32_t GetInt(std::string_view key, int32_t defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
+    return Store().GetFloat(key, defaultValue);
+  }
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {
+    return Store().GetString(key, defaultValue);
+  }
+  static void SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
+  static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+  static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+  static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+  static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+  static void DeleteAll() { Store().DeleteAll(); }
+  static bool Save() { return Store().Save(); }
+
+  // Installs `store` (not owned; nullptr for none) and returns the previous one.
+  static PrefsStore* SetCurrent(PrefsStore* store);
+  static PrefsStore* Current();
+
+ private:
+  // Throws std::logic_error when no store is installed: silently keeping values in a
+  // throwaway store would lose the player's progress.
+  static PrefsStore& Store();
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// The preference store: int, float and string values under string keys, kept in memory
+// and written as one JSON document by Save.
+//
+// A key holds one type at a time. Reading it as another type returns the caller's default,
+// and setting it with another type replaces value and type. The store is used from the main
+// thread only.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/prefs/PrefsBackend.h"
+
+namespace engine {
+
+class PrefsStore {
+ public:
+  enum class LoadOutcome {
+    Fresh,               // nothing stored yet: empty store, no complaint
+    Loaded,              // the current document
+    RestoredFromBackup,  // the current document was unreadable or missing; the backup was used
+    Defaults,            // nothing usable was found; empty store
+  };
+
+  static constexpr int kFormatVersion = 1;
+
+  // In memory (a MemoryPrefsBackend), as tests use it.
+  PrefsStore();
+  explicit PrefsStore(std::unique_ptr<PrefsBackend> backend);
+
+  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SetInt(std::string_view key, int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  size_t Size() const { return values_.size(); }
+
+  // Writes every value through the backend when something changed since the last load or
+  // save. Returns false, logging one error line, when the write fails; the values stay in
+  // memory and a later Save tries again.
+  bool Save();
+  // Replaces the values with the stored ones. An unreadable document is moved aside and the
+  // backup tried; each recovery, and falling back to defaults, logs exactly one line.
+  LoadOutcome Load();
+
+  // True when values changed since the last successful load or save.
+  bool IsDirty() const { return dirty_; }
+  // The document Save writes. Floats keep every bit (NaN and infinities as strings); strings
+  // that are not valid UTF-8 have the bad bytes replaced by U+FFFD.
+  std::string ToJson() const;
+  PrefsBackend& Backend() { return *backend_; }
+
+ private:
+  using Value = std::variant<int32_t, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  // Returns an empty string on success, else why `text` is not a preference document.
+  static std::string Parse(const std::string& text, Values& out);
+  template <class T>
+  void Set(std::string_view key, T value);
+
+  std::unique_ptr<PrefsBackend> backend_;
+  Values values_;
+  bool dirty_ = false;
+};
+
+}  // namespace engine

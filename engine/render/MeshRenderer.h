@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+// Unit-sized primitives centred on the origin (plane: 10 x 10 in XZ, quad: 1 x 1 in XY facing -Z).
+enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Quad, Plane };
+
+class MeshRenderer : public Behaviour {
+ public:
+  PrimitiveType mesh = PrimitiveType::Cube;
+  MaterialPtr sharedMaterial = std::make_shared<Material>();
+  // This renderer's own copy, made on first use so colour changes stay local.
+  Material& material() {
+    if (!ownMaterial_) {
+      sharedMaterial = sharedMaterial ? sharedMaterial->Clone() : std::make_shared<Material>();
+      ownMaterial_ = true;
+    }
+    return *sharedMaterial;
+  }
+  bool castShadows = false;
+
+ private:
+  bool ownMaterial_ = false;
+};
+
+// Creates an object with a MeshRenderer (and a matching collider when `withCollider`).
+class GameObject;
+class Transform;
+GameObject* CreatePrimitive(PrimitiveType type, const std::string& name, Transform* parent, Color color,
+                            bool withCollider = false);
+
+}  // namespace engine

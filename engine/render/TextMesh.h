@@ -1,0 +1,21 @@
+#pragma once
+// Text in the world. `characterSize` is world units per font pixel.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+class TextMesh : public Behaviour {
+ public:
+  std::string text;
+  int fontSize = 64;
+  float characterSize = 0.01f;
+  Color color = Color::white();
+  TextAnchor anchor = TextAnchor::MiddleCenter;
+  bool bold = true;
+};
+
+}  // namespace engine

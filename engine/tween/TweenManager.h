@@ -1,0 +1,58 @@
+#pragma once
+// Owns the running tweens of one engine and advances them once per frame, each on its own kind
+// of time. Tweens created while the manager updates (in tween callbacks) join after the update
+// and first move in the next one. Killed and completed tweens leave at the end of an update.
+//
+// The engine context owns one manager and makes it current; the Tweens factories register new
+// tweens with TweenManager::Current().
+#include <string>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class TweenManager {
+ public:
+  TweenManager() = default;
+  // Kills every tween quietly; clears Current() if it points here.
+  ~TweenManager();
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  static TweenManager* Current();
+  static void SetCurrent(TweenManager* manager);
+
+  void Add(TweenPtr tween);
+  void Update(float scaledDt, float unscaledDt);
+
+  // Each returns how many tweens it killed. complete: jump them to their end first.
+  int KillAll(bool complete = false);
+  int Kill(const void* target, bool complete = false);
+  int Kill(const std::string& id, bool complete = false);
+  int Kill(const char* id, bool complete = false) { return Kill(std::string(id), complete); }
+  int Complete(const void* target);
+  int Pause(const void* target);
+  int Play(const void* target);
+  void PauseAll();
+  void PlayAll();
+
+  bool IsTweening(const void* target) const;
+  bool IsTweening(const std::string& id) const;
+  bool IsTweening(const char* id) const { return IsTweening(std::string(id)); }
+  // Top-level tweens that are alive and not paused or complete.
+  int TotalPlaying() const;
+  // Top-level tweens that are alive.
+  int TotalActive() const;
+
+ private:
+  template <class Match, class Action>
+  int ForEach(Match match, Action action);
+  void Compact();
+
+  std::vector<TweenPtr> tweens_;
+  std::vector<TweenPtr> pending_;
+  bool updating_ = false;
+};
+
+}  // namespace engine

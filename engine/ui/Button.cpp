@@ -1,0 +1,32 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void Button::Click() {
+  if (interactable_ && isActiveAndEnabled()) onClick.Invoke();
+}
+
+void Button::Press() {
+  if (!interactable_ || pressed_) return;
+  pressed_ = true;
+  restScale_ = transform()->localScale();
+  transform()->SetLocalScale(restScale_ * pressedScale);
+}
+
+void Button::Release(bool over) {
+  if (!pressed_) return;
+  pressed_ = false;
+  transform()->SetLocalScale(restScale_);
+  if (over && interactable_ && isActiveAndEnabled()) onClick.Invoke();
+}
+
+void Button::OnDisable() {
+  if (pressed_) {
+    pressed_ = false;
+    transform()->SetLocalScale(restScale_);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+bool BlocksRaycasts(const Transform* t) {
+  for (; t; t = t->parent())
+    for (auto* cg : t->gameObject()->GetComponents<CanvasGroup>())
+      if (cg->enabled() && (!cg->blocksRaycasts || cg->alpha <= 0)) return false;
+  return true;
+}
+
+// Point in the graphic's local rect space, or false when the point cannot be mapped.
+bool ToLocal(const Graphic& g, Vector2 screen, Vector2& local) {
+  const RectTransform* rt = g.rectTransform();
+  Canvas* c = g.canvas();
+  if (!rt || !c) return false;
+  Matrix4x4 inv = rt->worldToLocalMatrix();
+  if (c->renderMode() == RenderMode::ScreenSpaceOverlay) {
+    Vector3 p = inv.MultiplyPoint3x4({screen.x, screen.y, 0});
+    local = {p.x, p.y};
+    return true;
+  }
+  Camera* cam = Camera::main();
+  if (!cam) return false;
+  Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+  // Intersect with the canvas plane (z = 0 of the graphic).
+  Vector3 o = inv.MultiplyPoint3x4(ray.origin);
+  Vector3 d = inv.MultiplyVector(ray.direction);
+  if (std::abs(d.z) < 1e-9f) return false;
+  float t = -o.z / d.z;
+  if (t < 0) return false;
+  Vector3 p = o + d * t;
+  local = {p.x, p.y};
+  return true;
+}
+
+// Depth-first drawing order of a canvas: later entries draw over earlier ones.
+void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
+  GameObject* g = t->gameObject();
+  if (!g->activeSelf() || g->isDestroying()) return;
+  for (auto* gr : g->GetComponents<Graphic>())
+    if (gr->enabled()) out.push_back(gr);
+  for (Transform* ch : t->children()) CollectGraphics(ch, out);
+}
+
+template <class T>
+T* FindInParents(GameObject* go) {
+  for (Transform* t = go->transform(); t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<T>(); c && c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+bool GraphicContains(const Graphic& g, Vector2 screen) {
+  Vector2 local;
+  if (!ToLocal(g, screen, local)) return false;
+  return g.rectTransform()->rect().Contains(local);
+}
+
+Graphic* EventSystem::RaycastUI(Vector2 screen) const {
+  std::vector<Canvas*> canvases;
+  for (Behaviour* b : Engine::Current().world().behaviours()) {
+    auto* c = dynamic_cast<Canvas*>(b);
+    if (!c || !c->isActiveAndEnabled()) continue;
+    // Only root canvases; nested canvases draw as part of their root.
+    bool nested = false;
+    for (Transform* t = c->transform()->parent(); t && !nested; t = t->parent())
+      nested = t->gameObject()->GetComponent<Canvas>() != nullptr;
+    if (!nested) canvases.push_back(c);
+  }
+  // Overlays first (highest sorting order on top), then world canvases.
+  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+    bool ao = a->renderMode() == RenderMode::ScreenSpaceOverlay, bo = b->renderMode() == RenderMode::ScreenSpaceOverlay;
+    if (ao != bo) return ao;
+    return a->sortingOrder > b->sortingOrder;
+  });
+  for (Canvas* c : canvases) {
+    std::vector<Graphic*> gs;
+    CollectGraphics(c->transform(), gs);
+    for (auto it = gs.rbegin(); it != gs.rend(); ++it) {
+      Graphic* g = *it;
+      if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+      if (!BlocksRaycasts(g->transform())) continue;
+      if (GraphicContains(*g, screen)) return g;
+    }
+  }
+  return nullptr;
+}
+
+bool EventSystem::OverObject(Vector2 screen, GameObject* go) const {
+  Graphic* g = RaycastUI(screen);
+  return g && g->transform()->IsChildOf(go->transform());
+}
+
+GameObject* EventSystem::PickAt(Vector2 screen) const {
+  if (Graphic* g = RaycastUI(screen)) return g->gameObject();
+  Camera* cam = Camera::main();
+  if (!cam) return nullptr;
+  RaycastHit hit;
+  if (Physics::Raycast(cam->ScreenPointToRay({screen.x, screen.y, 0}), hit)) return hit.collider->gameObject();
+  return nullptr;
+}
+
+bool EventSystem::IsPointerOverUI() const { return overUI_; }
+
+GameObject* EventSystem::currentSelected() const {
+  if (InputField* f = focused_.Get()) return f->gameObject();
+  return nullptr;
+}
+
+void EventSystem::Dispatch3D(Vector2 screen) {
+  Camera* cam = Camera::main();
+  if (!cam) return;
+  RaycastHit hit;
+  if (!Physics::Raycast(cam->ScreenPointToRay({screen.x, screen.y, 0}), hit)) return;
+  // The press goes to the hit object, bubbling to parents until a component handles it.
+  for (Transform* t = hit.collider->transform(); t; t = t->parent()) {
+    GameObject* go = t->gameObject();
+    bool handled = false;
+    auto comps = go->GetComponents<Behaviour>();
+    for (Behaviour* b : comps) {
+      if (!b->isActiveAndEnabled()) continue;
+      b->pointerUnhandled_ = false;
+      b->OnPointerDown();
+      if (!b->pointerUnhandled_) handled = true;
+    }
+    if (handled) {
+      pressedObject_ = go;
+      return;
+    }
+  }
+}
+
+void EventSystem::Process() {
+  auto& in = Engine::Current().input();
+  Vector2 pos = in.position();
+  if (in.down()) {
+    ApplyLayouts();
+    Graphic* g = RaycastUI(in.downPosition());
+    overUI_ = g != nullptr;
+    InputField* field = g ? FindInParents<InputField>(g->gameObject()) : nullptr;
+    if (InputField* f = focused_.Get(); f && f != field) {
+      focused_ = nullptr;
+      f->EndEdit();
+    }
+    if (g) {
+      if (field && field->interactable) {
+        field->Focus();
+        focused_ = field;
+      }
+      Button* b = FindInParents<Button>(g->gameObject());
+      if (b) {
+        pressedButton_ = b;
+        b->Press();
+      }
+      // Generic handlers on the hit graphic's object and its parents.
+      for (Transform* t = g->transform(); t; t = t->parent()) {
+        bool handled = false;
+        for (Behaviour* c : t->gameObject()->GetComponents<Behaviour>()) {
+          if (!c->isActiveAndEnabled() || dynamic_cast<Button*>(c)) continue;
+          c->pointerUnhandled_ = false;
+          c->OnPointerDown();
+          if (!c->pointerUnhandled_) handled = true;
+        }
+        if (handled) {
+          pressedObject_ = t->gameObject();
+          break;
+        }
+      }
+    } else {
+      Dispatch3D(in.downPosition());
+    }
+  }
+  if (in.up()) {
+    if (Button* b = pressedButton_.Get()) {
+      pressedButton_ = nullptr;
+      ApplyLayouts();
+      b->Release(OverObject(pos, b->gameObject()));
+    }
+    if (GameObject* go = pressedObject_.Get()) {
+      pressedObject_ = nullptr;
+      for (Behaviour* c : go->GetComponents<Behaviour>())
+        if (c->isActiveAndEnabled()) c->OnPointerUp();
+    }
+    overUI_ = false;
+  }
+}
+
+}  // namespace engine

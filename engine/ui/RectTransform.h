@@ -1,0 +1,42 @@
+#pragma once
+// UI placement: anchors on the parent's rect, a pivot and a size. `anchoredPosition` is the pivot's
+// offset from the anchor reference point and is the stored value; the local position derives
+// from it, so a parent's size change keeps children anchored.
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class RectTransform : public Transform {
+ public:
+  RectTransform() { isRect_ = true; }
+
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 sizeDelta{100, 100};
+  Vector2 anchoredPosition{};
+
+  // Rect in local space, relative to the pivot.
+  Rect rect() const;
+  Vector2 size() const { return rect().size(); }
+
+  Vector3 localPosition() const override;
+  void SetLocalPosition(Vector3 p) override;
+
+  // Builder helpers.
+  void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
+  void Stretch(float inset = 0) {  // fill the parent, inset on every side
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {-2 * inset, -2 * inset};
+    anchoredPosition = {};
+  }
+  void SetSizeWithCurrentAnchors(bool horizontal, float size);
+  // Screen-space corners (bottom-left, top-right) of an element on an overlay canvas, or world
+  // corners on a world canvas.
+  void GetWorldCorners(Vector3 out[4]) const;
+
+  RectTransform* parentRect() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#include "game/services/PublisherConfig.h"
+
+PublisherConfig& PublisherConfig::Current() {
+  static PublisherConfig config;
+  return config;
+}
