@@ -14,6 +14,7 @@ endif()
 # found at CMakeLists.txt:35 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/bench/*.cpp")
 set(OLD_GLOB
+  "/work/main/bench/TweenBench.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -25,6 +26,7 @@ file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/engine/audio/*.cpp
 set(OLD_GLOB
   "/work/main/engine/audio/AudioSource.cpp"
   "/work/main/engine/audio/NullAudioDevice.cpp"
+  "/work/main/engine/audio/Synth.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -44,6 +46,7 @@ endif()
 # found at CMakeLists.txt:35 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/engine/backend/sdl/*.cpp")
 set(OLD_GLOB
+  "/work/main/engine/backend/sdl/OpenAlAudioDevice.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -86,7 +89,12 @@ endif()
 # found at CMakeLists.txt:35 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/engine/physics/*.cpp")
 set(OLD_GLOB
+  "/work/main/engine/physics/Collider.cpp"
   "/work/main/engine/physics/ColliderShape.cpp"
+  "/work/main/engine/physics/LayerMask.cpp"
+  "/work/main/engine/physics/Physics.cpp"
+  "/work/main/engine/physics/PhysicsWorld.cpp"
+  "/work/main/engine/physics/Rigidbody.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -157,6 +165,7 @@ endif()
 # found at CMakeLists.txt:35 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/game/*.cpp")
 set(OLD_GLOB
+  "/work/main/game/scenes/GameplayScene.cpp"
   "/work/main/game/services/PublisherConfig.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
@@ -193,7 +202,9 @@ set(OLD_GLOB
   "/work/main/tests/engine/RandomTest.cpp"
   "/work/main/tests/engine/TimingTest.cpp"
   "/work/main/tests/engine/TweenEaseTest.cpp"
+  "/work/main/tests/engine/TweenSequenceTest.cpp"
   "/work/main/tests/engine/TweenTest.cpp"
+  "/work/main/tests/engine/UiEventTest.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")

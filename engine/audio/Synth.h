@@ -19,10 +19,9 @@ class Synth {
   // Attack, decay and release in seconds; sustain is a level in [0, 1]. The release starts at the
   // end of the tone's length, so a tone rings for `seconds + release`.
   struct Envelope {
-    float attack = 0.005f;
-    float decay = 0.05f;
-    float sustain = 0.7f;
-    float release = 0.05f;
+    constexpr Envelope(float a = 0.005f, float d = 0.05f, float s = 0.7f, float r = 0.05f)
+        : attack(a), decay(d), sustain(s), release(r) {}
+    float attack, decay, sustain, release;
   };
 
   // Short interface sounds.

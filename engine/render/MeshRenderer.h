@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Unit-sized primitives centred on the origin (plane: 10 x 10 in XZ, quad: 1 x 1 in XY facing -Z).
+// Primitives centred on the origin: cube 1 x 1 x 1, sphere 1 across, cylinder and capsule 1 across
+// and 2 tall along Y, plane 10 x 10 in XZ facing up, quad 1 x 1 in XY facing -Z.
 enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Quad, Plane };
 
 class MeshRenderer : public Behaviour {

@@ -33,14 +33,15 @@ void TweenManager::Add(TweenPtr tween) {
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
   updating_ = true;
+  bool anyGone = false;
   // By index: callbacks may kill tweens, and new ones wait in pending_, so the list stays put.
   for (size_t i = 0; i < tweens_.size(); ++i) {
     Tween* t = tweens_[i].get();
-    if (!Live(*t)) continue;
-    t->Advance(t->IsUnscaled() ? unscaledDt : scaledDt);
+    if (Live(*t)) t->Advance(t->IsUnscaled() ? unscaledDt : scaledDt);
+    anyGone = anyGone || !Live(*t);
   }
   updating_ = false;
-  Compact();
+  if (anyGone || !pending_.empty()) Compact();
 }
 
 void TweenManager::Compact() {

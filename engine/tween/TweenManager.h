@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -28,15 +29,19 @@ class TweenManager {
 
   // Each returns how many tweens it killed. complete: jump them to their end first.
   int KillAll(bool complete = false);
+  // Targets are keyed by the address given to SetTarget: an Object's own address, or a plain key.
+  int Kill(const Object* target, bool complete = false) { return Kill(static_cast<const void*>(target), complete); }
   int Kill(const void* target, bool complete = false);
   int Kill(const std::string& id, bool complete = false);
   int Kill(const char* id, bool complete = false) { return Kill(std::string(id), complete); }
+  int Complete(const Object* target) { return Complete(static_cast<const void*>(target)); }
   int Complete(const void* target);
   int Pause(const void* target);
   int Play(const void* target);
   void PauseAll();
   void PlayAll();
 
+  bool IsTweening(const Object* target) const { return IsTweening(static_cast<const void*>(target)); }
   bool IsTweening(const void* target) const;
   bool IsTweening(const std::string& id) const;
   bool IsTweening(const char* id) const { return IsTweening(std::string(id)); }

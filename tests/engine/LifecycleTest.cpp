@@ -79,7 +79,9 @@ TEST_F(LifecycleTest, DestroyDuringAnotherUpdateTakesEffectAtFrameEnd) {
   auto* b = GameObject::Create("B")->AddComponent<Spy>();
   Ref<Spy> refB = b;
   Frame();
-  a->onUpdate = [&] { Destroy(b->gameObject()); };
+  a->onUpdate = [&] {
+    if (refB) Destroy(refB->gameObject());
+  };
   Frame();
   // B still updated in the frame it was destroyed, then got OnDisable and OnDestroy once.
   EXPECT_FALSE(refB);
@@ -108,6 +110,7 @@ TEST_F(LifecycleTest, ChildrenDestroyedBeforeParents) {
   p->AddComponent<Spy>();
   auto* c = GameObject::Create("C", p->transform());
   c->AddComponent<Spy>();
+  Frame();
   log.clear();
   Destroy(p);
   Frame();

@@ -116,9 +116,9 @@ TEST_F(TimingTest, RoutinesEndWithDeactivationAndStopRoutine) {
 
 TEST_F(TimingTest, DelayedCallsDroppedWithTheirComponent) {
   int n = 0;
-  host->Invoke("X", 0.1f, [&] { ++n; });
+  host->Invoke("X", 0.3f, [&] { ++n; });
   host->StartRoutine([](int& n) -> Routine {
-    co_await WaitSeconds{0.1f};
+    co_await WaitSeconds{0.3f};
     ++n;
   }(n));
   Destroy(host->gameObject());

@@ -122,13 +122,15 @@ TEST_F(TweenSequence, BigStepRunsEveryPassedCallback) {
 TEST_F(TweenSequence, RestartLoopsReplayTweensFromTheirStartAndCallbacksEachLoop) {
   int calls = 0, completes = 0;
   SequencePtr s = Tweens::Sequence();
-  s->Append(Move(x, 4, 1))->InsertCallback(0.5f, [&] { ++calls; });
+  s->Append(Move(x, 4, 1))->Append(Move(y, 2, 1))->InsertCallback(0.5f, [&] { ++calls; });
   s->SetLoops(3)->OnComplete([&] { ++completes; });
-  Frames(5, 0.25f);
-  EXPECT_EQ(x, 1);  // second loop starts again from 0
+  Frames(9, 0.25f);  // 2.25 s: a quarter into the second loop
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(y, 0);  // back at its start although the timeline has not reached it again
   EXPECT_EQ(calls, 1);
-  Frames(7, 0.25f);
+  Frames(15, 0.25f);
   EXPECT_EQ(x, 4);
+  EXPECT_EQ(y, 2);
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(completes, 1);
 }

@@ -12,8 +12,8 @@
 
 #include "engine/audio/AudioDevice.h"
 
-typedef struct ALCdevice ALCdevice;
-typedef struct ALCcontext ALCcontext;
+struct ALCdevice_struct;
+struct ALCcontext_struct;
 
 namespace engine {
 
@@ -49,15 +49,15 @@ class OpenAlAudioDevice : public AudioDevice {
     float length = 0;
   };
 
-  OpenAlAudioDevice(ALCdevice* device, ALCcontext* context, std::string name);
+  OpenAlAudioDevice(ALCdevice_struct* device, ALCcontext_struct* context, std::string name);
   Voice* Find(int voice);
   const Voice* Find(int voice) const;
   uint32_t BufferFor(const AudioClip& clip);
   void Apply(const Voice& v, const VoiceParams& p) const;
   void Start(Voice& v, double lateBy);
 
-  ALCdevice* device_;
-  ALCcontext* context_;
+  ALCdevice_struct* device_;
+  ALCcontext_struct* context_;
   std::string name_;
   std::chrono::steady_clock::time_point opened_;
   std::vector<Voice> voices_;

@@ -1,0 +1,343 @@
+#include "app/AppSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <system_error>
+#include <toml++/toml.h>
+
+#include "engine/input/Input.h"
+
+namespace {
+
+using Path = std::filesystem::path;
+
+const char* TypeName(const toml::node& n) {
+  switch (n.type()) {
+    case toml::node_type::string: return "a string";
+    case toml::node_type::integer: return "an integer";
+    case toml::node_type::floating_point: return "a number";
+    case toml::node_type::boolean: return "true/false";
+    case toml::node_type::array: return "an array";
+    case toml::node_type::table: return "a table";
+    case toml::node_type::date:
+    case toml::node_type::time:
+    case toml::node_type::date_time: return "a date or time";
+    case toml::node_type::none: break;
+  }
+  return "nothing";
+}
+
+std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// Collects problems with their lines, so the report can list them in file order.
+class Report {
+ public:
+  explicit Report(const Path& file) : file_(file.string()) {}
+
+  void Error(const toml::source_region& at, const std::string& key, const std::string& what) {
+    errors_.push_back({at.begin.line, file_ + ":" + std::to_string(at.begin.line) + ": key " + key + ": " + what});
+  }
+  void Warning(const toml::source_region& at, const std::string& key, const std::string& what) {
+    warnings_.push_back({at.begin.line, file_ + ":" + std::to_string(at.begin.line) + ": key " + key + ": " + what});
+  }
+  bool HasErrors() const { return !errors_.empty(); }
+  std::string Errors() { return Join(errors_); }
+  void MoveWarnings(std::vector<std::string>& out) {
+    std::stable_sort(warnings_.begin(), warnings_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& w : warnings_) out.push_back(std::move(w.second));
+  }
+
+ private:
+  static std::string Join(std::vector<std::pair<uint32_t, std::string>>& lines) {
+    std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::string out;
+    for (auto& l : lines) out += (out.empty() ? "" : "\n") + l.second;
+    return out;
+  }
+  std::string file_;
+  std::vector<std::pair<uint32_t, std::string>> errors_;
+  std::vector<std::pair<uint32_t, std::string>> warnings_;
+};
+
+struct Context {
+  Report& report;
+  AppSettings& out;
+  Path baseDir;
+};
+
+using Reader = std::function<void(Context&, const toml::node&, const std::string& key)>;
+
+template <class Target>
+Reader Number(Target target, float lo, float hi, const char* what) {
+  return [=](Context& c, const toml::node& n, const std::string& key) {
+    std::ostringstream range;
+    range << what << " from " << lo << " to " << hi;
+    std::optional<double> v = n.value<double>();  // integers count as numbers too
+    if (!n.is_number() || !v) {
+      c.report.Error(n.source(), key, "must be " + range.str() + ", not " + TypeName(n));
+      return;
+    }
+    if (!(*v >= lo && *v <= hi)) {
+      std::ostringstream s;
+      s << *v << " is out of range; use " << range.str();
+      c.report.Error(n.source(), key, s.str());
+      return;
+    }
+    target(c.out) = static_cast<float>(*v);
+  };
+}
+
+template <class Target>
+Reader Bool(Target target) {
+  return [=](Context& c, const toml::node& n, const std::string& key) {
+    if (!n.is_boolean()) {
+      c.report.Error(n.source(), key, std::string("must be true or false, not ") + TypeName(n));
+      return;
+    }
+    target(c.out) = *n.value<bool>();
+  };
+}
+
+enum class Rule { Any, NonEmpty, WebAddress };
+
+template <class Target>
+Reader String(Target target, Rule rule) {
+  return [=](Context& c, const toml::node& n, const std::string& key) {
+    if (!n.is_string()) {
+      c.report.Error(n.source(), key, std::string("must be a string in quotes, not ") + TypeName(n));
+      return;
+    }
+    std::string v = *n.value<std::string>();
+    if (rule == Rule::NonEmpty && v.empty()) {
+      c.report.Error(n.source(), key, "must not be empty");
+      return;
+    }
+    if (rule == Rule::WebAddress && v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0) {
+      c.report.Error(n.source(), key, Quote(v) + " is not a web address; use one starting with https://");
+      return;
+    }
+    target(c.out) = std::move(v);
+  };
+}
+
+void ReadFontPath(Context& c, const toml::node& n, const std::string& key) {
+  if (!n.is_string()) {
+    c.report.Error(n.source(), key, std::string("must be a string in quotes, not ") + TypeName(n));
+    return;
+  }
+  std::string v = *n.value<std::string>();
+  if (v.empty()) {
+    c.out.fontPath.clear();
+    return;
+  }
+  Path p(v);
+  if (p.is_relative()) p = c.baseDir / p;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(p, ec)) {
+    c.report.Error(n.source(), key,
+                   "no font file at " + Quote(p.string()) + "; give a .ttf, .otf or .ttc file, or \"\" for the default");
+    return;
+  }
+  c.out.fontPath = p.lexically_normal().string();
+}
+
+void ReadIdList(Context& c, const toml::node& n, const std::string& key) {
+  const toml::array* a = n.as_array();
+  if (!a) {
+    c.report.Error(n.source(), key, std::string("must be an array of strings, like [\"a\", \"b\"], not ") + TypeName(n));
+    return;
+  }
+  std::vector<std::string> ids;
+  for (size_t i = 0; i < a->size(); ++i) {
+    const toml::node& e = *a->get(i);
+    if (!e.is_string()) {
+      c.report.Error(e.source(), key + "[" + std::to_string(i) + "]",
+                     std::string("must be a string in quotes, not ") + TypeName(e));
+      return;
+    }
+    ids.push_back(*e.value<std::string>());
+  }
+  c.out.publisher.debugProjectIds = std::move(ids);
+}
+
+struct Key {
+  const char* table;
+  const char* name;
+  Reader read;
+};
+
+const std::vector<Key>& Keys() {
+  static const std::vector<Key> keys = {
+      {"window", "scale",
+       Number([](AppSettings& s) -> float& { return s.windowScale; }, AppSettings::kMinScale, AppSettings::kMaxScale,
+              "a number")},
+      {"window", "fullscreen", Bool([](AppSettings& s) -> bool& { return s.fullscreen; })},
+      {"font", "path", ReadFontPath},
+      {"publisher", "privacy_url",
+       String([](AppSettings& s) -> std::string& { return s.publisher.privacyUrl; }, Rule::WebAddress)},
+      {"publisher", "terms_url",
+       String([](AppSettings& s) -> std::string& { return s.publisher.termsUrl; }, Rule::WebAddress)},
+      {"publisher", "more_games_url",
+       String([](AppSettings& s) -> std::string& { return s.publisher.moreGamesUrl; }, Rule::WebAddress)},
+      {"publisher", "channel",
+       String([](AppSettings& s) -> std::string& { return s.publisher.channel; }, Rule::NonEmpty)},
+      {"publisher", "project_id",
+       String([](AppSettings& s) -> std::string& { return s.publisher.projectId; }, Rule::NonEmpty)},
+      {"publisher", "debug_project_ids", ReadIdList},
+      {"publisher", "ad_seconds",
+       Number([](AppSettings& s) -> float& { return s.publisher.adSeconds; }, 0, AppSettings::kMaxAdSeconds,
+              "a number of seconds")},
+      {"publisher", "ads_ready", Bool([](AppSettings& s) -> bool& { return s.publisher.adsReady; })},
+  };
+  return keys;
+}
+
+bool KnownTable(std::string_view name) {
+  return std::any_of(Keys().begin(), Keys().end(), [&](const Key& k) { return name == k.table; });
+}
+
+// For a syntax error, the key the broken line assigns (with the table it sits in), if any.
+std::string KeyOnLine(std::string_view text, uint32_t line) {
+  std::istringstream in{std::string(text)};
+  std::string l, table, key;
+  static const std::regex kTable(R"(^\s*\[\s*([A-Za-z0-9_.\-]+)\s*\]?)");
+  static const std::regex kAssign(R"(^\s*([A-Za-z0-9_.\-]+)\s*=)");
+  for (uint32_t i = 1; std::getline(in, l); ++i) {
+    std::smatch m;
+    if (i == line) {
+      if (std::regex_search(l, m, kAssign)) key = table.empty() ? m[1].str() : table + "." + m[1].str();
+      break;
+    }
+    if (std::regex_search(l, m, kTable)) table = m[1].str();
+  }
+  return key;
+}
+
+}  // namespace
+
+AppSettings::Status AppSettings::Parse(std::string_view text, const std::filesystem::path& sourceName,
+                                       AppSettings& out, std::string& error, std::vector<std::string>& warnings) {
+  toml::table root;
+  try {
+    root = toml::parse(text, sourceName.string());
+  } catch (const toml::parse_error& e) {
+    const auto& at = e.source().begin;
+    std::string key = KeyOnLine(text, at.line);
+    error = sourceName.string() + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
+            (key.empty() ? std::string(": ") : ": key " + key + ": ") + "not valid TOML: " +
+            std::string(e.description());
+    return Status::Invalid;
+  }
+
+  AppSettings read = out;
+  Report report(sourceName);
+  Context ctx{report, read, sourceName.parent_path()};
+  for (auto&& [tableKey, tableNode] : root) {
+    std::string tableName(tableKey.str());
+    if (!KnownTable(tableName)) {
+      report.Warning(tableKey.source(), tableName, "unknown section, ignored");
+      continue;
+    }
+    const toml::table* table = tableNode.as_table();
+    if (!table) {
+      report.Error(tableNode.source(), tableName,
+                   "must be a section ([" + tableName + "]), not " + std::string(TypeName(tableNode)));
+      continue;
+    }
+    for (auto&& [k, v] : *table) {
+      std::string full = tableName + "." + std::string(k.str());
+      auto rule = std::find_if(Keys().begin(), Keys().end(),
+                               [&](const Key& key) { return tableName == key.table && k.str() == key.name; });
+      if (rule == Keys().end()) {
+        report.Warning(k.source(), full, "unknown key, ignored");
+        continue;
+      }
+      rule->read(ctx, v, full);
+    }
+  }
+  report.MoveWarnings(warnings);
+  if (report.HasErrors()) {
+    error = report.Errors();
+    return Status::Invalid;
+  }
+  out = std::move(read);
+  return Status::Loaded;
+}
+
+AppSettings::Status AppSettings::Load(const std::filesystem::path& path, AppSettings& out, std::string& error,
+                                      std::vector<std::string>& warnings) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return Status::Missing;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    error = path.string() + ": cannot be read; check that it is a file you may read";
+    return Status::Invalid;
+  }
+  return Parse(text.str(), path, out, error, warnings);
+}
+
+std::string AppSettings::DefaultFileText() {
+  AppSettings d;
+  std::string ids;
+  for (const std::string& id : d.publisher.debugProjectIds) ids += (ids.empty() ? "" : ", ") + Quote(id);
+  std::ostringstream s;
+  s << "# Fortune Desk settings. Remove the # in front of a key to change it; a key left out keeps\n"
+       "# its default. A value the game cannot use stops it with a message naming the line.\n"
+       "\n"
+       "[window]\n"
+       "# Window size as a fraction of the 1080 x 1920 screen, from 0.25 to 4.\n"
+       "# scale = "
+    << d.windowScale
+    << "\n"
+       "# fullscreen = false\n"
+       "\n"
+       "[font]\n"
+       "# A .ttf, .otf or .ttc file with Chinese glyphs; empty asks fontconfig for Noto Sans CJK SC.\n"
+       "# path = \"\"\n"
+       "\n"
+       "[publisher]\n"
+       "# privacy_url = "
+    << Quote(d.publisher.privacyUrl) << "\n# terms_url = " << Quote(d.publisher.termsUrl)
+    << "\n# more_games_url = " << Quote(d.publisher.moreGamesUrl) << "\n# channel = " << Quote(d.publisher.channel)
+    << "\n# project_id = " << Quote(d.publisher.projectId) << "\n# debug_project_ids = [" << ids
+    << "]\n"
+       "# Length of a simulated ad in seconds, from 0 to 60, and whether ads report themselves ready.\n"
+       "# ad_seconds = "
+    << d.publisher.adSeconds << "\n# ads_ready = " << (d.publisher.adsReady ? "true" : "false") << "\n";
+  return s.str();
+}
+
+bool AppSettings::WriteDefaultFile(const std::filesystem::path& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    error = path.string() + " exists already";
+    return false;
+  }
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  if (ec) {
+    error = "cannot create " + path.parent_path().string() + ": " + ec.message();
+    return false;
+  }
+  std::ofstream f(path, std::ios::binary);
+  f << DefaultFileText();
+  f.close();
+  if (!f) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  return true;
+}
+
+int AppSettings::WindowWidth() const {
+  return std::max(1, static_cast<int>(std::lround(engine::Screen::kWidth * windowScale)));
+}
+
+int AppSettings::WindowHeight() const {
+  return std::max(1, static_cast<int>(std::lround(engine::Screen::kHeight * windowScale)));
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The hand-edited settings file (settings.toml): window, font and publisher values.
+//
+//   [window]     scale (0.25..4, of the 1080 x 1920 screen), fullscreen
+//   [font]       path (empty: ask fontconfig)
+//   [publisher]  privacy_url, terms_url, more_games_url, channel, project_id,
+//                debug_project_ids, ad_seconds (0..60), ads_ready
+//
+// A file that does not parse, or a value of the wrong type or out of range, is an error whose
+// message names the file, the line and the key; the file is never written over. Unknown keys
+// are reported as warnings and otherwise ignored.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/services/PublisherConfig.h"
+
+struct AppSettings {
+  static constexpr float kMinScale = 0.25f;
+  static constexpr float kMaxScale = 4.0f;
+  static constexpr float kMaxAdSeconds = 60.0f;
+
+  float windowScale = 0.5f;
+  bool fullscreen = false;
+  std::string fontPath;  // absolute once loaded (a relative path counts from the file's folder)
+  PublisherConfig publisher;
+
+  enum class Status { Loaded, Missing, Invalid };
+
+  // Reads `path` into `out` (which keeps its defaults for keys the file leaves out). Missing:
+  // `out` untouched. Invalid: `error` says what is wrong, where, and how to fix it.
+  static Status Load(const std::filesystem::path& path, AppSettings& out, std::string& error,
+                     std::vector<std::string>& warnings);
+  // The same for text already in memory; `sourceName` is the file named in messages, and
+  // relative font paths count from its folder.
+  static Status Parse(std::string_view text, const std::filesystem::path& sourceName, AppSettings& out,
+                      std::string& error, std::vector<std::string>& warnings);
+
+  // The file written when there is none yet: every key, commented out, at its default.
+  static std::string DefaultFileText();
+  // Writes DefaultFileText to `path` (creating its folder); never replaces an existing file.
+  static bool WriteDefaultFile(const std::filesystem::path& path, std::string& error);
+
+  int WindowWidth() const;
+  int WindowHeight() const;
+};

@@ -1,0 +1,38 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#ifndef FD_VERSION
+#define FD_VERSION "0.0.0"
+#endif
+
+std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, std::ostream& stdOut,
+                                      std::ostream& stdErr) {
+  CLI::App app{"Fortune Desk: a trading tycoon game at a phone-shaped desk.", "fortune-desk"};
+  app.footer(
+      "Settings are read from $XDG_CONFIG_HOME/fortune-desk/settings.toml (else ~/.config/...), and a\n"
+      "commented default file is written there when none exists. The save (prefs.json), the log and\n"
+      "screenshots (F12) go to $XDG_DATA_HOME/fortune-desk (else ~/.local/share/...).\n"
+      "Exit codes: 0 done, 1 the program could not start, 2 bad settings file or bad arguments.");
+  app.set_version_flag("--version", std::string("fortune-desk ") + FD_VERSION);
+  app.add_flag("--headless", out.headless,
+               "Run without a window or sound. Without --frames it runs until the game quits (or SIGINT/SIGTERM)");
+  app.add_option("--frames", out.frames, "Run N frames of 1/60 s, then quit as the game does (the save is written)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--screenshot", out.screenshot, "Write the last frame to FILE as a 1080x1920 PNG on exit");
+  app.add_option("--data-dir", out.dataDir, "Keep the save, log and screenshots in DIR (created when missing)");
+  app.add_option("--config", out.config, "Read settings from FILE instead of the default settings.toml");
+  app.add_option("--seed", out.seed, "Seed the random source with N for a repeatable run");
+
+  std::vector<const char*> argv;
+  argv.reserve(args.size() + 1);
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  if (argv.empty()) argv.push_back("fortune-desk");
+  try {
+    app.parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e, stdOut, stdErr);
+    return code == 0 ? 0 : kUsageError;
+  }
+  return std::nullopt;
+}

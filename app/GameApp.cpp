@@ -1,0 +1,317 @@
+#include "app/GameApp.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "app/AppSettings.h"
+#include "app/CommandLine.h"
+#include "app/Paths.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/OpenAlAudioDevice.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/SdlTextMeasurer.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/RandomSource.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/FilePrefsBackend.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/scenes/GameScenes.h"
+#include "game/services/PublisherConfig.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFixedFrame = 1.0f / 60.0f;
+// A stalled frame (window dragged, machine asleep) counts as this much time at most.
+constexpr float kMaxFrame = 0.25f;
+
+std::atomic<bool> g_stop{false};
+
+extern "C" void OnStopSignal(int) { g_stop.store(true); }
+
+// Installs the stop handlers for the run and puts the previous ones back afterwards.
+class StopSignals {
+ public:
+  StopSignals() {
+    g_stop.store(false);
+    int_ = std::signal(SIGINT, OnStopSignal);
+    term_ = std::signal(SIGTERM, OnStopSignal);
+  }
+  ~StopSignals() {
+    std::signal(SIGINT, int_ == SIG_ERR ? SIG_DFL : int_);
+    std::signal(SIGTERM, term_ == SIG_ERR ? SIG_DFL : term_);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  void (*int_)(int) = SIG_DFL;
+  void (*term_)(int) = SIG_DFL;
+};
+
+bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
+
+// Hands the page to the desktop's browser without waiting for it; the child is reaped by a
+// detached thread so no zombie stays behind.
+void OpenInBrowser(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    engine::Log::Warn("not opening '" + url + "': only http and https addresses are opened");
+    return;
+  }
+  std::string program = "xdg-open";
+  std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    engine::Log::Warn("cannot start xdg-open to show " + url + "; open it in a browser yourself");
+    return;
+  }
+  engine::Log::Info("opening " + url + " in the browser");
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+}
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
+fs::path NextScreenshotPath(const fs::path& dataDir) {
+  std::string stem = "screenshot-" + Timestamp();
+  fs::path p = dataDir / (stem + ".png");
+  std::error_code ec;
+  for (int i = 2; fs::exists(p, ec); ++i) p = dataDir / (stem + "-" + std::to_string(i) + ".png");
+  return p;
+}
+
+bool WriteScreenshot(engine::Engine& e, engine::FontLibrary& fonts, const fs::path& path, std::ostream& out) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  if (!engine::Offscreen::RenderToPng(e, fonts, engine::Screen::kWidth, engine::Screen::kHeight, path.string())) {
+    engine::Log::Error("cannot write the screenshot " + path.string() + "; check the folder exists and is writable");
+    return false;
+  }
+  engine::Log::Info("screenshot written to " + path.string());
+  out << "screenshot: " << path.string() << std::endl;
+  return true;
+}
+
+struct Session {
+  CommandLine cl;
+  AppSettings settings;
+  fs::path dataDir;
+  std::ostream& out;
+  std::ostream& err;
+
+  int Start();
+  void LoopHeadless(engine::Engine& e);
+  void LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::FontLibrary& fonts);
+};
+
+// The settings file in force, or a non-zero exit code when it is unusable.
+std::optional<int> LoadSettings(const CommandLine& cl, AppSettings& settings, std::vector<std::string>& notes,
+                                std::ostream& err) {
+  fs::path path = cl.config.empty() ? Paths::ConfigDir() / Paths::kSettingsFile : fs::path(cl.config);
+  if (cl.config.empty() && Paths::ConfigDir().empty()) {
+    notes.push_back("neither XDG_CONFIG_HOME nor HOME is set: using the default settings");
+    return std::nullopt;
+  }
+  std::string error;
+  std::vector<std::string> warnings;
+  switch (AppSettings::Load(path, settings, error, warnings)) {
+    case AppSettings::Status::Invalid:
+      err << "fortune-desk: the settings file is not usable:\n"
+          << error << "\nFix the line named above, or move the file away to start from the defaults.\n";
+      return GameApp::kExitSettings;
+    case AppSettings::Status::Missing:
+      if (!cl.config.empty()) {
+        err << "fortune-desk: the settings file " << path.string()
+            << " given with --config does not exist; check the path, or leave --config out for the default file\n";
+        return GameApp::kExitSettings;
+      }
+      if (AppSettings::WriteDefaultFile(path, error))
+        notes.push_back("wrote a commented default settings file to " + path.string());
+      else
+        notes.push_back("using the default settings (" + error + ")");
+      break;
+    case AppSettings::Status::Loaded: notes.push_back("settings read from " + path.string()); break;
+  }
+  for (const std::string& w : warnings) {
+    err << "fortune-desk: warning: " << w << "\n";
+    notes.push_back("warning: " + w);
+  }
+  return std::nullopt;
+}
+
+void Session::LoopHeadless(engine::Engine& e) {
+  if (cl.frames) {
+    for (int64_t i = 0; i < *cl.frames && !e.quitRequested && !g_stop.load(); ++i) e.Step(kFixedFrame);
+    return;
+  }
+  // Without a frame budget the game runs at its own pace in real time until it quits.
+  auto next = Clock::now();
+  while (!e.quitRequested && !g_stop.load()) {
+    e.Step(kFixedFrame);
+    next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFixedFrame));
+    std::this_thread::sleep_until(next);
+  }
+}
+
+void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::FontLibrary& fonts) {
+  engine::SceneRenderer renderer(window.renderer(), fonts);
+  auto last = Clock::now();
+  auto next = last;
+  int64_t frames = 0;
+  while (!g_stop.load()) {
+    engine::SdlWindow::Requests r = window.Poll(e);
+    if (r.quit) break;
+    auto now = Clock::now();
+    float dt = cl.frames ? kFixedFrame : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, kMaxFrame);
+    last = now;
+    e.Step(dt);
+    if (e.quitRequested) break;
+    if (r.screenshot) WriteScreenshot(e, fonts, NextScreenshotPath(dataDir), out);
+    if (!window.minimised()) {
+      window.BeginFrame();
+      renderer.Render(e);
+      window.Present();
+    }
+    if (cl.frames && ++frames >= *cl.frames) break;
+    if (!window.vsync() || window.minimised()) {
+      int fps = e.time().targetFrameRate > 0 ? e.time().targetFrameRate : 60;
+      next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      now = Clock::now();
+      // After a stall, start pacing afresh instead of racing to catch up.
+      if (next < now) next = now;
+      std::this_thread::sleep_until(next);
+    }
+  }
+}
+
+int Session::Start() {
+  std::vector<std::string> notes;
+  if (std::optional<int> code = LoadSettings(cl, settings, notes, err)) return *code;
+
+  dataDir = cl.dataDir.empty() ? Paths::DataDir() : fs::path(cl.dataDir);
+  if (dataDir.empty()) {
+    err << "fortune-desk: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir DIR\n";
+    return GameApp::kExitFailure;
+  }
+  std::error_code ec;
+  fs::create_directories(dataDir, ec);
+  if (ec || !fs::is_directory(dataDir, ec)) {
+    err << "fortune-desk: cannot create the data folder " << dataDir.string() << ": " << ec.message()
+        << "; pass --data-dir with a folder you may write to\n";
+    return GameApp::kExitFailure;
+  }
+  dataDir = fs::absolute(dataDir, ec).lexically_normal();
+
+  engine::Log::OpenFile(dataDir / Paths::kLogFile);
+  engine::Log::Info(std::string("Fortune Desk ") + FD_VERSION + (cl.headless ? " (headless)" : "") +
+                    ", data folder " + dataDir.string());
+  for (const std::string& n : notes) engine::Log::Info(n);
+  PublisherConfig::Current() = settings.publisher;
+
+  // Fonts first: the engine's text measurer uses them until the engine is gone.
+  engine::FontLibrary fonts(settings.fontPath);
+  if (!fonts.ok()) {
+    err << "fortune-desk: warning: " << fonts.error() << "\n";
+    engine::Log::Warn(fonts.error());
+  }
+  engine::Engine e;
+  e.dataDir = dataDir.string();
+  auto store = std::make_unique<engine::PrefsStore>(std::make_unique<engine::FilePrefsBackend>(dataDir));
+  store->Load();
+  e.SetPrefs(std::move(store));
+  if (cl.seed) e.SetRandom(std::make_unique<engine::RandomSource>(*cl.seed));
+  if (cl.headless)
+    e.openUrl = [](const std::string& url) { engine::Log::Info("headless: not opening " + url); };
+  else
+    e.openUrl = OpenInBrowser;
+
+  e.SetTextMeasurer(std::make_unique<engine::SdlTextMeasurer>(fonts));
+
+  std::unique_ptr<engine::SdlWindow> window;
+  if (!cl.headless) {
+    std::string error;
+    engine::SdlWindow::Options options;
+    options.width = settings.WindowWidth();
+    options.height = settings.WindowHeight();
+    options.fullscreen = settings.fullscreen;
+    window = engine::SdlWindow::Create(options, error);
+    if (!window) {
+      err << "fortune-desk: " << error << "\n";
+      engine::Log::Error(error);
+      return GameApp::kExitFailure;
+    }
+    engine::Log::Info("window " + std::to_string(options.width) + "x" + std::to_string(options.height) + ", " +
+                      window->rendererName() + " renderer" + (window->vsync() ? " with vsync" : ""));
+    if (auto device = engine::OpenAlAudioDevice::Open("", error)) {
+      engine::Log::Info("sound on " + device->deviceName());
+      e.SetAudio(std::move(device));
+    } else {
+      engine::Log::Info("no sound: " + error + "; the game runs silently");
+    }
+  }
+
+  RegisterGameScenes();
+  engine::SceneManager::LoadSceneNow(0);
+
+  if (window)
+    LoopWindow(e, *window, fonts);
+  else
+    LoopHeadless(e);
+
+  if (!cl.screenshot.empty()) WriteScreenshot(e, fonts, fs::path(cl.screenshot), out);
+  e.SendQuit();
+  engine::Log::Info("quit after " + std::to_string(e.time().frameCount) + " frames");
+  return GameApp::kExitOk;
+}
+
+}  // namespace
+
+void GameApp::RequestStop() { g_stop.store(true); }
+
+int GameApp::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CommandLine cl;
+  if (std::optional<int> code = CommandLine::Parse(args, cl, out, err)) return *code;
+  StopSignals signals;
+  int code = kExitFailure;
+  try {
+    Session session{cl, AppSettings{}, {}, out, err};
+    code = session.Start();
+  } catch (const std::exception& ex) {
+    // Nothing is saved: the frame that threw may have left the game half-way through a change.
+    engine::Log::Error(std::string("fatal: ") + ex.what());
+    err << "fortune-desk: fatal error: " << ex.what() << "\n";
+  }
+  engine::Log::Flush();
+  engine::Log::CloseFile();
+  return code;
+}

@@ -1,0 +1,184 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// A DRM render node is the sign of a GPU. Without one, SDL's GL renderer would run on a software
+// GL (llvmpipe) at about six times the memory of SDL's own software renderer.
+bool HasGpu() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string& error) {
+  bool software = options.software || !HasGpu();
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Keep the compositor on: a game window must not switch the desktop's effects off.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display to open a window on (") + SDL_GetError() + "); try --headless";
+    return nullptr;
+  }
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, options.width), std::max(1, options.height), flags);
+  if (!w->window_) {
+    error = std::string("cannot create the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!software) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer_) {
+    error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetLogicalSize(w->renderer_, Screen::kWidth, Screen::kHeight);
+  SDL_StartTextInput();
+  return w;
+}
+
+SdlWindow::~SdlWindow() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlWindow::rendererName() const {
+  SDL_RendererInfo info{};
+  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
+}
+
+Vector2 SdlWindow::WindowToLogical(int windowW, int windowH, float x, float y, bool& inside) {
+  const float lw = static_cast<float>(Screen::kWidth);
+  const float lh = static_cast<float>(Screen::kHeight);
+  if (windowW <= 0 || windowH <= 0) {
+    inside = false;
+    return {0, 0};
+  }
+  // The screen keeps its aspect at the largest size that fits; the rest is bars, split evenly.
+  float scale = std::min(static_cast<float>(windowW) / lw, static_cast<float>(windowH) / lh);
+  float offX = (static_cast<float>(windowW) - lw * scale) / 2;
+  float offY = (static_cast<float>(windowH) - lh * scale) / 2;
+  float lx = (x - offX) / scale;
+  float ly = lh - (y - offY) / scale;
+  inside = lx >= 0 && lx <= lw && ly >= 0 && ly <= lh;
+  return {std::clamp(lx, 0.0f, lw), std::clamp(ly, 0.0f, lh)};
+}
+
+KeyCode SdlWindow::MapKey(int sdlKey) {
+  switch (sdlKey) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_F12: return KeyCode::F12;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    default: return KeyCode::None;
+  }
+}
+
+Vector2 SdlWindow::PointerPosition(int eventX, int eventY, bool& inside) const {
+  // With a logical size set, SDL hands mouse events over in logical pixels (top-left origin),
+  // rounded to whole pixels. Take them back to the window, then map them the one way this
+  // program maps window points, so input and letterbox can never disagree.
+  int wx = 0, wy = 0, ww = 0, wh = 0;
+  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(eventX), static_cast<float>(eventY), &wx, &wy);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  return WindowToLogical(ww, wh, static_cast<float>(wx), static_cast<float>(wy), inside);
+}
+
+SdlWindow::Requests SdlWindow::Poll(Engine& engine) {
+  Requests out;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(e, engine, out);
+  return out;
+}
+
+void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
+  InputState& input = engine.input();
+  bool inside = false;
+  switch (e.type) {
+    case SDL_QUIT: out.quit = true; break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button != SDL_BUTTON_LEFT || pointerDown_) break;
+      {
+        Vector2 p = PointerPosition(e.button.x, e.button.y, inside);
+        // A press on the bars is not a press on the game.
+        if (!inside) break;
+        pointerDown_ = true;
+        input.QueuePointerDown(p);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT || !pointerDown_) break;
+      // Released anywhere, even off the screen (SDL captures the mouse while a button is held),
+      // so a drag never leaves the pointer held.
+      pointerDown_ = false;
+      input.QueuePointerUp(PointerPosition(e.button.x, e.button.y, inside));
+      break;
+    case SDL_MOUSEMOTION: input.QueuePointerMove(PointerPosition(e.motion.x, e.motion.y, inside)); break;
+    case SDL_KEYDOWN: {
+      KeyCode k = MapKey(e.key.keysym.sym);
+      if (k == KeyCode::F12 && !e.key.repeat) out.screenshot = true;
+      if (k != KeyCode::None && !e.key.repeat) input.QueueKeyDown(k);
+      break;
+    }
+    case SDL_KEYUP: {
+      KeyCode k = MapKey(e.key.keysym.sym);
+      if (k != KeyCode::None) input.QueueKeyUp(k);
+      break;
+    }
+    case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (!focused_) engine.SendFocus(focused_ = true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (focused_) engine.SendFocus(focused_ = false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimised_) engine.SendPause(minimised_ = true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+          if (minimised_) engine.SendPause(minimised_ = false);
+          break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+}
+
+void SdlWindow::BeginFrame() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// In-place random shuffle for lists, used by the mini-games that deal cards, bills or tiles.
+#include <chrono>
+#include <cstddef>
+#include <random>
+#include <utility>
+#include <vector>
+
+class MyExtensions {
+ public:
+  // One generator for the class, seeded from the clock on first use.
+  static std::mt19937& rng() {
+    static std::mt19937 generator(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    return generator;
+  }
+
+  // Walks down from the end, swapping each slot with one drawn from those not yet fixed.
+  template <class List>
+  static void Shuffle(List& list) {
+    std::size_t n = list.size();
+    while (n > 1) {
+      std::uniform_int_distribution<std::size_t> pick(0, n - 1);
+      std::size_t k = pick(rng());
+      --n;
+      using std::swap;
+      swap(list[k], list[n]);
+    }
+  }
+};

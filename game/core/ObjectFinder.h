@@ -1,0 +1,33 @@
+#pragma once
+// Looks up live components among the loaded and persistent objects of the current engine.
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+class ObjectFinder {
+ public:
+  // Every live T in creation order; objects inactive in the hierarchy only when asked.
+  template <class T>
+  static std::vector<T*> FindAll(bool includeInactive = false) {
+    std::vector<T*> out;
+    auto* engine = engine::Engine::CurrentOrNull();
+    if (!engine) return out;
+    for (engine::Behaviour* b : engine->world().behaviours()) {
+      if (!b || !b->IsAlive()) continue;
+      auto* t = dynamic_cast<T*>(b);
+      if (!t) continue;
+      engine::GameObject* go = b->gameObject();
+      if (!go || go->isDestroying()) continue;
+      if (!includeInactive && !go->activeInHierarchy()) continue;
+      out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  static T* FindFirst(bool includeInactive = false) {
+    auto all = FindAll<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  }
+};
