@@ -1,5 +1,7 @@
 #include "app/AppSettings.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -7,7 +9,6 @@
 #include <regex>
 #include <sstream>
 #include <system_error>
-#include <toml++/toml.h>
 
 #include "engine/input/Input.h"
 
@@ -17,16 +18,24 @@ using Path = std::filesystem::path;
 
 const char* TypeName(const toml::node& n) {
   switch (n.type()) {
-    case toml::node_type::string: return "a string";
-    case toml::node_type::integer: return "an integer";
-    case toml::node_type::floating_point: return "a number";
-    case toml::node_type::boolean: return "true/false";
-    case toml::node_type::array: return "an array";
-    case toml::node_type::table: return "a table";
+    case toml::node_type::string:
+      return "a string";
+    case toml::node_type::integer:
+      return "an integer";
+    case toml::node_type::floating_point:
+      return "a number";
+    case toml::node_type::boolean:
+      return "true/false";
+    case toml::node_type::array:
+      return "an array";
+    case toml::node_type::table:
+      return "a table";
     case toml::node_type::date:
     case toml::node_type::time:
-    case toml::node_type::date_time: return "a date or time";
-    case toml::node_type::none: break;
+    case toml::node_type::date_time:
+      return "a date or time";
+    case toml::node_type::none:
+      break;
   }
   return "nothing";
 }
@@ -138,8 +147,9 @@ void ReadFontPath(Context& c, const toml::node& n, const std::string& key) {
   if (p.is_relative()) p = c.baseDir / p;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(p, ec)) {
-    c.report.Error(n.source(), key,
-                   "no font file at " + Quote(p.string()) + "; give a .ttf, .otf or .ttc file, or \"\" for the default");
+    c.report.Error(
+        n.source(), key,
+        "no font file at " + Quote(p.string()) + "; give a .ttf, .otf or .ttc file, or \"\" for the default");
     return;
   }
   c.out.fontPath = p.lexically_normal().string();
@@ -148,7 +158,8 @@ void ReadFontPath(Context& c, const toml::node& n, const std::string& key) {
 void ReadIdList(Context& c, const toml::node& n, const std::string& key) {
   const toml::array* a = n.as_array();
   if (!a) {
-    c.report.Error(n.source(), key, std::string("must be an array of strings, like [\"a\", \"b\"], not ") + TypeName(n));
+    c.report.Error(n.source(), key,
+                   std::string("must be an array of strings, like [\"a\", \"b\"], not ") + TypeName(n));
     return;
   }
   std::vector<std::string> ids;
@@ -219,8 +230,8 @@ std::string KeyOnLine(std::string_view text, uint32_t line) {
 
 }  // namespace
 
-AppSettings::Status AppSettings::Parse(std::string_view text, const std::filesystem::path& sourceName,
-                                       AppSettings& out, std::string& error, std::vector<std::string>& warnings) {
+AppSettings::Status AppSettings::Parse(std::string_view text, const std::filesystem::path& sourceName, AppSettings& out,
+                                       std::string& error, std::vector<std::string>& warnings) {
   toml::table root;
   try {
     root = toml::parse(text, sourceName.string());
@@ -228,8 +239,8 @@ AppSettings::Status AppSettings::Parse(std::string_view text, const std::filesys
     const auto& at = e.source().begin;
     std::string key = KeyOnLine(text, at.line);
     error = sourceName.string() + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
-            (key.empty() ? std::string(": ") : ": key " + key + ": ") + "not valid TOML: " +
-            std::string(e.description());
+            (key.empty() ? std::string(": ") : ": key " + key + ": ") +
+            "not valid TOML: " + std::string(e.description());
     return Status::Invalid;
   }
 

@@ -20,9 +20,15 @@
 #include "app/Paths.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/FontLibrary.h"
+#if __has_include("engine/backend/sdl/Offscreen.h")  // TEMP-H3B
 #include "engine/backend/sdl/Offscreen.h"
+#define FD_HAVE_OFFSCREEN 1
+#endif
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
+#if __has_include("engine/backend/sdl/SceneRenderer.h")  // TEMP-H3B
 #include "engine/backend/sdl/SceneRenderer.h"
+#define FD_HAVE_RENDERER 1
+#endif
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
@@ -113,7 +119,13 @@ fs::path NextScreenshotPath(const fs::path& dataDir) {
 bool WriteScreenshot(engine::Engine& e, engine::FontLibrary& fonts, const fs::path& path, std::ostream& out) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+#ifdef FD_HAVE_OFFSCREEN  // TEMP-H3B
   if (!engine::Offscreen::RenderToPng(e, fonts, engine::Screen::kWidth, engine::Screen::kHeight, path.string())) {
+#else
+  (void)e;
+  (void)fonts;
+  if (true) {
+#endif
     engine::Log::Error("cannot write the screenshot " + path.string() + "; check the folder exists and is writable");
     return false;
   }
@@ -160,7 +172,9 @@ std::optional<int> LoadSettings(const CommandLine& cl, AppSettings& settings, st
       else
         notes.push_back("using the default settings (" + error + ")");
       break;
-    case AppSettings::Status::Loaded: notes.push_back("settings read from " + path.string()); break;
+    case AppSettings::Status::Loaded:
+      notes.push_back("settings read from " + path.string());
+      break;
   }
   for (const std::string& w : warnings) {
     err << "fortune-desk: warning: " << w << "\n";
@@ -184,7 +198,9 @@ void Session::LoopHeadless(engine::Engine& e) {
 }
 
 void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::FontLibrary& fonts) {
+#ifdef FD_HAVE_RENDERER  // TEMP-H3B
   engine::SceneRenderer renderer(window.renderer(), fonts);
+#endif
   auto last = Clock::now();
   auto next = last;
   int64_t frames = 0;
@@ -199,7 +215,9 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
     if (r.screenshot) WriteScreenshot(e, fonts, NextScreenshotPath(dataDir), out);
     if (!window.minimised()) {
       window.BeginFrame();
+#ifdef FD_HAVE_RENDERER  // TEMP-H3B
       renderer.Render(e);
+#endif
       window.Present();
     }
     if (cl.frames && ++frames >= *cl.frames) break;
@@ -233,8 +251,8 @@ int Session::Start() {
   dataDir = fs::absolute(dataDir, ec).lexically_normal();
 
   engine::Log::OpenFile(dataDir / Paths::kLogFile);
-  engine::Log::Info(std::string("Fortune Desk ") + FD_VERSION + (cl.headless ? " (headless)" : "") +
-                    ", data folder " + dataDir.string());
+  engine::Log::Info(std::string("Fortune Desk ") + FD_VERSION + (cl.headless ? " (headless)" : "") + ", data folder " +
+                    dataDir.string());
   for (const std::string& n : notes) engine::Log::Info(n);
   PublisherConfig::Current() = settings.publisher;
 

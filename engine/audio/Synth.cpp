@@ -39,10 +39,14 @@ float EnvelopeAt(const Synth::Envelope& env, float seconds, float t) {
 
 float WaveAt(Synth::Wave wave, float phase, NoiseSource& noise, float& held, float& lastPhase) {
   switch (wave) {
-    case Synth::Wave::Sine: return std::sin(kTwoPi * phase);
-    case Synth::Wave::Square: return phase < 0.5f ? 1.0f : -1.0f;
-    case Synth::Wave::Triangle: return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
-    case Synth::Wave::Saw: return 2.0f * phase - 1.0f;
+    case Synth::Wave::Sine:
+      return std::sin(kTwoPi * phase);
+    case Synth::Wave::Square:
+      return phase < 0.5f ? 1.0f : -1.0f;
+    case Synth::Wave::Triangle:
+      return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
+    case Synth::Wave::Saw:
+      return 2.0f * phase - 1.0f;
     case Synth::Wave::Noise:
       // Sample and hold at the tone's frequency: high frequencies hiss, low ones rumble.
       if (phase < lastPhase) held = noise.Next();
@@ -77,10 +81,8 @@ std::vector<float> Render(float fromHz, float toHz, float seconds, Synth::Wave w
 // A bell-like strike: inharmonic partials that die away at different rates.
 std::vector<float> Bell(float hz, float seconds, float volume) {
   std::vector<float> out = Synth::Tone(hz, 0.001f, Synth::Wave::Sine, {0.001f, 0, 1, seconds}, volume);
-  Synth::Mix(out, Synth::Tone(hz * 2.76f, 0.001f, Synth::Wave::Sine, {0.001f, 0, 1, seconds * 0.5f}, volume * 0.4f),
-             0);
-  Synth::Mix(out, Synth::Tone(hz * 5.4f, 0.001f, Synth::Wave::Sine, {0.001f, 0, 1, seconds * 0.25f}, volume * 0.2f),
-             0);
+  Synth::Mix(out, Synth::Tone(hz * 2.76f, 0.001f, Synth::Wave::Sine, {0.001f, 0, 1, seconds * 0.5f}, volume * 0.4f), 0);
+  Synth::Mix(out, Synth::Tone(hz * 5.4f, 0.001f, Synth::Wave::Sine, {0.001f, 0, 1, seconds * 0.25f}, volume * 0.2f), 0);
   return out;
 }
 
@@ -102,9 +104,7 @@ void Normalize(std::vector<float>& s, float peak) {
 
 }  // namespace
 
-int Synth::SamplesFor(double seconds) {
-  return seconds > 0 ? static_cast<int>(std::lround(seconds * kSampleRate)) : 0;
-}
+int Synth::SamplesFor(double seconds) { return seconds > 0 ? static_cast<int>(std::lround(seconds * kSampleRate)) : 0; }
 
 float Synth::NoteHz(int midiNote) { return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f); }
 
@@ -240,8 +240,8 @@ AudioClipPtr Synth::MusicLoop(float bpm, int bars) {
     const Chord& c = progression[bar % 4];
     double barStart = bar * beat * 4;
     for (int n : c.notes)
-      MixWrapped(s, Tone(NoteHz(n), static_cast<float>(beat * 4 - 0.1), Wave::Triangle, {0.08f, 0.3f, 0.6f, 0.25f},
-                         0.07f),
+      MixWrapped(s,
+                 Tone(NoteHz(n), static_cast<float>(beat * 4 - 0.1), Wave::Triangle, {0.08f, 0.3f, 0.6f, 0.25f}, 0.07f),
                  barStart);
     for (int e = 0; e < 8; ++e) {
       double at = barStart + e * eighth;

@@ -42,13 +42,12 @@ class Synth {
   static std::vector<float> Tone(float frequency, float seconds, Wave wave = Wave::Sine, Envelope env = {},
                                  float volume = 1);
   // A tone whose frequency glides exponentially from `fromHz` to `toHz` over its length.
-  static std::vector<float> Sweep(float fromHz, float toHz, float seconds, Wave wave = Wave::Sine,
-                                  Envelope env = {}, float volume = 1);
+  static std::vector<float> Sweep(float fromHz, float toHz, float seconds, Wave wave = Wave::Sine, Envelope env = {},
+                                  float volume = 1);
   // Adds `part` into `into` starting at `atSeconds`, growing `into` as needed.
   static void Mix(std::vector<float>& into, const std::vector<float>& part, float atSeconds, float gain = 1);
   // Like Mix, but samples past the end of `into` wrap around to its start (for loops).
-  static void MixWrapped(std::vector<float>& into, const std::vector<float>& part, double atSeconds,
-                         float gain = 1);
+  static void MixWrapped(std::vector<float>& into, const std::vector<float>& part, double atSeconds, float gain = 1);
   // A one-pole low-pass filter over the samples, cutoff in Hz.
   static void LowPass(std::vector<float>& samples, float cutoffHz);
   // Converts to a clip; samples beyond [-1, 1] are softly limited instead of wrapping.

@@ -50,6 +50,12 @@ GameObject* GameObject::Find(const std::string& path) {
     if (rest.empty()) return r;
     if (Transform* t = r->transform_->Find(rest)) return t->gameObject();
   }
+  // Not from a root: the path may start below one (a UI root under the controller's object).
+  for (GameObject* g : Engine::Current().world().AllObjects()) {
+    if (g->destroying_ || g->name != first || !g->transform_->parent()) continue;
+    if (rest.empty()) return g;
+    if (Transform* t = g->transform_->Find(rest)) return t->gameObject();
+  }
   return nullptr;
 }
 
@@ -73,6 +79,8 @@ void Destroy(Object* obj) {
 void Destroy(Object* obj, float delaySeconds) {
   if (obj) Engine::Current().world().MarkDestroyDelayed(obj, delaySeconds);
 }
+
+const std::vector<Behaviour*>& AllBehaviours() { return Engine::Current().world().behaviours(); }
 
 void DontDestroyOnLoad(GameObject* obj) { Engine::Current().world().DontDestroyOnLoad(obj); }
 

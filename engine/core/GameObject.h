@@ -113,7 +113,26 @@ void Destroy(const class Ref<T>& r) {
 // Keeps a root object across scene loads.
 void DontDestroyOnLoad(GameObject* obj);
 
+// Every live component of the current engine, in creation order (may hold nulls mid-frame).
+const std::vector<Behaviour*>& AllBehaviours();
+
+// The first live component of type T (on an active object unless `includeInactive`).
 template <class T>
-T* FindObjectOfType(bool includeInactive = false);
+T* FindObjectOfType(bool includeInactive = false) {
+  for (Behaviour* b : AllBehaviours())
+    if (auto* t = dynamic_cast<T*>(b); t && !t->gameObject()->isDestroying() &&
+                                       (includeInactive || t->gameObject()->activeInHierarchy()))
+      return t;
+  return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  for (Behaviour* b : AllBehaviours())
+    if (auto* t = dynamic_cast<T*>(b); t && !t->gameObject()->isDestroying() &&
+                                       (includeInactive || t->gameObject()->activeInHierarchy()))
+      out.push_back(t);
+  return out;
+}
 
 }  // namespace engine

@@ -52,14 +52,14 @@ void LayerMask::SetLayerName(int layer, const std::string& name) {
     return;
   }
   if (IsBuiltIn(layer)) {
-    Log::Warn("LayerMask::SetLayerName: layer " + std::to_string(layer) + " is the built-in '" +
-              LayerToName(layer) + "'; pick a free layer for '" + name + "'");
+    Log::Warn("LayerMask::SetLayerName: layer " + std::to_string(layer) + " is the built-in '" + LayerToName(layer) +
+              "'; pick a free layer for '" + name + "'");
     return;
   }
   int existing = NameToLayer(name);
   if (existing >= 0 && existing != layer) {
-    Log::Warn("LayerMask::SetLayerName: '" + name + "' already names layer " + std::to_string(existing) +
-              "; layer " + std::to_string(layer) + " left unchanged");
+    Log::Warn("LayerMask::SetLayerName: '" + name + "' already names layer " + std::to_string(existing) + "; layer " +
+              std::to_string(layer) + " left unchanged");
     return;
   }
   Names()[static_cast<size_t>(layer)] = name;

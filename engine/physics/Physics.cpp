@@ -9,8 +9,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
-  return Engine::Current().physics().Raycast(Ray{origin, direction.Normalized()}, hit, maxDistance, layerMask,
-                                             false);
+  return Engine::Current().physics().Raycast(Ray{origin, direction.Normalized()}, hit, maxDistance, layerMask, false);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {

@@ -114,14 +114,13 @@ void PhysicsWorld::FixedStep() {
     bool bodyKnown = false;
   };
   std::erase_if(impl_->colliders, [](const Ref<Collider>& r) { return !r.Get(); });
+  bool anyTrigger = std::any_of(impl_->colliders.begin(), impl_->colliders.end(),
+                                [](const Ref<Collider>& r) { return r.Get()->isTrigger; });
+  // Most steps of most scenes have no trigger and no open pair: nothing more to do.
+  if (!anyTrigger && impl_->pairs.empty()) return;
   std::vector<Entry> entries;
-  bool anyTrigger = false;
-  for (const Ref<Collider>& r : impl_->colliders) {
-    Collider* c = r.Get();
-    if (!c->isActiveAndEnabled()) continue;
-    anyTrigger = anyTrigger || c->isTrigger;
-    entries.push_back(Entry{r, {}, {}, {}});
-  }
+  for (const Ref<Collider>& r : impl_->colliders)
+    if (r.Get()->isActiveAndEnabled()) entries.push_back(Entry{r, {}, {}, {}});
 
   std::vector<TriggerPair> current;
   if (anyTrigger) {
@@ -199,8 +198,7 @@ void PhysicsWorld::FixedStep() {
   }
 }
 
-bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
-                           bool hitTriggers) const {
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers) const {
   bool found = false;
   float reach = maxDistance;
   for (const Ref<Collider>& r : impl_->colliders) {

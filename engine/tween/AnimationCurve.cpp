@@ -25,8 +25,8 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-  auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
+  auto it =
+      std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   if (it != keys_.end() && it->time == key.time) {
     *it = key;
   } else {
@@ -37,8 +37,8 @@ int AnimationCurve::AddKey(Keyframe key) {
 
 void AnimationCurve::RemoveKey(int index) {
   if (index < 0 || index >= length()) {
-    throw std::out_of_range("AnimationCurve::RemoveKey: index " + std::to_string(index) +
-                            " is outside the curve's " + std::to_string(length()) + " keys");
+    throw std::out_of_range("AnimationCurve::RemoveKey: index " + std::to_string(index) + " is outside the curve's " +
+                            std::to_string(length()) + " keys");
   }
   keys_.erase(keys_.begin() + index);
 }
@@ -47,8 +47,7 @@ float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;

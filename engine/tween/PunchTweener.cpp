@@ -6,8 +6,7 @@
 
 namespace engine {
 
-PunchTweener::PunchTweener(Getter getter, Setter setter, Vector3 punch, float duration, int vibrato,
-                           float elasticity)
+PunchTweener::PunchTweener(Getter getter, Setter setter, Vector3 punch, float duration, int vibrato, float elasticity)
     : Tween(duration),
       getter_(std::move(getter)),
       setter_(std::move(setter)),

@@ -88,8 +88,7 @@ TweenPtr Sequence::From(bool) {
 void Sequence::Place(Item item) {
   duration_ = std::max(duration_, item.at + item.length);
   // Stable by time: items at the same time keep the order they were added in.
-  auto it = std::upper_bound(items_.begin(), items_.end(), item.at,
-                             [](float at, const Item& i) { return at < i.at; });
+  auto it = std::upper_bound(items_.begin(), items_.end(), item.at, [](float at, const Item& i) { return at < i.at; });
   items_.insert(it, std::move(item));
 }
 

@@ -8,6 +8,11 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+namespace {
+// Frame times summed in float fall just short of round numbers (60 x 1/60 < 1); a step this close
+// to the end of a delay or loop counts as reaching it.
+constexpr float kTimeSlack = 1e-5f;
+}  // namespace
 Tween::Tween(float duration) : duration_(std::max(0.0f, duration)) {}
 
 Tween::~Tween() = default;
@@ -185,8 +190,8 @@ void Tween::Advance(float dt) {
   dt = std::max(0.0f, dt);
   if (delayElapsed_ < delay_) {
     delayElapsed_ += dt;
-    if (delayElapsed_ < delay_) return;
-    dt = delayElapsed_ - delay_;
+    if (delayElapsed_ < delay_ - kTimeSlack) return;
+    dt = std::max(0.0f, delayElapsed_ - delay_);
     delayElapsed_ = delay_;
   }
   Step(dt);
@@ -234,12 +239,12 @@ void Tween::Step(float dt) {
     // Nothing to repeat: a finite tween ends at once, an endless one stands still.
     if (loops_ >= 0) loop = static_cast<int>(lastLoop);
     local = 0;
-  } else if (local >= duration_) {
+  } else if (local >= duration_ - kTimeSlack) {
     double d = duration_;
     double pos = static_cast<double>(local_) + dt;
-    double whole = std::floor(pos / d);
+    double whole = std::floor((pos + kTimeSlack) / d);
     double rest = pos - whole * d;
-    if (rest >= d) {
+    if (rest >= d - kTimeSlack) {
       whole += 1;
       rest -= d;
     }

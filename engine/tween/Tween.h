@@ -127,8 +127,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void ReleaseFunctions();
 
   float duration_;
-  bool started_ = false;     // Startup has run
-  bool freshStart_ = true;   // no step since the last (re)start; sequences fire keys at 0
+  bool started_ = false;    // Startup has run
+  bool freshStart_ = true;  // no step since the last (re)start; sequences fire keys at 0
 
  private:
   friend class Sequence;
@@ -149,8 +149,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float delayElapsed_ = 0;
   int loops_ = 1;
   LoopType loopType_ = LoopType::Restart;
-  int loop_ = 0;       // current loop index
-  float local_ = 0;    // time within the current loop
+  int loop_ = 0;     // current loop index
+  float local_ = 0;  // time within the current loop
   bool unscaled_ = false;
   bool snapping_ = false;
   bool relative_ = false;

@@ -12,6 +12,9 @@ bool Live(const Tween& t) { return t.IsActive() && !t.IsNested(); }
 
 }  // namespace
 
+// Queries leave out tweens whose target is gone but that have not stepped since.
+bool TweenManager::Counts(const Tween& t) { return Live(t) && !t.TargetGone(); }
+
 TweenManager::~TweenManager() {
   for (auto* list : {&tweens_, &pending_}) {
     for (const TweenPtr& t : *list) {
@@ -77,8 +80,7 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
-  return ForEach([target](const Tween& t) { return t.Target() == target; },
-                 [complete](Tween& t) { t.Kill(complete); });
+  return ForEach([target](const Tween& t) { return t.Target() == target; }, [complete](Tween& t) { t.Kill(complete); });
 }
 
 int TweenManager::Kill(const std::string& id, bool complete) {
@@ -108,7 +110,7 @@ void TweenManager::PlayAll() {
 bool TweenManager::IsTweening(const void* target) const {
   for (auto* list : {&tweens_, &pending_}) {
     for (const TweenPtr& t : *list) {
-      if (Live(*t) && t->Target() == target) return true;
+      if (Counts(*t) && t->Target() == target) return true;
     }
   }
   return false;
@@ -117,7 +119,7 @@ bool TweenManager::IsTweening(const void* target) const {
 bool TweenManager::IsTweening(const std::string& id) const {
   for (auto* list : {&tweens_, &pending_}) {
     for (const TweenPtr& t : *list) {
-      if (Live(*t) && t->Id() == id) return true;
+      if (Counts(*t) && t->Id() == id) return true;
     }
   }
   return false;
@@ -126,7 +128,7 @@ bool TweenManager::IsTweening(const std::string& id) const {
 int TweenManager::TotalPlaying() const {
   int n = 0;
   for (auto* list : {&tweens_, &pending_}) {
-    for (const TweenPtr& t : *list) n += Live(*t) && t->IsPlaying();
+    for (const TweenPtr& t : *list) n += Counts(*t) && t->IsPlaying();
   }
   return n;
 }
@@ -134,7 +136,7 @@ int TweenManager::TotalPlaying() const {
 int TweenManager::TotalActive() const {
   int n = 0;
   for (auto* list : {&tweens_, &pending_}) {
-    for (const TweenPtr& t : *list) n += Live(*t);
+    for (const TweenPtr& t : *list) n += Counts(*t);
   }
   return n;
 }

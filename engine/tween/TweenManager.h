@@ -27,7 +27,8 @@ class TweenManager {
   void Add(TweenPtr tween);
   void Update(float scaledDt, float unscaledDt);
 
-  // Each returns how many tweens it killed. complete: jump them to their end first.
+  // These act on top-level tweens (a sequence's tweens go with it). Each returns how many tweens
+  // it touched. complete: jump them to their end first.
   int KillAll(bool complete = false);
   // Targets are keyed by the address given to SetTarget: an Object's own address, or a plain key.
   int Kill(const Object* target, bool complete = false) { return Kill(static_cast<const void*>(target), complete); }
@@ -51,6 +52,7 @@ class TweenManager {
   int TotalActive() const;
 
  private:
+  static bool Counts(const Tween& t);
   template <class Match, class Action>
   int ForEach(Match match, Action action);
   void Compact();

@@ -22,8 +22,7 @@ namespace {
 
 template <class O, class V>
 TweenPtr FieldTo(O* owner, V O::*field, V end, float duration) {
-  return Tweens::To([owner, field] { return owner->*field; }, [owner, field](V v) { owner->*field = v; }, end,
-                    duration)
+  return Tweens::To([owner, field] { return owner->*field; }, [owner, field](V v) { owner->*field = v; }, end, duration)
       ->SetTarget(owner);
 }
 
@@ -160,8 +159,8 @@ TweenPtr DOScaleZ(Transform& t, float end, float duration) { return ScaleAxis(t,
 
 TweenPtr DOPunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity, bool snapping) {
   Transform* p = &t;
-  return Tweens::Punch([p] { return p->localPosition(); }, [p](Vector3 v) { p->SetLocalPosition(v); }, punch,
-                       duration, vibrato, elasticity)
+  return Tweens::Punch([p] { return p->localPosition(); }, [p](Vector3 v) { p->SetLocalPosition(v); }, punch, duration,
+                       vibrato, elasticity)
       ->SetTarget(p)
       ->SetSnapping(snapping);
 }
@@ -184,6 +183,33 @@ TweenPtr DOPunchRotation(Transform& t, Vector3 punch, float duration, int vibrat
              },
              [p, start](Vector3 e) { p->SetLocalRotation(*start * Quaternion::Euler(e)); }, punch, duration, vibrato,
              elasticity)
+      ->SetTarget(p);
+}
+
+TweenPtr DOShakePosition(Transform& t, Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
+  Transform* p = &t;
+  return Tweens::Shake([p] { return p->localPosition(); }, [p](Vector3 v) { p->SetLocalPosition(v); }, strength,
+                       duration, vibrato, randomness, fadeOut)
+      ->SetTarget(p);
+}
+
+TweenPtr DOShakeRotation(Transform& t, Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
+  Transform* p = &t;
+  auto start = std::make_shared<Quaternion>();
+  return Tweens::Shake(
+             [p, start] {
+               *start = p->localRotation();
+               return Vector3{};
+             },
+             [p, start](Vector3 e) { p->SetLocalRotation(*start * Quaternion::Euler(e)); }, strength, duration, vibrato,
+             randomness, fadeOut)
+      ->SetTarget(p);
+}
+
+TweenPtr DOShakeScale(Transform& t, Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
+  Transform* p = &t;
+  return Tweens::Shake([p] { return p->localScale(); }, [p](Vector3 v) { p->SetLocalScale(v); }, strength, duration,
+                       vibrato, randomness, fadeOut)
       ->SetTarget(p);
 }
 

@@ -44,6 +44,13 @@ TweenPtr DOPunchPosition(Transform& t, Vector3 punch, float duration, int vibrat
 TweenPtr DOPunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 // Punch angles in degrees, applied on top of the start rotation about the local axes.
 TweenPtr DOPunchRotation(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+// Shakes jitter around the current local value and end exactly on it (see ShakeTweener).
+TweenPtr DOShakePosition(Transform& t, Vector3 strength, float duration, int vibrato = 10, float randomness = 90,
+                         bool fadeOut = true);
+TweenPtr DOShakeRotation(Transform& t, Vector3 strength, float duration, int vibrato = 10, float randomness = 90,
+                         bool fadeOut = true);
+TweenPtr DOShakeScale(Transform& t, Vector3 strength, float duration, int vibrato = 10, float randomness = 90,
+                      bool fadeOut = true);
 
 // UI.
 TweenPtr DOAnchorPos(RectTransform& t, Vector2 end, float duration, bool snapping = false);

@@ -4,6 +4,7 @@
 
 #include "engine/tween/EulerTweener.h"
 #include "engine/tween/PunchTweener.h"
+#include "engine/tween/ShakeTweener.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine::Tweens {
@@ -28,6 +29,14 @@ TweenPtr Punch(std::function<Vector3()> getter, std::function<void(Vector3)> set
                int vibrato, float elasticity) {
   return Register(
       std::make_shared<PunchTweener>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity));
+}
+
+TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 strength, float duration,
+               int vibrato, float randomness, bool fadeOut, uint32_t seed) {
+  static uint32_t series = 12345;
+  if (seed == 0) seed = series += 0x6D2B79F5u;
+  return Register(std::make_shared<ShakeTweener>(std::move(getter), std::move(setter), strength, duration, vibrato,
+                                                 randomness, fadeOut, seed));
 }
 
 TweenPtr Float(float from, float to, float duration, std::function<void(float)> onValue) {

@@ -33,6 +33,11 @@ TweenPtr RotateEuler(std::function<Vector3()> getter, std::function<void(Vector3
 TweenPtr Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
                int vibrato = 10, float elasticity = 1.0f);
 
+// Jitters around the start value and ends exactly on it; see ShakeTweener. seed 0 takes the next
+// seed of a fixed series, so runs replay the same.
+TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 strength, float duration,
+               int vibrato = 10, float randomness = 90, bool fadeOut = true, uint32_t seed = 0);
+
 // Calls onValue with a value running from `from` to `to`.
 TweenPtr Float(float from, float to, float duration, std::function<void(float)> onValue);
 

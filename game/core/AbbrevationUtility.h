@@ -11,7 +11,4 @@ class AbbrevationUtility {
   static std::string AbbreviateNumber(double number);
   // `value` rounded to `digits` decimal places, halves to even.
   static double Round(double value, double digits);
-  // The general decimal form: shortest text that reads back as the same double, no trailing
-  // zeros, "." as separator, never an exponent for the magnitudes the game shows.
-  static std::string FormatGeneral(double value);
 };

@@ -138,4 +138,5 @@ class GameManager : public engine::Behaviour {
  private:
   void LateStartTrade();
   void SetYuanS();
+  bool tradeCompleted_ = false;
 };

@@ -95,8 +95,13 @@ class Window_Graph : public engine::Behaviour {
   };
 
   static Window_Graph* instance;
+  static engine::Sprite CircleSprite() {
+    engine::Sprite s;
+    s.kind = engine::SpriteKind::Circle;
+    return s;
+  }
 
-  engine::Sprite dotSprite{engine::SpriteKind::Circle};
+  engine::Sprite dotSprite = CircleSprite();
   engine::Ref<engine::RectTransform> graphContainer;
   engine::Ref<engine::RectTransform> labelTemplateX;
   engine::Ref<engine::RectTransform> labelTemplateY;

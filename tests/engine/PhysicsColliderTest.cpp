@@ -2,6 +2,8 @@
 // transforms, against values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -73,12 +75,14 @@ struct RayCase {
   float distance = 0;
   Vector3 normal{};
 };
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr Vector3 kFwd{0, 0, 1};
 constexpr Vector3 kDown{0, -1, 0};
 constexpr Vector3 kUp{0, 1, 0};
 constexpr float kR2 = 0.70710678f;
 
+// clang-format off
 const RayCase kRayCases[] = {
     // Boxes.
     {"BoxFace", {.kind = Kind::kBox, .position = {0, 0, 5}}, {0, 0, 0}, kFwd, kInfinity, true, 4.5f, {0, 0, -1}},
@@ -136,6 +140,7 @@ const RayCase kRayCases[] = {
     {"CapsuleStartInsideCap", {.kind = Kind::kCapsule, .position = {0, 0, 5}}, {0, 0.8f, 5}, kFwd},
     {"CapsuleBeyondMaxDistance", {.kind = Kind::kCapsule, .position = {0, 0, 5}}, {0, 0, 0}, kFwd, 4.4f},
 };
+// clang-format on
 
 class ColliderRaycast : public ::testing::TestWithParam<RayCase> {
  protected:
@@ -166,7 +171,9 @@ struct VolumeCase {
   Vector3 inside;
   Vector3 outside;  // near the solid, inside its bounds where its shape allows
 };
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const VolumeCase kVolumeCases[] = {
     {"TurnedBox", {.kind = Kind::kBox, .position = {1, 2, 3}, .euler = {0, 90, 0}, .size = {2, 1, 1}},
      {0.5f, 1.5f, 2}, {1.5f, 2.5f, 4}, {1, 2, 3.9f}, {1.9f, 2, 3}},
@@ -179,6 +186,7 @@ const VolumeCase kVolumeCases[] = {
     {"CapsuleOffCentre", {.kind = Kind::kCapsule, .position = {0, 1, 0}, .center = {1, 0, 0}}, {0.5f, 0, -0.5f},
      {1.5f, 2, 0.5f}, {1, 1.9f, 0}, {1.45f, 1.95f, 0}},
 };
+// clang-format on
 
 class ColliderVolume : public ::testing::TestWithParam<VolumeCase> {
  protected:

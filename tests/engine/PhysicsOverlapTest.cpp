@@ -2,6 +2,8 @@
 // bounding-box shortcut would get wrong.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -19,7 +21,9 @@ struct OverlapCase {
   ColliderShape second;
   bool overlaps;
 };
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const OverlapCase kOverlapCases[] = {
     {"SpheresApart", Ball({0, 0, 0}, 0.5f), Ball({1, 0, 0}, 0.49f), false},
     {"SpheresTouching", Ball({0, 0, 0}, 0.5f), Ball({1, 0, 0}, 0.51f), true},
@@ -53,6 +57,7 @@ const OverlapCase kOverlapCases[] = {
     {"SphereAboveCapsuleEndApart", Pill({0, -0.5f, 0}, {0, 0.5f, 0}, 0.5f), Ball({0, 1.2f, 0}, 0.19f), false},
     {"SphereAboveCapsuleEndTouching", Pill({0, -0.5f, 0}, {0, 0.5f, 0}, 0.5f), Ball({0, 1.2f, 0}, 0.21f), true},
 };
+// clang-format on
 
 class ShapeOverlap : public ::testing::TestWithParam<OverlapCase> {};
 

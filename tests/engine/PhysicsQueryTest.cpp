@@ -2,6 +2,7 @@
 // the layer name table.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,9 @@ struct LayerCase {
   int mask;
   const char* expected;  // "Front", "Back" (always on Default) or "" for no hit
 };
+void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const LayerCase kLayerCases[] = {
     {"DefaultLayerDefaultMask", 0, kDefaultRaycastLayers, "Front"},
     {"IgnoreRaycastPassedByDefault", 2, kDefaultRaycastLayers, "Back"},
@@ -85,6 +88,7 @@ const LayerCase kLayerCases[] = {
     {"HighestLayerAllMask", 31, ~0, "Front"},
     {"HighestLayerDefaultMask", 31, kDefaultRaycastLayers, "Front"},
 };
+// clang-format on
 
 class PhysicsLayerFilter : public ::testing::TestWithParam<LayerCase> {
  protected:
@@ -123,6 +127,7 @@ struct Removal {
   void (*restore)(BoxCollider*, GameObject* parent);  // null when gone for good
 };
 
+// clang-format off
 const Removal kRemovals[] = {
     {"DisableCollider", [](BoxCollider* c, GameObject*) { c->SetEnabled(false); },
      [](BoxCollider* c, GameObject*) { c->SetEnabled(true); }},
@@ -134,6 +139,7 @@ const Removal kRemovals[] = {
     {"DestroyParent", [](BoxCollider*, GameObject* p) { Destroy(p); }, nullptr},
     {"DestroyCollider", [](BoxCollider* c, GameObject*) { Destroy(c); }, nullptr},
 };
+// clang-format on
 
 TEST_F(PhysicsQueryTest, CollidersThatLeaveTheSceneAreNotHit) {
   for (const Removal& r : kRemovals) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,8 @@ class TriggerSpy : public Behaviour {
 
  private:
   void Record(bool enter, Collider& other) {
-    log_->push_back({enter, name(), other.name(), &other, transform()->position().x,
-                     other.gameObject()->CompareTag("Money")});
+    log_->push_back(
+        {enter, name(), other.name(), &other, transform()->position().x, other.gameObject()->CompareTag("Money")});
   }
   std::vector<TriggerEvent>* log_;
 };
@@ -144,19 +145,21 @@ struct TriggerFixture {
   TriggerSpy* moneySpy = nullptr;
 };
 
-constexpr float kSpeed = 3;                    // the hand's speed along +X
-constexpr float kStep = kSpeed * 0.02f;        // its travel per fixed step
+constexpr float kSpeed = 3;              // the hand's speed along +X
+constexpr float kStep = kSpeed * 0.02f;  // its travel per fixed step
 constexpr float kTol = 1e-3f;
 
 struct SweepCase {
   const char* name;
   Solid hand;
   Solid trigger;
-  Vector3 lane;       // the hand travels along X through this (y, z) offset
+  Vector3 lane;  // the hand travels along X through this (y, z) offset
   bool meets = true;
   float contactX = 0;  // hand X where the solids first touch; they part at -contactX
 };
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const SweepCase kSweeps[] = {
     {"SphereThroughBox", {.kind = Kind::kSphere, .radius = 0.25f}, {.kind = Kind::kBox}, {}, true, -0.75f},
     {"SphereThroughSphere", {.kind = Kind::kSphere, .radius = 0.25f}, {.kind = Kind::kSphere}, {}, true, -0.75f},
@@ -179,6 +182,7 @@ const SweepCase kSweeps[] = {
     {"BoxPassingBesideSphere", {.kind = Kind::kBox, .size = {0.5f, 0.5f, 0.5f}}, {.kind = Kind::kSphere},
      {0, 0, 0.8f}, false},
 };
+// clang-format on
 
 class TriggerSweep : public TriggerFixture, public ::testing::TestWithParam<SweepCase> {};
 
@@ -245,9 +249,11 @@ struct Ending {
   EndingStep end;
   EndingStep restore;  // empty when the pair is gone for good
 };
+void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
 
 Collider* CoinCollider(GameObject* coin) { return coin->GetComponent<Collider>(); }
 
+// clang-format off
 const Ending kEndings[] = {
     {"HandMovesOut", "Hand", [](TriggerFixture& f, GameObject*, GameObject*) { f.handBody->MovePosition({5, 0, 0}); },
      nullptr},
@@ -270,6 +276,7 @@ const Ending kEndings[] = {
     {"HandBodyDestroyed", "Money", [](TriggerFixture& f, GameObject*, GameObject*) { Destroy(f.handBody); },
      nullptr},
 };
+// clang-format on
 
 class TriggerEnding : public TriggerFixture, public ::testing::TestWithParam<Ending> {};
 

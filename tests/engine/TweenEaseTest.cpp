@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "engine/tween/AnimationCurve.h"
@@ -15,6 +16,7 @@ struct EaseCase {
   Ease ease;
   const char* name;
   float at[5];  // expected at t = 0, 0.25, 0.5, 0.75, 1
+  friend void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // Values worked out from the published formulas in double precision.
@@ -62,9 +64,8 @@ TEST(Ease, EveryEaseStartsAtZeroEndsAtOneAndClampsOutside) {
 }
 
 TEST(Ease, InOutVariantsAreSymmetricAroundTheMiddle) {
-  const Ease symmetric[] = {Ease::InOutSine, Ease::InOutQuad,  Ease::InOutCubic,   Ease::InOutQuart,
-                            Ease::InOutQuint, Ease::InOutExpo, Ease::InOutCirc, Ease::InOutBack,
-                            Ease::InOutElastic, Ease::InOutBounce};
+  const Ease symmetric[] = {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart,   Ease::InOutQuint,
+                            Ease::InOutExpo, Ease::InOutCirc, Ease::InOutBack,  Ease::InOutElastic, Ease::InOutBounce};
   for (Ease ease : symmetric) {
     for (float t : {0.1f, 0.2f, 0.3f, 0.45f}) {
       EXPECT_NEAR(EaseEval(ease, t) + EaseEval(ease, 1.0f - t), 1.0f, 1e-4f)
@@ -87,6 +88,7 @@ struct CurveCase {
   AnimationCurve curve;
   float time;
   float expected;
+  friend void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CurveEvaluate : public ::testing::TestWithParam<CurveCase> {};
@@ -101,20 +103,20 @@ const AnimationCurve kThreeKeys{Keyframe{0, 0, 0, 2}, Keyframe{1, 1, -1, 0.5f}, 
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, CurveEvaluate,
-    ::testing::Values(
-        CurveCase{"LinearMiddle", AnimationCurve::Linear(1, 10, 3, 20), 2.5f, 17.5f},
-        CurveCase{"LinearBeforeIsClamped", AnimationCurve::Linear(1, 10, 3, 20), -5, 10},
-        CurveCase{"LinearAfterIsClamped", AnimationCurve::Linear(1, 10, 3, 20), 9, 20},
-        // Flat tangents give smoothstep: 3s^2 - 2s^3.
-        CurveCase{"EaseInOutQuarter", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
-        CurveCase{"EaseInOutScaled", AnimationCurve::EaseInOut(2, 4, 4, 8), 3.5f, 4 + 4 * 0.84375f},
-        CurveCase{"FirstSegmentWithTangents", kThreeKeys, 0.3f, 0.573f},
-        CurveCase{"SecondSegmentWithTangents", kThreeKeys, 2.2f, -1.136f},
-        CurveCase{"OnAKey", kThreeKeys, 1.0f, 1.0f},
-        CurveCase{"StepHoldsLeftValue",
-                  AnimationCurve{Keyframe{0, 3, 0, std::numeric_limits<float>::infinity()}, Keyframe{1, 7}}, 0.9f,
-                  3.0f},
-        CurveCase{"EmptyIsZero", AnimationCurve{}, 0.5f, 0.0f}),
+    ::testing::Values(CurveCase{"LinearMiddle", AnimationCurve::Linear(1, 10, 3, 20), 2.5f, 17.5f},
+                      CurveCase{"LinearBeforeIsClamped", AnimationCurve::Linear(1, 10, 3, 20), -5, 10},
+                      CurveCase{"LinearAfterIsClamped", AnimationCurve::Linear(1, 10, 3, 20), 9, 20},
+                      // Flat tangents give smoothstep: 3s^2 - 2s^3.
+                      CurveCase{"EaseInOutQuarter", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
+                      CurveCase{"EaseInOutScaled", AnimationCurve::EaseInOut(2, 4, 4, 8), 3.5f, 4 + 4 * 0.84375f},
+                      CurveCase{"FirstSegmentWithTangents", kThreeKeys, 0.3f, 0.573f},
+                      CurveCase{"SecondSegmentWithTangents", kThreeKeys, 2.2f, -1.136f},
+                      CurveCase{"OnAKey", kThreeKeys, 1.0f, 1.0f},
+                      CurveCase{
+                          "StepHoldsLeftValue",
+                          AnimationCurve{Keyframe{0, 3, 0, std::numeric_limits<float>::infinity()}, Keyframe{1, 7}},
+                          0.9f, 3.0f},
+                      CurveCase{"EmptyIsZero", AnimationCurve{}, 0.5f, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnimationCurve, AddKeyKeepsKeysSortedAndReplacesSameTime) {

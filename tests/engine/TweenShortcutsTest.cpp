@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -65,6 +66,7 @@ struct ShortcutCase {
   std::function<float(Rig&)> read;
   float mid;  // after half the duration, linear
   float end;
+  friend void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TweenShortcuts : public ::testing::TestWithParam<ShortcutCase> {
@@ -92,15 +94,21 @@ TEST_P(TweenShortcuts, AnimatesItsPropertyAndTargetsTheComponent) {
 INSTANTIATE_TEST_SUITE_P(
     Shortcuts, TweenShortcuts,
     ::testing::Values(
-        ShortcutCase{"DOMove", [](Rig& r) { return DOMove(r.t(), {15, 2, 3}, 1); },
+        ShortcutCase{"DOMove",
+                     [](Rig& r) {
+                       return DOMove(r.t(), {15, 2, 3}, 1);
+                     },
                      [](Rig& r) { return r.t().position().x; }, 13, 15},
         ShortcutCase{"DOMoveX", [](Rig& r) { return DOMoveX(r.t(), 15, 1); },
                      [](Rig& r) { return r.t().localPosition().x; }, 3, 5},
-        ShortcutCase{"DOMoveY", [](Rig& r) { return DOMoveY(r.t(), 4, 1); },
-                     [](Rig& r) { return r.t().position().y; }, 3, 4},
-        ShortcutCase{"DOMoveZ", [](Rig& r) { return DOMoveZ(r.t(), -1, 1); },
-                     [](Rig& r) { return r.t().position().z; }, 1, -1},
-        ShortcutCase{"DOLocalMove", [](Rig& r) { return DOLocalMove(r.t(), {1, 2, 7}, 1); },
+        ShortcutCase{"DOMoveY", [](Rig& r) { return DOMoveY(r.t(), 4, 1); }, [](Rig& r) { return r.t().position().y; },
+                     3, 4},
+        ShortcutCase{"DOMoveZ", [](Rig& r) { return DOMoveZ(r.t(), -1, 1); }, [](Rig& r) { return r.t().position().z; },
+                     1, -1},
+        ShortcutCase{"DOLocalMove",
+                     [](Rig& r) {
+                       return DOLocalMove(r.t(), {1, 2, 7}, 1);
+                     },
                      [](Rig& r) { return r.t().localPosition().z; }, 5, 7},
         ShortcutCase{"DOLocalMoveX", [](Rig& r) { return DOLocalMoveX(r.t(), 3, 1); },
                      [](Rig& r) { return r.t().position().x; }, 12, 13},
@@ -108,10 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Rig& r) { return r.t().localPosition().y; }, 1, 0},
         ShortcutCase{"DOLocalMoveZ", [](Rig& r) { return DOLocalMoveZ(r.t(), 5, 1); },
                      [](Rig& r) { return r.t().localPosition().z; }, 4, 5},
-        ShortcutCase{"DOLocalRotate", [](Rig& r) { return DOLocalRotate(r.t(), {0, 90, 0}, 1); },
+        ShortcutCase{"DOLocalRotate",
+                     [](Rig& r) {
+                       return DOLocalRotate(r.t(), {0, 90, 0}, 1);
+                     },
                      [](Rig& r) { return r.t().localEulerAngles().y; }, 45, 90},
         ShortcutCase{"DORotateFullAngle",
-                     [](Rig& r) { return DORotate(r.t(), {0, 0, 540}, 1, RotateMode::FastBeyond360); },
+                     [](Rig& r) {
+                       return DORotate(r.t(), {0, 0, 540}, 1, RotateMode::FastBeyond360);
+                     },
                      [](Rig& r) { return r.t().eulerAngles().z; }, 270, 180},
         ShortcutCase{"DORotateQuaternion",
                      [](Rig& r) { return DORotateQuaternion(r.t(), Quaternion::Euler(90, 0, 0), 1); },
@@ -119,19 +132,28 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"DOLocalRotateQuaternion",
                      [](Rig& r) { return DOLocalRotateQuaternion(r.t(), Quaternion::Euler(0, 60, 0), 1); },
                      [](Rig& r) { return r.t().localEulerAngles().y; }, 30, 60},
-        ShortcutCase{"DOScaleVector", [](Rig& r) { return DOScale(r.t(), Vector3{3, 1, 1}, 1); },
+        ShortcutCase{"DOScaleVector",
+                     [](Rig& r) {
+                       return DOScale(r.t(), Vector3{3, 1, 1}, 1);
+                     },
                      [](Rig& r) { return r.t().localScale().x; }, 2, 3},
         ShortcutCase{"DOScaleUniform", [](Rig& r) { return DOScale(r.t(), 0.0f, 1); },
                      [](Rig& r) { return r.t().localScale().z; }, 0.5f, 0},
         ShortcutCase{"DOScaleY", [](Rig& r) { return DOScaleY(r.t(), 2, 1); },
                      [](Rig& r) { return r.t().localScale().y; }, 1.5f, 2},
-        ShortcutCase{"DOAnchorPos", [](Rig& r) { return DOAnchorPos(*r.rect, {40, -20}, 1); },
+        ShortcutCase{"DOAnchorPos",
+                     [](Rig& r) {
+                       return DOAnchorPos(*r.rect, {40, -20}, 1);
+                     },
                      [](Rig& r) { return r.rect->anchoredPosition.y; }, -10, -20},
         ShortcutCase{"DOAnchorPosX", [](Rig& r) { return DOAnchorPosX(*r.rect, 40, 1); },
                      [](Rig& r) { return r.rect->anchoredPosition.x; }, 20, 40},
         ShortcutCase{"DOAnchorPosY", [](Rig& r) { return DOAnchorPosY(*r.rect, 8, 1); },
                      [](Rig& r) { return r.rect->anchoredPosition.y; }, 4, 8},
-        ShortcutCase{"DOSizeDelta", [](Rig& r) { return DOSizeDelta(*r.rect, {200, 50}, 1); },
+        ShortcutCase{"DOSizeDelta",
+                     [](Rig& r) {
+                       return DOSizeDelta(*r.rect, {200, 50}, 1);
+                     },
                      [](Rig& r) { return r.rect->sizeDelta.x; }, 150, 200},
         ShortcutCase{"DOColorImage", [](Rig& r) { return DOColor(*r.image, Color::black(), 1); },
                      [](Rig& r) { return r.image->color.g; }, 0.5f, 0},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,7 @@ class TweenTest : public TweenFixture {
  protected:
   // A linear float tween on `value` from its current value to end.
   TweenPtr Linear(float end, float duration) {
-    return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
-        ->SetEase(Ease::Linear);
+    return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration)->SetEase(Ease::Linear);
   }
   float value = 0;
 };
@@ -89,7 +89,12 @@ TEST_F(TweenTest, Int64MoneyCounterKeepsWholeDollarsBeyondFloatPrecision) {
   int64_t money = 9'000'000'000'001;  // more digits than a float holds
   const int64_t end = 9'000'000'900'000;
   std::vector<int64_t> seen;
-  Tweens::To([&] { return money; }, [&](int64_t v) { money = v; seen.push_back(v); }, end, 1.0f)
+  Tweens::To([&] { return money; },
+             [&](int64_t v) {
+               money = v;
+               seen.push_back(v);
+             },
+             end, 1.0f)
       ->SetEase(Ease::Linear);
   Frames(1, 0.25f);
   EXPECT_EQ(money, 9'000'000'000'001 + 225'000);  // 899'999 / 4 = 224'999.75 rounds up
@@ -129,6 +134,16 @@ TEST_F(TweenTest, DelayLeftoverOfAFrameCountsAsTweenTime) {
   EXPECT_NEAR(value, 5, 1e-5f);
 }
 
+TEST_F(TweenTest, FrameTimesThatSumJustShortStillEndOnTheFrame) {
+  int completes = 0;
+  Linear(10, 1)->SetDelay(0.5f)->OnComplete([&] { ++completes; });
+  Frames(89, 1.0f / 60);
+  EXPECT_EQ(completes, 0);
+  Frames(1, 1.0f / 60);
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(value, 10);
+}
+
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
   value = 2;
   Linear(3, 1)->SetRelative();
@@ -148,7 +163,12 @@ TEST_F(TweenTest, FromJumpsToTheGivenValueAndReturnsToTheCurrent) {
 
 TEST_F(TweenTest, SnappingGivesWholeNumbersOnly) {
   std::vector<float> seen;
-  Tweens::To([this] { return value; }, [&](float v) { value = v; seen.push_back(v); }, 10.0f, 1.0f)
+  Tweens::To([this] { return value; },
+             [&](float v) {
+               value = v;
+               seen.push_back(v);
+             },
+             10.0f, 1.0f)
       ->SetEase(Ease::InOutSine)
       ->SetSnapping();
   Frames(16, 1.0f / 16);
@@ -173,6 +193,7 @@ struct LoopCase {
   Ease ease;
   float at;  // seconds played, tween of 0 -> 10 over 1 s
   float expected;
+  friend void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TweenLoops : public TweenFixture, public ::testing::WithParamInterface<LoopCase> {};
@@ -297,6 +318,7 @@ struct KillAllCase {
   bool complete;
   float expectedValue;
   int expectedCompletes;
+  friend void PrintTo(const KillAllCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TweenKillAll : public TweenFixture, public ::testing::WithParamInterface<KillAllCase> {};
@@ -331,7 +353,12 @@ INSTANTIATE_TEST_SUITE_P(KillAll, TweenKillAll,
 TEST_F(TweenTest, DestroyedTargetStopsQuietly) {
   auto target = std::make_unique<Object>();
   int calls = 0, setterCalls = 0;
-  TweenPtr t = Tweens::To([this] { return value; }, [&](float v) { value = v; ++setterCalls; }, 10.0f, 1.0f)
+  TweenPtr t = Tweens::To([this] { return value; },
+                          [&](float v) {
+                            value = v;
+                            ++setterCalls;
+                          },
+                          10.0f, 1.0f)
                    ->SetTarget(target.get())
                    ->OnComplete([&] { ++calls; })
                    ->OnKill([&] { ++calls; })
@@ -340,6 +367,7 @@ TEST_F(TweenTest, DestroyedTargetStopsQuietly) {
   EXPECT_EQ(setterCalls, 1);
   calls = 0;
   target.reset();
+  EXPECT_EQ(manager.TotalActive(), 0);  // counted out before its next step
   Frames(8, 0.25f);
   EXPECT_EQ(setterCalls, 1);
   EXPECT_EQ(calls, 0);
@@ -447,6 +475,7 @@ struct RotateCase {
   Vector3 to;
   float at;
   Vector3 expected;
+  friend void PrintTo(const RotateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TweenRotate : public TweenFixture, public ::testing::WithParamInterface<RotateCase> {};
@@ -454,8 +483,7 @@ class TweenRotate : public TweenFixture, public ::testing::WithParamInterface<Ro
 TEST_P(TweenRotate, EulerAnglesAtTime) {
   const RotateCase& c = GetParam();
   Vector3 euler = c.from;
-  Tweens::RotateEuler([&] { return euler; }, [&](Vector3 e) { euler = e; }, c.to, 1.0f, c.mode)
-      ->SetEase(Ease::Linear);
+  Tweens::RotateEuler([&] { return euler; }, [&](Vector3 e) { euler = e; }, c.to, 1.0f, c.mode)->SetEase(Ease::Linear);
   Frames(static_cast<int>(std::lround(c.at / 0.125f)), 0.125f);
   EXPECT_NEAR(euler.x, c.expected.x, 1e-3f);
   EXPECT_NEAR(euler.y, c.expected.y, 1e-3f);
@@ -464,23 +492,28 @@ TEST_P(TweenRotate, EulerAnglesAtTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rotate, TweenRotate,
-    ::testing::Values(RotateCase{"FullAngleQuarter", RotateMode::FastBeyond360, {0, 0, 0}, {0, 720, 0}, 0.25f, {0, 180, 0}},
-                      RotateCase{"FullAngleHalfIsOneTurn", RotateMode::FastBeyond360, {0, 0, 0}, {0, 720, 0}, 0.5f,
-                                 {0, 360, 0}},
-                      RotateCase{"FullAngleEndsTwoTurns", RotateMode::FastBeyond360, {0, 0, 0}, {0, 720, 0}, 1, {0, 720, 0}},
-                      RotateCase{"FastTakesShortWayAcrossZero", RotateMode::Fast, {350, 0, 10}, {10, 0, 350}, 0.5f,
-                                 {360, 0, 0}},
-                      RotateCase{"FastIgnoresWholeTurns", RotateMode::Fast, {0, 0, 0}, {0, 720, 90}, 0.5f, {0, 0, 45}},
-                      RotateCase{"FastNegativeWay", RotateMode::Fast, {0, 90, 0}, {0, -80, 0}, 1, {0, -80, 0}}),
+    ::testing::Values(
+        RotateCase{"FullAngleQuarter", RotateMode::FastBeyond360, {0, 0, 0}, {0, 720, 0}, 0.25f, {0, 180, 0}},
+        RotateCase{"FullAngleHalfIsOneTurn", RotateMode::FastBeyond360, {0, 0, 0}, {0, 720, 0}, 0.5f, {0, 360, 0}},
+        RotateCase{"FullAngleEndsTwoTurns", RotateMode::FastBeyond360, {0, 0, 0}, {0, 720, 0}, 1, {0, 720, 0}},
+        RotateCase{"FastTakesShortWayAcrossZero", RotateMode::Fast, {350, 0, 10}, {10, 0, 350}, 0.5f, {360, 0, 0}},
+        RotateCase{"FastIgnoresWholeTurns", RotateMode::Fast, {0, 0, 0}, {0, 720, 90}, 0.5f, {0, 0, 45}},
+        RotateCase{"FastNegativeWay", RotateMode::Fast, {0, 90, 0}, {0, -80, 0}, 1, {0, -80, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, PunchOscillatesAroundStartAndEndsExactlyThere) {
   const Vector3 start{1, 2, 3};
   Vector3 p = start;
   std::vector<float> offsets;
-  Tweens::Punch([&] { return p; }, [&](Vector3 v) { p = v; offsets.push_back(v.y - start.y); }, {0, 2, 0}, 1.0f, 4, 1)
+  Tweens::Punch([&] { return p; },
+                [&](Vector3 v) {
+                  p = v;
+                  offsets.push_back(v.y - start.y);
+                },
+                {0, 2, 0}, 1.0f, 4, 1)
       ->SetEase(Ease::Linear);
-  Frames(200, 1.0f / 200);
+  Frames(199, 1.0f / 200);  // samples off the zero crossings at multiples of 1/8
+  Frames(1, 0.5f);
   EXPECT_EQ(p, start);
   float hi = 0, lo = 0;
   int signChanges = 0;
@@ -489,9 +522,9 @@ TEST_F(TweenTest, PunchOscillatesAroundStartAndEndsExactlyThere) {
     lo = std::min(lo, offsets[i]);
     if ((offsets[i] > 0) != (offsets[i - 1] > 0) && offsets[i] != 0) ++signChanges;
   }
-  EXPECT_GT(hi, 1.5f);   // close to the full punch first
+  EXPECT_GT(hi, 1.5f);  // close to the full punch first
   EXPECT_LE(hi, 2.0f);
-  EXPECT_LT(lo, -1.0f);  // full elasticity swings back past the start
+  EXPECT_LT(lo, -1.0f);       // full elasticity swings back past the start
   EXPECT_EQ(signChanges, 7);  // four oscillations
   EXPECT_EQ(p.x, 1);
   EXPECT_EQ(p.z, 3);
@@ -500,12 +533,51 @@ TEST_F(TweenTest, PunchOscillatesAroundStartAndEndsExactlyThere) {
 TEST_F(TweenTest, PunchWithoutElasticityNeverGoesPastStart) {
   Vector3 s{0, 0, 0};
   float lo = 0, hi = 0;
-  Tweens::Punch([&] { return s; }, [&](Vector3 v) { s = v; lo = std::min(lo, v.x); hi = std::max(hi, v.x); },
+  Tweens::Punch([&] { return s; },
+                [&](Vector3 v) {
+                  s = v;
+                  lo = std::min(lo, v.x);
+                  hi = std::max(hi, v.x);
+                },
                 {1, 0, 0}, 1.0f, 6, 0.0f);
-  Frames(100, 0.01f);
+  Frames(128, 1.0f / 128);
   EXPECT_GE(lo, 0.0f);
   EXPECT_GT(hi, 0.5f);
   EXPECT_EQ(s.x, 0);
+}
+
+TEST_F(TweenTest, ShakeStaysWithinStrengthFadesAndEndsOnStart) {
+  const Vector3 start{5, 5, 5};
+  const Vector3 strength{1, 2, 0};
+  auto run = [&](uint32_t seed) {
+    Vector3 p = start;
+    std::vector<Vector3> path;
+    Tweens::Shake([&] { return p; },
+                  [&](Vector3 v) {
+                    p = v;
+                    path.push_back(v);
+                  },
+                  strength, 1.0f, 20, 90, true, seed)
+        ->SetEase(Ease::Linear);
+    Frames(128, 1.0f / 128);
+    EXPECT_EQ(p, start);
+    return path;
+  };
+  std::vector<Vector3> a = run(7), b = run(7), c = run(8);
+  ASSERT_EQ(a.size(), 128u);
+  float early = 0, late = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    Vector3 d = a[i] - start;
+    EXPECT_LE(std::abs(d.x), strength.x + 1e-5f);
+    EXPECT_LE(std::abs(d.y), strength.y + 1e-5f);
+    EXPECT_EQ(d.z, 0);
+    float& part = i < 40 ? early : late;
+    part = std::max(part, d.Magnitude());
+  }
+  EXPECT_GT(early, 0.5f);
+  EXPECT_LT(late, early);
+  EXPECT_EQ(a, b);  // same seed, same jitter
+  EXPECT_NE(a, c);
 }
 
 TEST_F(TweenTest, FloatAndDelayedCallHelpers) {
@@ -513,7 +585,8 @@ TEST_F(TweenTest, FloatAndDelayedCallHelpers) {
   int called = 0;
   Tweens::Float(10, 20, 1, [&](float v) { seen.push_back(v); })->SetEase(Ease::Linear);
   Tweens::DelayedCall(0.5f, [&] { ++called; });
-  Tweens::DelayedCall(0.25f, [&] { called += 10; }, true);
+  Tweens::DelayedCall(
+      0.25f, [&] { called += 10; }, true);
   manager.Update(0, 0.25f);  // only the unscaled call is due
   EXPECT_EQ(called, 10);
   Frames(1, 0.25f);

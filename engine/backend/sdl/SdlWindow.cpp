@@ -40,7 +40,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
     error = std::string("cannot create the window: ") + SDL_GetError();
     return nullptr;
   }
-  if (!software) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!software)
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!w->renderer_) {
     error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
@@ -85,17 +86,27 @@ Vector2 SdlWindow::WindowToLogical(int windowW, int windowH, float x, float y, b
 KeyCode SdlWindow::MapKey(int sdlKey) {
   switch (sdlKey) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_SPACE:
+      return KeyCode::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_F12: return KeyCode::F12;
-    case SDLK_LEFT: return KeyCode::Left;
-    case SDLK_RIGHT: return KeyCode::Right;
-    case SDLK_UP: return KeyCode::Up;
-    case SDLK_DOWN: return KeyCode::Down;
-    default: return KeyCode::None;
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_F12:
+      return KeyCode::F12;
+    case SDLK_LEFT:
+      return KeyCode::Left;
+    case SDLK_RIGHT:
+      return KeyCode::Right;
+    case SDLK_UP:
+      return KeyCode::Up;
+    case SDLK_DOWN:
+      return KeyCode::Down;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -120,7 +131,9 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
   InputState& input = engine.input();
   bool inside = false;
   switch (e.type) {
-    case SDL_QUIT: out.quit = true; break;
+    case SDL_QUIT:
+      out.quit = true;
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT || pointerDown_) break;
       {
@@ -138,7 +151,9 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
       pointerDown_ = false;
       input.QueuePointerUp(PointerPosition(e.button.x, e.button.y, inside));
       break;
-    case SDL_MOUSEMOTION: input.QueuePointerMove(PointerPosition(e.motion.x, e.motion.y, inside)); break;
+    case SDL_MOUSEMOTION:
+      input.QueuePointerMove(PointerPosition(e.motion.x, e.motion.y, inside));
+      break;
     case SDL_KEYDOWN: {
       KeyCode k = MapKey(e.key.keysym.sym);
       if (k == KeyCode::F12 && !e.key.repeat) out.screenshot = true;
@@ -150,7 +165,9 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
       if (k != KeyCode::None) input.QueueKeyUp(k);
       break;
     }
-    case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
+    case SDL_TEXTINPUT:
+      input.QueueText(e.text.text);
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -167,10 +184,12 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
         case SDL_WINDOWEVENT_EXPOSED:
           if (minimised_) engine.SendPause(minimised_ = false);
           break;
-        default: break;
+        default:
+          break;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -1,0 +1,62 @@
+// Saved progress: the day, cash, coins and weekday in the preference store.
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/core/Consts.h"
+#include "game/core/NumberFormat.h"
+#include "game/core/UIManager.h"
+
+using namespace engine;
+using Zed::Constants::Consts;
+
+namespace {
+constexpr int64_t kCashFloor = 100;
+}
+
+void UIManager::SaveGameInfo() {
+  PlayerPrefs::SetInt(Consts::LEVEL, level);
+  PlayerPrefs::SetString(Consts::LONGMONEY, std::to_string(longMoney));
+  PlayerPrefs::SetString(Consts::BTCAMOUNT, NumberFormat::General(myBTC));
+  PlayerPrefs::SetInt(Consts::WEEKDAY, weekDay);
+  PlayerPrefs::Save();
+}
+
+void UIManager::ConvertOldCharString() {
+  std::string chars = PlayerPrefs::GetString(Consts::CHAR, "");
+  if (chars.empty()) return;
+  // The starting character always counts as owned.
+  chars[0] = '1';
+  PlayerPrefs::SetString(Consts::CHAR, chars);
+  PlayerPrefs::Save();
+}
+
+void UIManager::LoadGameInfo() {
+  ConvertOldCharString();
+  level = PlayerPrefs::GetInt(Consts::LEVEL, 1);
+
+  const std::string cashText = PlayerPrefs::GetString(Consts::LONGMONEY, "0");
+  if (auto cash = NumberFormat::ParseInt64(cashText)) {
+    longMoney = *cash;
+  } else {
+    Log::Warn(std::string("saved cash \"") + cashText + "\" under \"" + Consts::LONGMONEY +
+              "\" is not a whole number; using 0");
+    longMoney = 0;
+  }
+
+  weekDay = PlayerPrefs::GetInt(Consts::WEEKDAY, 1);
+
+  const std::string btcText = PlayerPrefs::GetString(Consts::BTCAMOUNT, "0");
+  auto btc = NumberFormat::ParseDouble(btcText);
+  if (btc && std::isfinite(*btc)) {
+    myBTC = *btc;
+  } else {
+    Log::Warn(std::string("saved coin balance \"") + btcText + "\" under \"" + Consts::BTCAMOUNT +
+              "\" is not a number; using 0");
+    myBTC = 0;
+  }
+
+  // Corrected in memory only; the store follows at the next save.
+  if (longMoney < kCashFloor) longMoney = kCashFloor;
+}

@@ -1,0 +1,197 @@
+#include "game/services/DesktopPublisher.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/UtcClock.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/UiKit.h"
+#include "game/services/AdPanel.h"
+#include "game/services/PublisherConfig.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kLoadMsg = "load_msg";
+constexpr const char* kBanner = "banner";
+}  // namespace
+
+GameObject* DesktopPublisher::Overlay() {
+  if (overlay_) return overlay_.Get();
+  GameObject* canvas = UiKit::MakeCanvas(kOverlayName, kOverlaySorting);
+  DontDestroyOnLoad(canvas);
+  overlay_ = canvas;
+  return canvas;
+}
+
+AdPanel* DesktopPublisher::Panel() {
+  if (panel_) return panel_.Get();
+  Transform* root = Overlay()->transform();
+  GameObject* go = UiKit::MakeGroup(root, "AdPanel");
+  // The backdrop takes every press, so the game under the ad cannot be used.
+  UiKit::MakeBackdrop(go->transform(), "Backdrop", Color(0, 0, 0, 0.88f));
+  GameObject* card = UiKit::MakePanel(go->transform(), "Card", {{0, 80}, {880, 1100}});
+  Transform* c = card->transform();
+  auto* panel = go->AddComponent<AdPanel>();
+  panel->titleText = UiKit::MakeText(c, "Title", "广告", UiKit::kTitle, UiKit::kText,
+                                     {{0, -90}, {820, 100}, {0.5f, 1}}, true);
+  Sprite adIcon;
+  adIcon.kind = SpriteKind::Icon;
+  adIcon.variant = kIconAd;
+  UiKit::MakeImage(c, "Icon", adIcon, UiKit::kGold, {{0, 120}, {260, 260}});
+  panel->countdownText =
+      UiKit::MakeText(c, "Countdown", "5", 120, UiKit::kGold, {{0, -110}, {400, 160}}, true);
+  UiKit::MakeText(c, "Hint", "看完广告即可获得奖励", UiKit::kCaption, UiKit::kMuted, {{0, -230}, {820, 60}});
+  Image* track = UiKit::MakeImage(c, "Progress", UiKit::Rounded(16, 0), UiKit::kPanelEdge, {{0, 110}, {760, 32}, {0.5f, 0}});
+  Image* fill = UiKit::MakeImage(track->transform(), "Fill", UiKit::Rounded(16, 0), UiKit::kGold, {{0, 0}, {760, 32}});
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  panel->progressFill = fill;
+  AdPanel* raw = panel;
+  UiKit::MakeButton(go->transform(), "Close", "关闭广告", UiKit::ButtonStyle::Secondary,
+                    {{0, 200}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [raw] { raw->CloseEarly(); });
+  go->SetActive(false);
+  panel_ = panel;
+  return panel;
+}
+
+bool DesktopPublisher::IsAdReady(const std::string& adName) {
+  (void)adName;
+  return PublisherConfig::Current().adsReady;
+}
+
+void DesktopPublisher::OpenAd(const std::string& adName, AdCallback callBackFun) {
+  if (!Engine::CurrentOrNull()) {
+    if (callBackFun) callBackFun(false);
+    return;
+  }
+  if (adName == kBanner) {
+    if (!banner_) {
+      Image* strip = UiKit::MakeImage(Overlay()->transform(), "Banner", Sprite{}, UiKit::kPanel,
+                                      {{0, 0}, {1080, 150}, {0.5f, 0}, {0.5f, 0}});
+      UiKit::MakeText(strip->transform(), "Label", "广告横幅", UiKit::kCaption, UiKit::kMuted, {{0, 0}, {1080, 150}});
+      banner_ = strip->gameObject();
+    }
+    banner_->SetActive(true);
+    return;
+  }
+  if (!IsAdReady(adName)) {
+    if (callBackFun) callBackFun(false);
+    return;
+  }
+  AdPanel* panel = Panel();
+  if (panel->IsShowing()) {
+    // One ad at a time: a second request while one is on screen fails at once.
+    Log::Warn("OpenAd " + adName + ": an ad is already on screen");
+    if (callBackFun) callBackFun(false);
+    return;
+  }
+  panel->Show(adName, PublisherConfig::Current().adSeconds, std::move(callBackFun));
+}
+
+void DesktopPublisher::OpenAdYs(const std::string& adName, float width, float height, float x, float y,
+                                float winSizeW, float winSizeH) {
+  if (!Engine::CurrentOrNull() || adName != kLoadMsg || winSizeW <= 0 || winSizeH <= 0) return;
+  if (!loadMsg_) {
+    GameObject* go = UiKit::MakePanel(Overlay()->transform(), "LoadMsg", {{0, 0}, {100, 100}, {0, 0}, {0, 0}});
+    go->GetComponent<Image>()->raycastTarget = false;
+    UiKit::MakeText(go->transform(), "Label", "原生广告", UiKit::kCaption, UiKit::kMuted,
+                    {{0, 0}, {400, 60}});
+    loadMsg_ = go;
+  }
+  // The publisher measures from the top left of the device screen; ours is the logical screen
+  // from the bottom left.
+  const float sx = static_cast<float>(Screen::kWidth) / winSizeW;
+  const float sy = static_cast<float>(Screen::kHeight) / winSizeH;
+  auto* rt = loadMsg_->transform()->AsRect();
+  rt->sizeDelta = {width * sx, height * sy};
+  rt->anchoredPosition = {x * sx, static_cast<float>(Screen::kHeight) - (y + height) * sy};
+  loadMsg_->SetActive(true);
+  // Below the ad panel, above the game.
+  loadMsg_->transform()->SetAsFirstSibling();
+}
+
+void DesktopPublisher::CloseAd(const std::string& adName) {
+  if (adName == kLoadMsg && loadMsg_) loadMsg_->SetActive(false);
+  if (adName == kBanner && banner_) banner_->SetActive(false);
+}
+
+std::string DesktopPublisher::ToJsonLine(const AnalyticsEvent& event, int64_t utcSeconds) {
+  nlohmann::ordered_json j;
+  j["time"] = utcSeconds;
+  j["type"] = AnalyticsEvent::KindName(event.kind);
+  j["event"] = event.name;
+  if (!event.label.empty()) j["label"] = event.label;
+  if (!event.attributes.empty()) j["attributes"] = event.attributes;
+  if (event.kind == AnalyticsEvent::Kind::LevelFinish || event.kind == AnalyticsEvent::Kind::LevelFail)
+    j["score"] = event.score;
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void DesktopPublisher::Track(const AnalyticsEvent& event) {
+  if (!Engine::CurrentOrNull()) return;
+  const std::string& dir = Application::persistentDataPath();
+  if (dir.empty()) {
+    if (!warnedNoDataDir_) Log::Debug("analytics: no data folder in this run; events are not written");
+    warnedNoDataDir_ = true;
+    return;
+  }
+  std::filesystem::path path = std::filesystem::path(dir) / PublisherConfig::Current().analyticsFile;
+  std::ofstream out(path, std::ios::app | std::ios::binary);
+  if (!out) {
+    Log::Warn("analytics: cannot append to " + path.string() + "; check that the data folder is writable");
+    return;
+  }
+  out << ToJsonLine(event, UtcClock::Now()) << '\n';
+}
+
+std::string DesktopPublisher::GetPrjid() { return PublisherConfig::Current().projectId; }
+
+std::string DesktopPublisher::GetChannel() { return PublisherConfig::Current().channel; }
+
+void DesktopPublisher::OpenPrivacyPolicy() {
+  if (Engine::CurrentOrNull()) Application::OpenURL(PublisherConfig::Current().privacyUrl);
+}
+
+void DesktopPublisher::OpenUserAgreementNoCompany() {
+  if (Engine::CurrentOrNull()) Application::OpenURL(PublisherConfig::Current().termsUrl);
+}
+
+// Escape already works as the back key on the desktop.
+void DesktopPublisher::SetKeyEnable() {}
+
+void DesktopPublisher::ApplicationExit() {
+  if (!Engine::CurrentOrNull()) return;
+  PlayerPrefs::Save();
+  Application::Quit();
+}
+
+// The desktop has no channel exit dialog of its own; the game's exit panel is used.
+bool DesktopPublisher::IsSupportExit() { return false; }
+
+void DesktopPublisher::OpenExitGame() {}
+
+void DesktopPublisher::OpenMoreGame() {
+  if (Engine::CurrentOrNull()) Application::OpenURL(PublisherConfig::Current().moreGamesUrl);
+}
+
+void DesktopPublisher::SetPushItemVisible(bool isVisible) {
+  if (!Engine::CurrentOrNull()) return;
+  if (!promo_) {
+    Button* b = UiKit::MakeIconButton(Overlay()->transform(), "PushItem", kIconGift, "推荐",
+                                      {{UiKit::kEdge + 60, -560}, {120, 120}, {0, 1}},
+                                      [this] { OpenMoreGame(); });
+    promo_ = b->gameObject();
+  }
+  promo_->SetActive(isVisible);
+}

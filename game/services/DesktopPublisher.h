@@ -1,0 +1,51 @@
+#pragma once
+// The publisher services on the desktop: ads as an in-game panel with a countdown, the native
+// "load_msg" panel and the banner as drawn placeholders, analytics as JSON lines appended to
+// <data dir>/analytics.jsonl, pages opened through the platform's URL opener, identifiers from
+// PublisherConfig. Its panels live on a persistent overlay canvas made on first use.
+#include <string>
+
+#include "engine/core/Object.h"
+#include "game/services/PublisherServices.h"
+
+namespace engine {
+class GameObject;
+}
+class AdPanel;
+
+class DesktopPublisher : public PublisherServices {
+ public:
+  static constexpr const char* kOverlayName = "PublisherOverlay";
+  static constexpr int kOverlaySorting = 25000;
+
+  bool IsAdReady(const std::string& adName) override;
+  void OpenAd(const std::string& adName, AdCallback callBackFun) override;
+  void OpenAdYs(const std::string& adName, float width, float height, float x, float y, float winSizeW,
+                float winSizeH) override;
+  void CloseAd(const std::string& adName) override;
+  void Track(const AnalyticsEvent& event) override;
+  std::string GetPrjid() override;
+  std::string GetChannel() override;
+  void OpenPrivacyPolicy() override;
+  void OpenUserAgreementNoCompany() override;
+  void SetKeyEnable() override;
+  void ApplicationExit() override;
+  bool IsSupportExit() override;
+  void OpenExitGame() override;
+  void OpenMoreGame() override;
+  void SetPushItemVisible(bool isVisible) override;
+
+  // One line of analytics.jsonl (no newline).
+  static std::string ToJsonLine(const AnalyticsEvent& event, int64_t utcSeconds);
+  // The ad panel of the current engine (made on first use).
+  AdPanel* Panel();
+
+ private:
+  engine::GameObject* Overlay();
+  engine::Ref<engine::GameObject> overlay_;
+  engine::Ref<AdPanel> panel_;
+  engine::Ref<engine::GameObject> loadMsg_;
+  engine::Ref<engine::GameObject> banner_;
+  engine::Ref<engine::GameObject> promo_;
+  bool warnedNoDataDir_ = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The one-line toast: pops up in the middle of the screen and shrinks away on unscaled time, so
+// it also shows while the game's time scale is 0. Builds its own overlay canvas on first use.
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
+#include "game/core/MonoSingleton.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+class HintPanel : public MonoSingleton<HintPanel> {
+ public:
+  engine::Ref<engine::GameObject> ImageToast;
+  engine::Ref<engine::Text> text;
+
+  void Show(const std::string& s);
+
+  // Every text shown, in order (the harness records toasts through it).
+  static engine::Signal<const std::string&>& Shown();
+
+ private:
+  void Build();
+};

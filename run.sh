@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Fortune Desk in Release and starts it. Arguments go to the
+# game: ./run.sh --help, ./run.sh --headless --frames 120 --screenshot /tmp/a.png
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$root/scripts/deps.sh"
+cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DFD_SANITIZE=OFF -DFD_TESTS=OFF \
+  -DFD_BENCH=OFF >/dev/null
+cmake --build "$root/build-release" --target fortune-desk -j"$(nproc)" -- --no-print-directory >/dev/null
+# Run from the caller's folder, so relative paths in the arguments mean what they say.
+exec "$root/build-release/fortune-desk" "$@"

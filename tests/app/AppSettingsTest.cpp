@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/AppSettings.h"
+#include "tests/app/TempDir.h"
+
+namespace {
+
+struct Loaded {
+  AppSettings::Status status;
+  AppSettings settings;
+  std::string error;
+  std::vector<std::string> warnings;
+};
+
+Loaded Load(const std::filesystem::path& path) {
+  Loaded l;
+  l.status = AppSettings::Load(path, l.settings, l.error, l.warnings);
+  return l;
+}
+
+TEST(AppSettings, ReadsEveryKey) {
+  TempDir dir;
+  dir.Write("fonts/face.ttc", "not really a font, but a file");
+  auto path = dir.Write("settings.toml", R"(# my settings
+[window]
+scale = 1          # an integer counts as a number
+fullscreen = true
+
+[font]
+path = "fonts/face.ttc"
+
+[publisher]
+privacy_url = "https://fd.example/privacy"
+terms_url = "https://fd.example/terms"
+more_games_url = "http://fd.example/more"
+channel = "itch"
+project_id = "fd-42"
+debug_project_ids = ["dev-1", "dev-2"]
+ad_seconds = 2.5
+ads_ready = false
+)");
+  Loaded l = Load(path);
+  ASSERT_EQ(l.status, AppSettings::Status::Loaded) << l.error;
+  EXPECT_TRUE(l.warnings.empty());
+  EXPECT_EQ(l.settings.windowScale, 1.0f);
+  EXPECT_EQ(l.settings.WindowWidth(), 1080);
+  EXPECT_EQ(l.settings.WindowHeight(), 1920);
+  EXPECT_TRUE(l.settings.fullscreen);
+  // A relative font path counts from the settings file's folder.
+  EXPECT_EQ(l.settings.fontPath, (dir.path() / "fonts/face.ttc").string());
+  const PublisherConfig& p = l.settings.publisher;
+  EXPECT_EQ(p.privacyUrl, "https://fd.example/privacy");
+  EXPECT_EQ(p.termsUrl, "https://fd.example/terms");
+  EXPECT_EQ(p.moreGamesUrl, "http://fd.example/more");
+  EXPECT_EQ(p.channel, "itch");
+  EXPECT_EQ(p.projectId, "fd-42");
+  EXPECT_EQ(p.debugProjectIds, (std::vector<std::string>{"dev-1", "dev-2"}));
+  EXPECT_EQ(p.adSeconds, 2.5f);
+  EXPECT_FALSE(p.adsReady);
+}
+
+TEST(AppSettings, KeysLeftOutKeepTheirDefaults) {
+  TempDir dir;
+  Loaded l = Load(dir.Write("settings.toml", "[window]\nscale = 0.75\n"));
+  ASSERT_EQ(l.status, AppSettings::Status::Loaded) << l.error;
+  EXPECT_EQ(l.settings.WindowWidth(), 810);
+  EXPECT_EQ(l.settings.WindowHeight(), 1440);
+  AppSettings defaults;
+  EXPECT_FALSE(l.settings.fullscreen);
+  EXPECT_EQ(l.settings.publisher.channel, defaults.publisher.channel);
+  EXPECT_EQ(l.settings.publisher.adSeconds, defaults.publisher.adSeconds);
+}
+
+TEST(AppSettings, MissingFileLeavesTheDefaults) {
+  TempDir dir;
+  Loaded l = Load(dir / "nothing.toml");
+  EXPECT_EQ(l.status, AppSettings::Status::Missing);
+  EXPECT_EQ(l.settings.WindowWidth(), 540);
+  EXPECT_EQ(l.settings.WindowHeight(), 960);
+}
+
+TEST(AppSettings, DefaultFileReadsBackAsTheDefaultsAndIsNeverWrittenOver) {
+  TempDir dir;
+  std::string error;
+  auto path = dir / "sub/settings.toml";
+  ASSERT_TRUE(AppSettings::WriteDefaultFile(path, error)) << error;
+  Loaded l = Load(path);
+  ASSERT_EQ(l.status, AppSettings::Status::Loaded) << l.error;
+  EXPECT_TRUE(l.warnings.empty());
+  AppSettings d;
+  EXPECT_EQ(l.settings.windowScale, d.windowScale);
+  EXPECT_EQ(l.settings.publisher.privacyUrl, d.publisher.privacyUrl);
+  // Every key is in the file, ready to be uncommented.
+  std::string text = TempDir::Read(path);
+  for (const char* key : {"scale", "fullscreen", "path", "privacy_url", "terms_url", "more_games_url", "channel",
+                          "project_id", "debug_project_ids", "ad_seconds", "ads_ready"})
+    EXPECT_NE(text.find(std::string("# ") + key + " = "), std::string::npos) << key;
+  // Each key uncommented as written parses to the same defaults.
+  std::string uncommented;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    uncommented += (line.rfind("# ", 0) == 0 && line.find(" = ") != std::string::npos ? line.substr(2) : line) + "\n";
+  Loaded all = Load(dir.Write("all.toml", uncommented));
+  ASSERT_EQ(all.status, AppSettings::Status::Loaded) << all.error;
+  EXPECT_EQ(all.settings.publisher.debugProjectIds, d.publisher.debugProjectIds);
+  EXPECT_EQ(all.settings.publisher.adSeconds, d.publisher.adSeconds);
+
+  dir.Write("sub/settings.toml", "[window]\nscale = 2\n");
+  EXPECT_FALSE(AppSettings::WriteDefaultFile(path, error));
+  EXPECT_EQ(TempDir::Read(path), "[window]\nscale = 2\n");
+}
+
+TEST(AppSettings, UnknownKeysWarnWithTheirLineButDoNotStopTheGame) {
+  TempDir dir;
+  auto path = dir.Write("settings.toml", "[window]\nscale = 0.5\nzoom = 3\n\n[sound]\nvolume = 1\n");
+  Loaded l = Load(path);
+  ASSERT_EQ(l.status, AppSettings::Status::Loaded) << l.error;
+  ASSERT_EQ(l.warnings.size(), 2u);
+  EXPECT_NE(l.warnings[0].find(path.string() + ":3:"), std::string::npos) << l.warnings[0];
+  EXPECT_NE(l.warnings[0].find("window.zoom"), std::string::npos) << l.warnings[0];
+  EXPECT_NE(l.warnings[1].find(":5:"), std::string::npos) << l.warnings[1];
+  EXPECT_NE(l.warnings[1].find("sound"), std::string::npos) << l.warnings[1];
+}
+
+TEST(AppSettings, SeveralMistakesAreAllReportedInFileOrder) {
+  TempDir dir;
+  auto path = dir.Write("settings.toml", "[publisher]\nads_ready = \"yes\"\nad_seconds = 99\n[window]\nscale = 9\n");
+  Loaded l = Load(path);
+  ASSERT_EQ(l.status, AppSettings::Status::Invalid);
+  size_t a = l.error.find(":2: key publisher.ads_ready");
+  size_t b = l.error.find(":3: key publisher.ad_seconds");
+  size_t c = l.error.find(":5: key window.scale");
+  ASSERT_NE(a, std::string::npos) << l.error;
+  ASSERT_NE(b, std::string::npos) << l.error;
+  ASSERT_NE(c, std::string::npos) << l.error;
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
+}
+
+}  // namespace

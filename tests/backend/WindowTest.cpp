@@ -1,0 +1,223 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+struct MapCase {
+  const char* what;
+  int windowW, windowH;
+  float x, y;
+  float lx, ly;
+  bool inside;
+};
+
+class WindowToLogical : public ::testing::TestWithParam<MapCase> {};
+
+TEST_P(WindowToLogical, MapsThroughTheLetterbox) {
+  const MapCase& c = GetParam();
+  bool inside = !c.inside;
+  Vector2 p = SdlWindow::WindowToLogical(c.windowW, c.windowH, c.x, c.y, inside);
+  EXPECT_NEAR(p.x, c.lx, 0.01f);
+  EXPECT_NEAR(p.y, c.ly, 0.01f);
+  EXPECT_EQ(inside, c.inside);
+}
+
+// 540x960 fits exactly (scale 0.5). 1000x960 is wide: the screen is 540 wide with 230-pixel bars
+// left and right. 540x1200 is tall: 960 high with 120-pixel bars above and below.
+INSTANTIATE_TEST_SUITE_P(Windows, WindowToLogical,
+                         ::testing::Values(MapCase{"exact_top_left", 540, 960, 0, 0, 0, 1920, true},
+                                           MapCase{"exact_bottom_left", 540, 960, 0, 960, 0, 0, true},
+                                           MapCase{"exact_top_right", 540, 960, 540, 0, 1080, 1920, true},
+                                           MapCase{"exact_bottom_right", 540, 960, 540, 960, 1080, 0, true},
+                                           MapCase{"exact_centre", 540, 960, 270, 480, 540, 960, true},
+                                           MapCase{"exact_upper_quarter", 540, 960, 135, 240, 270, 1440, true},
+                                           MapCase{"full_size", 1080, 1920, 100, 1820, 100, 100, true},
+                                           MapCase{"wide_screen_left_edge", 1000, 960, 230, 480, 0, 960, true},
+                                           MapCase{"wide_screen_right_edge", 1000, 960, 770, 0, 1080, 1920, true},
+                                           MapCase{"wide_centre", 1000, 960, 500, 480, 540, 960, true},
+                                           MapCase{"wide_left_bar", 1000, 960, 100, 480, 0, 960, false},
+                                           MapCase{"wide_right_bar", 1000, 960, 900, 240, 1080, 1440, false},
+                                           MapCase{"tall_screen_top", 540, 1200, 0, 120, 0, 1920, true},
+                                           MapCase{"tall_screen_bottom", 540, 1200, 540, 1080, 1080, 0, true},
+                                           MapCase{"tall_centre", 540, 1200, 270, 600, 540, 960, true},
+                                           MapCase{"tall_top_bar", 540, 1200, 270, 50, 540, 1920, false},
+                                           MapCase{"tall_bottom_bar", 540, 1200, 135, 1190, 270, 0, false},
+                                           MapCase{"outside_window", 540, 960, -10, 1000, 0, 0, false},
+                                           MapCase{"empty_window", 0, 0, 10, 10, 0, 0, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+struct KeyCase {
+  int sdl;
+  KeyCode key;
+};
+
+TEST(SdlWindowKeys, MapsTheKeysTheGameUses) {
+  const KeyCase cases[] = {
+      {SDLK_ESCAPE, KeyCode::Escape},   {SDLK_AC_BACK, KeyCode::Escape},      {SDLK_RETURN, KeyCode::Return},
+      {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_SPACE, KeyCode::Space},
+      {SDLK_F12, KeyCode::F12},         {SDLK_LEFT, KeyCode::Left},           {SDLK_UP, KeyCode::Up},
+      {SDLK_a, KeyCode::None}};
+  for (const KeyCase& c : cases) EXPECT_EQ(SdlWindow::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+}
+
+class LifecycleSpy : public Behaviour {
+ public:
+  std::vector<std::string> calls;
+  void OnApplicationFocus(bool f) override { calls.push_back(f ? "focus" : "blur"); }
+  void OnApplicationPause(bool p) override { calls.push_back(p ? "pause" : "resume"); }
+};
+
+// A real window on SDL's dummy video driver: events take the same path through SDL (which scales
+// mouse positions to the logical size) as on a desktop.
+class SdlWindowEvents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SdlWindow::Options o;
+    o.software = true;
+    std::string error;
+    window = SdlWindow::Create(o, error);
+    ASSERT_NE(window, nullptr) << error;
+    // The dummy driver sends its own window events at creation; start from a clean queue.
+    window->Poll(engine);
+  }
+
+  void Push(SDL_Event e) {
+    e.common.timestamp = SDL_GetTicks();
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+  void Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = SDL_GetWindowID(window->window());
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.windowID = SDL_GetWindowID(window->window());
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    Push(e);
+  }
+  void Key(Uint32 type, SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = SDL_GetWindowID(window->window());
+    e.key.keysym.sym = k;
+    Push(e);
+  }
+  void WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window->window());
+    e.window.event = what;
+    Push(e);
+  }
+  SdlWindow::Requests Frame() {
+    SdlWindow::Requests r = window->Poll(engine);
+    engine.input().BeginFrame();
+    return r;
+  }
+
+  Engine engine;
+  std::unique_ptr<SdlWindow> window;
+};
+
+TEST_F(SdlWindowEvents, OpensAtTheRequestedSizeWithTheLogicalScreen) {
+  int w = 0, h = 0, lw = 0, lh = 0;
+  SDL_GetWindowSize(window->window(), &w, &h);
+  SDL_RenderGetLogicalSize(window->renderer(), &lw, &lh);
+  EXPECT_EQ(w, 540);
+  EXPECT_EQ(h, 960);
+  EXPECT_EQ(lw, 1080);
+  EXPECT_EQ(lh, 1920);
+}
+
+TEST_F(SdlWindowEvents, MouseIsPointerZeroOnTheLogicalScreen) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 135, 720);
+  Frame();
+  EXPECT_TRUE(engine.input().down());
+  EXPECT_NEAR(engine.input().position().x, 270, 2);
+  EXPECT_NEAR(engine.input().position().y, 480, 2);
+  Mouse(SDL_MOUSEMOTION, 270, 240);
+  Frame();
+  EXPECT_TRUE(engine.input().held());
+  EXPECT_NEAR(engine.input().position().x, 540, 2);
+  EXPECT_NEAR(engine.input().position().y, 1440, 2);
+  Mouse(SDL_MOUSEBUTTONUP, 270, 240);
+  Frame();
+  EXPECT_TRUE(engine.input().up());
+}
+
+TEST_F(SdlWindowEvents, PressOnTheBarsIsIgnoredButAReleaseAnywhereEndsADrag) {
+  SDL_SetWindowSize(window->window(), 1000, 960);
+  SDL_RenderSetLogicalSize(window->renderer(), 1080, 1920);
+  window->Poll(engine);
+  Mouse(SDL_MOUSEBUTTONDOWN, 50, 480);  // left bar
+  Frame();
+  EXPECT_FALSE(engine.input().down());
+  Mouse(SDL_MOUSEBUTTONDOWN, 500, 480);
+  Frame();
+  ASSERT_TRUE(engine.input().down());
+  EXPECT_NEAR(engine.input().position().x, 540, 3);
+  Mouse(SDL_MOUSEBUTTONUP, 990, 10);  // right bar
+  Frame();
+  EXPECT_TRUE(engine.input().up());
+  EXPECT_FALSE(engine.input().held());
+}
+
+TEST_F(SdlWindowEvents, KeysAndTextReachTheEngine) {
+  Key(SDL_KEYDOWN, SDLK_ESCAPE);
+  SDL_Event t{};
+  t.type = SDL_TEXTINPUT;
+  t.text.windowID = SDL_GetWindowID(window->window());
+  SDL_strlcpy(t.text.text, "天", sizeof t.text.text);
+  Push(t);
+  Key(SDL_KEYDOWN, SDLK_BACKSPACE);
+  SdlWindow::Requests r = Frame();
+  EXPECT_TRUE(engine.input().KeyDown(KeyCode::Escape));
+  EXPECT_TRUE(engine.input().KeyDown(KeyCode::Backspace));
+  EXPECT_EQ(engine.input().text(), "天");
+  EXPECT_FALSE(r.screenshot);
+  Key(SDL_KEYUP, SDLK_ESCAPE);
+  Frame();
+  EXPECT_TRUE(engine.input().KeyUp(KeyCode::Escape));
+}
+
+TEST_F(SdlWindowEvents, F12AsksForAScreenshotAndCloseForQuit) {
+  Key(SDL_KEYDOWN, SDLK_F12);
+  EXPECT_TRUE(Frame().screenshot);
+  SDL_Event q{};
+  q.type = SDL_QUIT;
+  Push(q);
+  EXPECT_TRUE(Frame().quit);
+}
+
+TEST_F(SdlWindowEvents, FocusAndMinimiseDriveTheApplicationLifecycleOnce) {
+  LifecycleSpy* spy = GameObject::Create("spy")->AddComponent<LifecycleSpy>();
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  WindowEvent(SDL_WINDOWEVENT_RESTORED);
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Frame();
+  EXPECT_EQ(spy->calls, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+}
+
+}  // namespace
+}  // namespace engine
