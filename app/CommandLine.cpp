@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <system_error>
 
 #ifndef FD_VERSION
 #define FD_VERSION "0.0.0"
@@ -13,16 +15,29 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, Comm
       "Settings are read from $XDG_CONFIG_HOME/fortune-desk/settings.toml (else ~/.config/...), and a\n"
       "commented default file is written there when none exists. The save (prefs.json), the log and\n"
       "screenshots (F12) go to $XDG_DATA_HOME/fortune-desk (else ~/.local/share/...).\n"
-      "Exit codes: 0 done, 1 the program could not start, 2 bad settings file or bad arguments.");
+      "Exit codes: 0 done; 1 could not start, or the save or screenshot failed; 2 bad settings file or\n"
+      "bad arguments.\n");
   app.set_version_flag("--version", std::string("fortune-desk ") + FD_VERSION);
   app.add_flag("--headless", out.headless,
                "Run without a window or sound. Without --frames it runs until the game quits (or SIGINT/SIGTERM)");
   app.add_option("--frames", out.frames, "Run N frames of 1/60 s, then quit as the game does (the save is written)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--screenshot", out.screenshot, "Write the last frame to FILE as a 1080x1920 PNG on exit");
-  app.add_option("--data-dir", out.dataDir, "Keep the save, log and screenshots in DIR (created when missing)");
-  app.add_option("--config", out.config, "Read settings from FILE instead of the default settings.toml");
-  app.add_option("--seed", out.seed, "Seed the random source with N for a repeatable run");
+      ->type_name("N")
+      ->check(CLI::Validator(
+          [](std::string& v) {
+            int64_t n = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            bool ok = ec == std::errc() && end == v.data() + v.size() && n >= 0;
+            return ok ? std::string() : "expects a whole number of frames, 0 or more, not '" + v + "'";
+          },
+          ""));
+  app.add_option("--screenshot", out.screenshot, "Write the last frame to FILE as a 1080x1920 PNG on exit")
+      ->type_name("FILE");
+  app.add_option("--data-dir", out.dataDir, "Keep the save, log and screenshots in DIR (created when missing)")
+      ->type_name("DIR");
+  app.add_option("--config", out.config, "Read settings from FILE instead of the default settings.toml")
+      ->type_name("FILE");
+  app.add_option("--seed", out.seed, "Seed the random source with N (0 to 4294967295) for a repeatable run")
+      ->type_name("N");
 
   std::vector<const char*> argv;
   argv.reserve(args.size() + 1);

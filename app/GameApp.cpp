@@ -20,15 +20,9 @@
 #include "app/Paths.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/FontLibrary.h"
-#if __has_include("engine/backend/sdl/Offscreen.h")  // TEMP-H3B
 #include "engine/backend/sdl/Offscreen.h"
-#define FD_HAVE_OFFSCREEN 1
-#endif
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
-#if __has_include("engine/backend/sdl/SceneRenderer.h")  // TEMP-H3B
 #include "engine/backend/sdl/SceneRenderer.h"
-#define FD_HAVE_RENDERER 1
-#endif
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
@@ -119,13 +113,7 @@ fs::path NextScreenshotPath(const fs::path& dataDir) {
 bool WriteScreenshot(engine::Engine& e, engine::FontLibrary& fonts, const fs::path& path, std::ostream& out) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-#ifdef FD_HAVE_OFFSCREEN  // TEMP-H3B
   if (!engine::Offscreen::RenderToPng(e, fonts, engine::Screen::kWidth, engine::Screen::kHeight, path.string())) {
-#else
-  (void)e;
-  (void)fonts;
-  if (true) {
-#endif
     engine::Log::Error("cannot write the screenshot " + path.string() + "; check the folder exists and is writable");
     return false;
   }
@@ -159,7 +147,7 @@ std::optional<int> LoadSettings(const CommandLine& cl, AppSettings& settings, st
   switch (AppSettings::Load(path, settings, error, warnings)) {
     case AppSettings::Status::Invalid:
       err << "fortune-desk: the settings file is not usable:\n"
-          << error << "\nFix the line named above, or move the file away to start from the defaults.\n";
+          << error << "\nFix what is named above, or move the file away to start from the defaults.\n";
       return GameApp::kExitSettings;
     case AppSettings::Status::Missing:
       if (!cl.config.empty()) {
@@ -198,11 +186,8 @@ void Session::LoopHeadless(engine::Engine& e) {
 }
 
 void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::FontLibrary& fonts) {
-#ifdef FD_HAVE_RENDERER  // TEMP-H3B
   engine::SceneRenderer renderer(window.renderer(), fonts);
-#endif
   auto last = Clock::now();
-  auto next = last;
   int64_t frames = 0;
   while (!g_stop.load()) {
     engine::SdlWindow::Requests r = window.Poll(e);
@@ -215,20 +200,16 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
     if (r.screenshot) WriteScreenshot(e, fonts, NextScreenshotPath(dataDir), out);
     if (!window.minimised()) {
       window.BeginFrame();
-#ifdef FD_HAVE_RENDERER  // TEMP-H3B
       renderer.Render(e);
-#endif
       window.Present();
     }
     if (cl.frames && ++frames >= *cl.frames) break;
-    if (!window.vsync() || window.minimised()) {
-      int fps = e.time().targetFrameRate > 0 ? e.time().targetFrameRate : 60;
-      next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-      now = Clock::now();
-      // After a stall, start pacing afresh instead of racing to catch up.
-      if (next < now) next = now;
-      std::this_thread::sleep_until(next);
-    }
+    // Vsync paces the loop where it works; a software window or a minimised one returns from
+    // Present at once, and then the loop sleeps out the rest of the frame itself.
+    int fps = e.time().targetFrameRate > 0 ? e.time().targetFrameRate : 60;
+    auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    auto spent = Clock::now() - now;
+    if (!window.vsync() || window.minimised() || spent < frame * 8 / 10) std::this_thread::sleep_until(now + frame);
   }
 }
 
@@ -306,10 +287,17 @@ int Session::Start() {
   else
     LoopHeadless(e);
 
-  if (!cl.screenshot.empty()) WriteScreenshot(e, fonts, fs::path(cl.screenshot), out);
+  bool shot = cl.screenshot.empty() || WriteScreenshot(e, fonts, fs::path(cl.screenshot), out);
   e.SendQuit();
   engine::Log::Info("quit after " + std::to_string(e.time().frameCount) + " frames");
-  return GameApp::kExitOk;
+  // The store logged why; the player must hear of lost progress on the way out too.
+  if (e.prefs().IsDirty()) {
+    err << "fortune-desk: the progress could not be saved in " << dataDir.string() << "; see "
+        << (dataDir / Paths::kLogFile).string() << "\n";
+    return GameApp::kExitFailure;
+  }
+  if (!shot) err << "fortune-desk: the screenshot " << cl.screenshot << " could not be written\n";
+  return shot ? GameApp::kExitOk : GameApp::kExitFailure;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 class GameApp {
  public:
   static constexpr int kExitOk = 0;
-  static constexpr int kExitFailure = 1;   // the program could not start (no display, no data folder)
+  // The program could not start (no display, no data folder), or the save or screenshot failed.
+  static constexpr int kExitFailure = 1;
   static constexpr int kExitSettings = 2;  // bad settings file or command line; nothing was written
 
   // What main runs. `args[0]` is the program name; messages for the user go to `out` and `err`.

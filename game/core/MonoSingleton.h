@@ -76,8 +76,7 @@ class MonoSingleton : public engine::Behaviour {
     std::string part;
     while (std::getline(parts, part, '/')) {
       if (part.empty()) continue;
-      engine::Transform* existing =
-          parent ? parent->transform()->Find(part) : nullptr;
+      engine::Transform* existing = parent ? parent->transform()->Find(part) : nullptr;
       engine::GameObject* next = existing ? existing->gameObject() : nullptr;
       if (!parent) next = engine::GameObject::Find(part);
       if (!next) next = engine::GameObject::Create(part, parent ? parent->transform() : nullptr);

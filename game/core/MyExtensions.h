@@ -10,8 +10,8 @@ class MyExtensions {
  public:
   // One generator for the class, seeded from the clock on first use.
   static std::mt19937& rng() {
-    static std::mt19937 generator(static_cast<std::mt19937::result_type>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    static std::mt19937 generator(
+        static_cast<std::mt19937::result_type>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     return generator;
   }
 

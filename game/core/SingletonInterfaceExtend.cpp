@@ -9,9 +9,7 @@ void SingletonInterfaceExtend::Register(const std::string& className, Factory fa
   Factories()[className] = std::move(factory);
 }
 
-bool SingletonInterfaceExtend::IsRegistered(const std::string& className) {
-  return Factories().count(className) > 0;
-}
+bool SingletonInterfaceExtend::IsRegistered(const std::string& className) { return Factories().count(className) > 0; }
 
 std::shared_ptr<PlatformObject> SingletonInterfaceExtend::Create(const std::string& className) {
   auto it = Factories().find(className);

@@ -1,46 +1,51 @@
-// PLACEHOLDER until the game's scene list lands: registers a single scene 0 with a title label so
-// the program has something to boot, draw and quit from. The game's own GameScenes.cpp replaces
-// this file.
 #include "game/scenes/GameScenes.h"
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "game/core/UIManager.h"
+#include "game/scenes/ChooseCharacterScene.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/scenes/PlaceholderScene.h"
+#include "game/scenes/StartupScene.h"
+
+using Scenes = UIManager::Scenes;
 
 namespace {
 
-// The back key leaves the game, as it would from the first screen.
-class PlaceholderQuit : public engine::Behaviour {
- public:
-  void Update() override {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Application::Quit();
-  }
+// Scene names by build index (the Scenes values).
+constexpr std::array<const char*, UIManager::kSceneCount> kNames = {
+    "Start",       "Gameplay",      "Home",        "HouseShop", "CarShop",         "PlaneShop",     "InfoTheft",
+    "UploadVirus", "CharShop",      "BlingShop",   "BoatShop",  "PcShop",          "BitcoinMining", "SortMoney",
+    "CityView",    "UntangleGraph", "RotateGraph", "GraphRace", "ChooseCharacter", "SafeCrack",     "FakeMoney",
 };
 
-void BuildPlaceholder() {
-  using namespace engine;
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->AddComponent<Camera>();
-  cam->AddComponent<PlaceholderQuit>();
-
-  GameObject* canvas = GameObject::CreateUI("Canvas");
-  canvas->AddComponent<Canvas>();
-  GameObject* title = GameObject::CreateUI("Title", canvas->transform());
-  auto* rect = static_cast<RectTransform*>(title->transform());
-  rect->sizeDelta = {960, 200};
-  Text* text = title->AddComponent<Text>();
-  text->text = "财富交易台";
-  text->fontSize = 72;
-  text->bold = true;
+bool IsBonusLevel(int index) {
+  static const Scenes bonus[] = {Scenes::UploadVirus, Scenes::InfoTheft,   Scenes::UntangleGraph, Scenes::SortMoney,
+                                 Scenes::GraphRace,   Scenes::RotateGraph, Scenes::SafeCrack,     Scenes::FakeMoney};
+  return std::any_of(std::begin(bonus), std::end(bonus), [index](Scenes s) { return static_cast<int>(s) == index; });
 }
 
 }  // namespace
 
-void RegisterGameScenes() { engine::SceneManager::RegisterScene(0, "Placeholder", BuildPlaceholder); }
+void RegisterGameScenes() {
+  using engine::SceneManager;
+  for (int i = 0; i < UIManager::kSceneCount; ++i) {
+    const std::string name = kNames[static_cast<size_t>(i)];
+    switch (static_cast<Scenes>(i)) {
+      case Scenes::None:
+        SceneManager::RegisterScene(i, name, [] { StartupScene::Build(); });
+        break;
+      case Scenes::Gameplay:
+        SceneManager::RegisterScene(i, name, [] { BuildGameplayScene(); });
+        break;
+      case Scenes::ChooseCharacter:
+        SceneManager::RegisterScene(i, name, [] { ChooseCharacterScene::Build(); });
+        break;
+      default:
+        SceneManager::RegisterScene(i, name, [i, name] { PlaceholderScene::Build(i, name, IsBonusLevel(i)); });
+        break;
+    }
+  }
+}

@@ -1,19 +1,51 @@
 #include "game/scenes/GameplayScene.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/scenes/UiKit.h"
+#include "game/scenes/desk/DeskBuilder.h"
+#include "game/trading/CameraScript.h"
+#include "game/trading/ExchangeScript.h"
+#include "game/trading/GameManager.h"
 
 using namespace engine;
 
-// Placeholder desk: camera and light only, until the trading desk is built here.
+namespace {
+
+// The tier the upgrade stop shows: the one offered on days 25, 50, 75 and 100, otherwise the
+// next one after the tier in use.
+int32_t OfferedTier() {
+  int32_t level = PlayerPrefs::GetInt("level", 1);
+  if (level % 25 == 0 && level >= 25 && level <= 100) return level / 25;
+  return PlayerPrefs::GetInt("pcselected", 0) + 1;
+}
+
+}  // namespace
+
 void BuildGameplayScene() {
-  auto* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->AddComponent<Camera>();
-  cam->transform()->SetPosition({0, 3, -6});
-  cam->transform()->SetLocalEulerAngles({20, 0, 0});
-  auto* light = GameObject::Create("Directional Light");
-  light->AddComponent<Light>();
-  light->transform()->SetLocalEulerAngles({50, -30, 0});
+  // The controller first: its Awake runs after the whole scene is built and wired.
+  GameObject* controller = GameObject::Create("GameManager");
+  auto* gm = controller->AddComponent<GameManager>();
+
+  GameObject* desk = GameObject::Create("Desk");
+  Desk::BuildRoom(desk->transform());
+  gm->cameraScript = Desk::BuildCamera();
+
+  Desk::ButtonMaterials materials{std::make_shared<Material>(UiKit::kGreen, "BuyButton"),
+                                  std::make_shared<Material>(UiKit::kRed, "SellButton")};
+  materials.buy->emission = UiKit::kGreen * 0.25f;
+  materials.sell->emission = UiKit::kRed * 0.25f;
+  gm->buyButtonMat = materials.buy;
+  gm->sellButtonMat = materials.sell;
+  gm->disabledGreen = Color::Hex(0x1F4D33);
+  gm->disabledRed = Color::Hex(0x5A2620);
+
+  Desk::BuildMachines(desk->transform(), *gm, materials);
+  gm->exchangeScript = Desk::BuildExchangeMachine(desk->transform());
+  Desk::BuildCharacters(desk->transform(), *gm);
+  Desk::BuildEffects(desk->transform(), *gm);
+  Desk::BuildShowroom(desk->transform(), OfferedTier());
+  Desk::BuildOverlay(*gm);
 }

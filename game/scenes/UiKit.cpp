@@ -62,8 +62,7 @@ Image* UiKit::MakeBackdrop(Transform* parent, const std::string& name, Color col
   return img;
 }
 
-Image* UiKit::MakeImage(Transform* parent, const std::string& name, const Sprite& sprite, Color color,
-                        const Box& box) {
+Image* UiKit::MakeImage(Transform* parent, const std::string& name, const Sprite& sprite, Color color, const Box& box) {
   GameObject* go = GameObject::CreateUI(name, parent);
   Place(go, box);
   auto* img = go->AddComponent<Image>();
@@ -73,8 +72,8 @@ Image* UiKit::MakeImage(Transform* parent, const std::string& name, const Sprite
   return img;
 }
 
-Text* UiKit::MakeText(Transform* parent, const std::string& name, const std::string& text, int fontSize,
-                      Color color, const Box& box, bool bold, TextAnchor alignment) {
+Text* UiKit::MakeText(Transform* parent, const std::string& name, const std::string& text, int fontSize, Color color,
+                      const Box& box, bool bold, TextAnchor alignment) {
   GameObject* go = GameObject::CreateUI(name, parent);
   Place(go, box);
   auto* t = go->AddComponent<Text>();
@@ -98,9 +97,15 @@ Button* UiKit::MakeButton(Transform* parent, const std::string& name, const std:
       img->color = kGold;
       text = kDarkText;
       break;
-    case ButtonStyle::Buy: img->color = kGreen; break;
-    case ButtonStyle::Sell: img->color = kRed; break;
-    case ButtonStyle::Secondary: img->color = kPanel; break;
+    case ButtonStyle::Buy:
+      img->color = kGreen;
+      break;
+    case ButtonStyle::Sell:
+      img->color = kRed;
+      break;
+    case ButtonStyle::Secondary:
+      img->color = kPanel;
+      break;
   }
   auto* button = go->AddComponent<Button>();
   button->targetGraphic = img;

@@ -13,10 +13,14 @@ struct AnalyticsEvent {
 
   static const char* KindName(Kind k) {
     switch (k) {
-      case Kind::Custom: return "custom";
-      case Kind::LevelStart: return "level_start";
-      case Kind::LevelFinish: return "level_finish";
-      case Kind::LevelFail: return "level_fail";
+      case Kind::Custom:
+        return "custom";
+      case Kind::LevelStart:
+        return "level_start";
+      case Kind::LevelFinish:
+        return "level_finish";
+      case Kind::LevelFail:
+        return "level_fail";
     }
     return "custom";
   }

@@ -16,7 +16,7 @@ class AudioSourceManager : public engine::Behaviour {
  public:
   static AudioSourceManager* Inst;
 
-  std::vector<AudioType> audioSource;  // filled by the scene
+  std::vector<AudioType> audioSource;   // filled by the scene
   engine::Ref<engine::Text> MusicText;  // the settings' music switch label
   bool MusicState = true;               // true while sound is on
 

@@ -42,16 +42,16 @@ AdPanel* DesktopPublisher::Panel() {
   GameObject* card = UiKit::MakePanel(go->transform(), "Card", {{0, 80}, {880, 1100}});
   Transform* c = card->transform();
   auto* panel = go->AddComponent<AdPanel>();
-  panel->titleText = UiKit::MakeText(c, "Title", "广告", UiKit::kTitle, UiKit::kText,
-                                     {{0, -90}, {820, 100}, {0.5f, 1}}, true);
+  panel->titleText =
+      UiKit::MakeText(c, "Title", "广告", UiKit::kTitle, UiKit::kText, {{0, -90}, {820, 100}, {0.5f, 1}}, true);
   Sprite adIcon;
   adIcon.kind = SpriteKind::Icon;
   adIcon.variant = kIconAd;
   UiKit::MakeImage(c, "Icon", adIcon, UiKit::kGold, {{0, 120}, {260, 260}});
-  panel->countdownText =
-      UiKit::MakeText(c, "Countdown", "5", 120, UiKit::kGold, {{0, -110}, {400, 160}}, true);
+  panel->countdownText = UiKit::MakeText(c, "Countdown", "5", 120, UiKit::kGold, {{0, -110}, {400, 160}}, true);
   UiKit::MakeText(c, "Hint", "看完广告即可获得奖励", UiKit::kCaption, UiKit::kMuted, {{0, -230}, {820, 60}});
-  Image* track = UiKit::MakeImage(c, "Progress", UiKit::Rounded(16, 0), UiKit::kPanelEdge, {{0, 110}, {760, 32}, {0.5f, 0}});
+  Image* track =
+      UiKit::MakeImage(c, "Progress", UiKit::Rounded(16, 0), UiKit::kPanelEdge, {{0, 110}, {760, 32}, {0.5f, 0}});
   Image* fill = UiKit::MakeImage(track->transform(), "Fill", UiKit::Rounded(16, 0), UiKit::kGold, {{0, 0}, {760, 32}});
   fill->type = ImageType::Filled;
   fill->fillMethod = FillMethod::Horizontal;
@@ -59,7 +59,7 @@ AdPanel* DesktopPublisher::Panel() {
   panel->progressFill = fill;
   AdPanel* raw = panel;
   UiKit::MakeButton(go->transform(), "Close", "关闭广告", UiKit::ButtonStyle::Secondary,
-                    {{0, 200}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [raw] { raw->CloseEarly(); });
+                    {{0, 420}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [raw] { raw->CloseEarly(); });
   go->SetActive(false);
   panel_ = panel;
   return panel;
@@ -99,14 +99,13 @@ void DesktopPublisher::OpenAd(const std::string& adName, AdCallback callBackFun)
   panel->Show(adName, PublisherConfig::Current().adSeconds, std::move(callBackFun));
 }
 
-void DesktopPublisher::OpenAdYs(const std::string& adName, float width, float height, float x, float y,
-                                float winSizeW, float winSizeH) {
+void DesktopPublisher::OpenAdYs(const std::string& adName, float width, float height, float x, float y, float winSizeW,
+                                float winSizeH) {
   if (!Engine::CurrentOrNull() || adName != kLoadMsg || winSizeW <= 0 || winSizeH <= 0) return;
   if (!loadMsg_) {
     GameObject* go = UiKit::MakePanel(Overlay()->transform(), "LoadMsg", {{0, 0}, {100, 100}, {0, 0}, {0, 0}});
     go->GetComponent<Image>()->raycastTarget = false;
-    UiKit::MakeText(go->transform(), "Label", "原生广告", UiKit::kCaption, UiKit::kMuted,
-                    {{0, 0}, {400, 60}});
+    UiKit::MakeText(go->transform(), "Label", "原生广告", UiKit::kCaption, UiKit::kMuted, {{0, 0}, {400, 60}});
     loadMsg_ = go;
   }
   // The publisher measures from the top left of the device screen; ours is the logical screen
@@ -189,8 +188,7 @@ void DesktopPublisher::SetPushItemVisible(bool isVisible) {
   if (!Engine::CurrentOrNull()) return;
   if (!promo_) {
     Button* b = UiKit::MakeIconButton(Overlay()->transform(), "PushItem", kIconGift, "推荐",
-                                      {{UiKit::kEdge + 60, -560}, {120, 120}, {0, 1}},
-                                      [this] { OpenMoreGame(); });
+                                      {{UiKit::kEdge + 60, -560}, {120, 120}, {0, 1}}, [this] { OpenMoreGame(); });
     promo_ = b->gameObject();
   }
   promo_->SetActive(isVisible);

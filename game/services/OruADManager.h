@@ -16,8 +16,7 @@ class ADManager : public ISingleton {
   bool IsAdReady(const std::string& adName);
   // callBackFun (may be empty) is called once with true (watched) or false (failed, closed early).
   void OpenAd(const std::string& adName, std::function<void(bool)> callBackFun = {});
-  void OpenAdYs(const std::string& adName, float width, float height, float x, float y, float winSizeW,
-                float winSizeH);
+  void OpenAdYs(const std::string& adName, float width, float height, float x, float y, float winSizeW, float winSizeH);
   void CloseAd(const std::string& adName);
 
   void OnSingletonInit() override;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/UIManager.h"
 #include "game/services/CoreManager.h"
+#include "game/services/EventManager.h"
 #include "game/services/HapticsManager.h"
 #include "game/services/OruADManager.h"
 #include "game/services/PublisherConfig.h"
@@ -46,9 +47,10 @@ int32_t Level() { return UI() ? UI()->level : 1; }
 std::string ProjectId() { return Oru::CoreManager::Instance().GetPrjid(); }
 
 void Dispatch(const std::string& name, bool flag, bool withFlag) {
-  (void)name;
-  (void)flag;
-  (void)withFlag;
+  if (withFlag)
+    Vek::EventManager::eventManager.DispatchEvent(name, flag);
+  else
+    Vek::EventManager::eventManager.DispatchEvent(name);
 }
 
 }  // namespace

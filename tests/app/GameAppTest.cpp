@@ -95,6 +95,22 @@ TEST_F(GameAppRun, QuitAfterTheFramesFlushesTheStore) {
   EXPECT_NE(TempDir::Read(dir / "data/prefs.json").find("seeded"), std::string::npos);
 }
 
+TEST_F(GameAppRun, SaveThatCannotBeWrittenEndsWithAFailureCode) {
+  SeedBackup(dir, "data");
+  // A folder where the save's temporary file must go makes the write fail.
+  dir.Write("data/prefs.json.tmp/blocker", "x");
+  Outcome o = RunApp(Headless({"--frames", "2"}));
+  EXPECT_EQ(o.code, GameApp::kExitFailure);
+  EXPECT_NE(o.err.find("could not be saved"), std::string::npos) << o.err;
+}
+
+TEST_F(GameAppRun, ScreenshotThatCannotBeWrittenEndsWithAFailureCode) {
+  dir.Write("not-a-folder", "x");
+  Outcome o = RunApp(Headless({"--frames", "1", "--screenshot", (dir / "not-a-folder/shot.png").string()}));
+  EXPECT_EQ(o.code, GameApp::kExitFailure);
+  EXPECT_NE(o.err.find("shot.png"), std::string::npos) << o.err;
+}
+
 TEST_F(GameAppRun, StopRequestEndsAnOpenEndedRunAsAQuit) {
   SeedBackup(dir, "data");
   auto run = std::async(std::launch::async, [&] { return RunApp(Headless({})); });
@@ -166,6 +182,8 @@ struct BadFile {
   int line;
   const char* key;
 };
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.what; }
 
 class BadSettingsFile : public ::testing::TestWithParam<BadFile> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/Paths.h"
 
 namespace {
@@ -10,6 +12,10 @@ struct PathCase {
   const char* config;
   const char* data;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << "xdg=" << (c.xdg ? c.xdg : "(unset)") << " home=" << (c.home ? c.home : "(unset)");
+}
 
 class PathsResolve : public ::testing::TestWithParam<PathCase> {};
 

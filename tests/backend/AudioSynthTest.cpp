@@ -31,6 +31,8 @@ struct LoopCase {
   int bars;
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.bars << " bars at " << c.bpm << " bpm"; }
+
 class MusicLoopLength : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(MusicLoopLength, IsExactlyTheBeatsOfItsBars) {
@@ -84,6 +86,8 @@ struct EffectCase {
   std::function<AudioClipPtr()> make;
   float maxSeconds;
 };
+
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
 
 class Effect : public ::testing::TestWithParam<EffectCase> {};
 

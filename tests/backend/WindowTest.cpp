@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -22,6 +25,8 @@ struct MapCase {
   float lx, ly;
   bool inside;
 };
+
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.what; }
 
 class WindowToLogical : public ::testing::TestWithParam<MapCase> {};
 
@@ -217,6 +222,32 @@ TEST_F(SdlWindowEvents, FocusAndMinimiseDriveTheApplicationLifecycleOnce) {
   WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   Frame();
   EXPECT_EQ(spy->calls, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+}
+
+TEST_F(SdlWindowEvents, DrawnScreenAndBarsAreWhereInputMapsThem) {
+  constexpr int kW = 1000, kH = 960;
+  SDL_SetWindowSize(window->window(), kW, kH);
+  window->Poll(engine);
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2ECC71);
+  engine.Step(1.0f / 60);
+  FontLibrary fonts;
+  SceneRenderer scene(window->renderer(), fonts);
+  window->BeginFrame();
+  scene.Render(engine);
+  // Read the whole window, bars included: without the logical size the read is not clipped to it.
+  SDL_RenderSetLogicalSize(window->renderer(), 0, 0);
+  std::vector<Uint32> px(static_cast<size_t>(kW * kH));
+  ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_RGB888, px.data(), kW * 4), 0)
+      << SDL_GetError();
+  for (int x : {10, 227, 233, 500, 767, 773, 990})
+    for (int y : {5, 480, 955}) {
+      bool inside = false;
+      SdlWindow::WindowToLogical(kW, kH, static_cast<float>(x), static_cast<float>(y), inside);
+      Uint32 rgb = px[static_cast<size_t>(y * kW + x)] & 0xFFFFFF;
+      EXPECT_EQ(rgb, inside ? 0x2ECC71u : 0u) << "window pixel " << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* v, size_t count) {
@@ -39,6 +41,17 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
 }
 
 void DrawList::Flush() {
+  // Indexed, with no index shared between triangles: SDL's software renderer otherwise reads two
+  // triangles that share two corners as a rectangle, and misjudges some that are not (a fan at
+  // 45 degrees fills whole quadrants).
+  size_t longest = 0;
+  for (const Command& c : commands_)
+    if (c.kind == Kind::Geometry) longest = std::max(longest, static_cast<size_t>(c.count));
+  if (indices_.size() < longest) {
+    size_t from = indices_.size();
+    indices_.resize(longest);
+    for (size_t i = from; i < longest; ++i) indices_[i] = static_cast<int>(i);
+  }
   SDL_BlendMode current = SDL_BLENDMODE_INVALID;
   auto blendMode = [&](bool blend) {
     SDL_BlendMode m = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
@@ -49,7 +62,7 @@ void DrawList::Flush() {
     switch (c.kind) {
       case Kind::Geometry:
         if (!c.texture) blendMode(c.blend);
-        SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.first, c.count, nullptr, 0);
+        SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.first, c.count, indices_.data(), c.count);
         break;
       case Kind::Rect:
         blendMode(c.blend);

@@ -40,6 +40,7 @@ class DrawList {
   SDL_Renderer* renderer_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Command> commands_;
+  std::vector<int> indices_;  // 0, 1, 2, ...
 };
 
 }  // namespace engine

@@ -24,17 +24,17 @@ struct FontMatch {
   bool wantedFamily = false;
 };
 
-FontMatch MatchFont(const char* family, const char* lang, int weight) {
+FontMatch MatchFont(FcConfig* config, const char* family, const char* lang, int weight) {
   FontMatch out;
   FcPattern* pattern = FcPatternCreate();
   if (!pattern) return out;
   if (family) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   if (lang) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
   FcPatternAddInteger(pattern, FC_WEIGHT, weight);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (!match) return out;
   FcChar8* file = nullptr;
@@ -56,10 +56,10 @@ FontMatch MatchFont(const char* family, const char* lang, int weight) {
 }
 
 // The wanted family when installed; otherwise whichever face fontconfig offers for Chinese.
-FontMatch FindChineseFont(int weight) {
-  FontMatch m = MatchFont(kFamily, nullptr, weight);
+FontMatch FindChineseFont(FcConfig* config, int weight) {
+  FontMatch m = MatchFont(config, kFamily, nullptr, weight);
   if (!m.file.empty() && m.chinese) return m;
-  m = MatchFont(nullptr, kChinese, weight);
+  m = MatchFont(config, nullptr, kChinese, weight);
   if (!m.file.empty() && m.chinese) return m;
   return {};
 }
@@ -89,17 +89,20 @@ FontLibrary::~FontLibrary() {
 }
 
 void FontLibrary::Discover() {
-  if (!FcInit()) {
+  // A configuration of our own, released after the search (the process-wide one never is).
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) {
     error_ = "fontconfig could not start; install fontconfig or set [font] path in settings.toml";
     return;
   }
-  FontMatch regular = FindChineseFont(FC_WEIGHT_REGULAR);
+  FontMatch regular = FindChineseFont(config, FC_WEIGHT_REGULAR);
+  FontMatch bold = regular.file.empty() ? FontMatch{} : FindChineseFont(config, FC_WEIGHT_BOLD);
+  FcConfigDestroy(config);
   if (regular.file.empty()) {
     error_ = std::string("No font with Chinese glyphs found through fontconfig (wanted \"") + kFamily +
              "\"); install the fonts-noto-cjk package or set [font] path in settings.toml";
     return;
   }
-  FontMatch bold = FindChineseFont(FC_WEIGHT_BOLD);
   if (bold.file.empty()) bold = regular;
   regularPath_ = regular.file;
   regularIndex_ = regular.index;

@@ -2,13 +2,50 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace engine {
 
+namespace {
+
+// Sends stderr to /dev/null while it lives. Sound libraries print pages of their own diagnostics
+// when there is no sound card; the caller reports the outcome in one line instead.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(const std::string& deviceName, std::string& error) {
-  ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+  ALCdevice* device = nullptr;
+  {
+    QuietStderr quiet;
+    device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+  }
   if (!device) {
     error = deviceName.empty() ? "no default sound device could be opened"
                                : "sound device '" + deviceName + "' could not be opened";
@@ -140,8 +177,14 @@ void OpenAlAudioDevice::Play(int voice, const AudioClip& clip, const VoiceParams
 
 void OpenAlAudioDevice::Start(Voice& v, double lateBy) {
   v.pending = false;
-  // A late start skips what should already have played, unless that is the whole clip.
-  if (lateBy > 0 && lateBy < v.length) alSourcef(v.source, AL_SEC_OFFSET, static_cast<float>(lateBy));
+  // A late start skips what should already have played: a loop comes in on its beat, a one-shot
+  // that is late by its whole length still plays from the start rather than not at all.
+  ALint looping = AL_FALSE;
+  alGetSourcei(v.source, AL_LOOPING, &looping);
+  if (lateBy > 0 && v.length > 0) {
+    double skip = looping ? std::fmod(lateBy, static_cast<double>(v.length)) : lateBy;
+    if (skip < v.length) alSourcef(v.source, AL_SEC_OFFSET, static_cast<float>(skip));
+  }
   alSourcePlay(v.source);
 }
 

@@ -145,8 +145,8 @@ void Painter::FringeOut(const std::vector<Vector2>& inner, const std::vector<Vec
 void Painter::FillRect(const Rect& r, SDL_Color c) {
   if (r.width <= 0 || r.height <= 0 || c.a == 0) return;
   if (target_->Rect(r, c)) return;
-  FillPolygon({{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}},
-              r.center(), c);
+  FillPolygon({{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}, r.center(),
+              c);
 }
 
 void Painter::FillGradient(const Rect& r, SDL_Color top, SDL_Color bottom) {
@@ -157,11 +157,12 @@ void Painter::FillGradient(const Rect& r, SDL_Color top, SDL_Color bottom) {
   bool opaque = top.a == 255 && bottom.a == 255;
   if (opaque && target_->FillsRects()) {
     float step = r.height / static_cast<float>(bands);
-    float overlap = HalfPixel();
+    float overlap = 2 * HalfPixel();  // a pixel, against rounding seams
     for (int i = 0; i < bands; ++i) {
       float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(bands);  // 0 at the bottom
       auto mix = [t](Uint8 b, Uint8 a) {
-        return static_cast<Uint8>(std::lround(static_cast<float>(b) + (static_cast<float>(a) - static_cast<float>(b)) * t));
+        return static_cast<Uint8>(
+            std::lround(static_cast<float>(b) + (static_cast<float>(a) - static_cast<float>(b)) * t));
       };
       SDL_Color c{mix(bottom.r, top.r), mix(bottom.g, top.g), mix(bottom.b, top.b), 255};
       float y0 = r.y + step * static_cast<float>(i);
@@ -219,8 +220,10 @@ void Painter::FillRoundedRect(const Rect& r, float radius, SDL_Color c) {
   std::vector<Vector2> outline = RoundedRectOutline(r, radius, seg);
   // Opaque and axis-aligned: the body as two rectangles (fast fills), fans for the corners.
   if (c.a == 255 && target_->FillsRects()) {
-    target_->Rect({r.x + radius, r.y, r.width - 2 * radius, r.height}, c);
-    target_->Rect({r.x, r.y + radius, r.width, r.height - 2 * radius}, c);
+    // One pixel into the corners, so rounding never leaves a seam between rects and fans.
+    float px = 2 * h;
+    target_->Rect({r.x + radius - px, r.y, r.width - 2 * (radius - px), r.height}, c);
+    target_->Rect({r.x, r.y + radius - px, r.width, r.height - 2 * (radius - px)}, c);
     std::vector<Vector2> inner = outline, outer = outline;
     auto off = MitreOffsets(Deduplicated(outline, 0), true, 1.0f);
     if (off.size() == outline.size()) {
@@ -290,7 +293,8 @@ void Painter::Stroke(const std::vector<Vector2>& rawPoints, float width, SDL_Col
 
 void Painter::Arc(Vector2 centre, float radius, float fromDeg, float toDeg, float width, SDL_Color c, bool roundCaps) {
   float sweep = std::abs(toDeg - fromDeg);
-  int n = std::max(2, static_cast<int>(std::ceil(static_cast<float>(EllipseSegments({radius, radius})) * sweep / 360.0f)));
+  int n =
+      std::max(2, static_cast<int>(std::ceil(static_cast<float>(EllipseSegments({radius, radius})) * sweep / 360.0f)));
   std::vector<Vector2> pts;
   for (int i = 0; i <= n; ++i) {
     float a = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(n)) * kDeg2Rad;

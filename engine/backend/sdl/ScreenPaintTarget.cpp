@@ -45,7 +45,8 @@ bool ScreenPaintTarget::Blit(SDL_Texture* texture, const SDL_Rect& src, const en
   // Snap to whole output pixels and size so SDL's rounding lands on exactly src.w x src.h.
   float x = (std::round(topLeft.x * renderScale_) + 0.01f) / renderScale_;
   float y = (std::round(topLeft.y * renderScale_) + 0.01f) / renderScale_;
-  SDL_FRect dst{x, y, (static_cast<float>(src.w) + 0.01f) / renderScale_, (static_cast<float>(src.h) + 0.01f) / renderScale_};
+  SDL_FRect dst{x, y, (static_cast<float>(src.w) + 0.01f) / renderScale_,
+                (static_cast<float>(src.h) + 0.01f) / renderScale_};
   out_.Copy(texture, src, dst, mod);
   return true;
 }

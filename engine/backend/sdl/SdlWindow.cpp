@@ -33,6 +33,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
     return nullptr;
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
+  // Without a display SDL falls back to drivers that draw nowhere; a window nobody can see is no
+  // use, unless SDL_VIDEODRIVER asked for one on purpose (tests do).
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY); try --headless";
+    return nullptr;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(1, options.width), std::max(1, options.height), flags);
@@ -48,7 +55,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
     return nullptr;
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // The software renderer may report vsync without waiting for anything; only a GPU's counts.
+  if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
+    w->vsync_ = (info.flags & SDL_RENDERER_ACCELERATED) && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetLogicalSize(w->renderer_, Screen::kWidth, Screen::kHeight);
   SDL_StartTextInput();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/backend/sdl/Painter.h"
 
@@ -37,8 +38,12 @@ Rect SpritePainter::Fit(const Rect& r, float aspect) {
 
 float SpritePainter::Aspect(const Sprite& s) {
   switch (s.kind) {
-    case SpriteKind::Circle: case SpriteKind::Ring: case SpriteKind::Coin: case SpriteKind::Icon:
-    case SpriteKind::Star: case SpriteKind::Check:
+    case SpriteKind::Circle:
+    case SpriteKind::Ring:
+    case SpriteKind::Coin:
+    case SpriteKind::Icon:
+    case SpriteKind::Star:
+    case SpriteKind::Check:
       return 1;
     case SpriteKind::Finger:
       return 0.78f;
@@ -129,34 +134,35 @@ void SpritePainter::Star(Painter& p, Vector2 centre, Vector2 radii, int points, 
   p.FillPolygon(pts, centre, Painter::ToSdl(c));
 }
 
-void SpritePainter::Finger(Painter& p, const Rect& r, Color tint) {
+void SpritePainter::Finger(Painter& p, const Rect& outer, Color tint) {
   const Color dark = Color::Hex(0x1B2238);
   const Color skin = Color::white();
-  float s = std::min(r.width, r.height / 1.28f);
+  float s = std::min(outer.width, outer.height / 1.28f);
   float line = std::max(s * 0.055f, 1.0f);
+  Rect r = Grow(outer, -line);  // the outline stays inside the rect
   struct Part {
     Rect rect;
     float radius;
   };
-  // The index finger up, two folded fingers beside it, the palm below.
+  // The index finger up, three folded fingers stepping down beside it, the palm below.
   const Part parts[] = {
-      {Sub(r, 0.30f, 0.44f, 0.54f, 0.98f), r.width * 0.12f},
-      {Sub(r, 0.52f, 0.34f, 0.71f, 0.62f), r.width * 0.095f},
-      {Sub(r, 0.69f, 0.30f, 0.88f, 0.56f), r.width * 0.095f},
-      {Sub(r, 0.16f, 0.04f, 0.88f, 0.50f), r.width * 0.2f},
+      {Sub(r, 0.20f, 0.42f, 0.44f, 0.99f), r.width * 0.12f},  {Sub(r, 0.42f, 0.36f, 0.60f, 0.62f), r.width * 0.09f},
+      {Sub(r, 0.58f, 0.33f, 0.75f, 0.58f), r.width * 0.085f}, {Sub(r, 0.73f, 0.30f, 0.88f, 0.53f), r.width * 0.075f},
+      {Sub(r, 0.14f, 0.03f, 0.88f, 0.50f), r.width * 0.2f},
   };
-  std::vector<Vector2> thumb{At(r, 0.30f, 0.22f), At(r, 0.17f, 0.40f), At(r, 0.08f, 0.50f)};
-  float thumbWidth = r.width * 0.19f;
   SDL_Color outline = Sdl(dark, tint), fill = Sdl(skin, tint);
   // Outline first, as every part grown by the line width; the white parts then cover the inside.
   for (const Part& part : parts) p.FillRoundedRect(Grow(part.rect, line), part.radius + line, outline);
-  p.Stroke(thumb, thumbWidth + 2 * line, outline, false, true);
   for (const Part& part : parts) p.FillRoundedRect(part.rect, part.radius, fill);
+  // Creases between the fingers.
+  for (auto [u, v0, v1] :
+       {std::tuple{0.43f, 0.45f, 0.58f}, std::tuple{0.59f, 0.40f, 0.55f}, std::tuple{0.74f, 0.37f, 0.50f}})
+    p.Stroke({At(r, u, v0), At(r, u, v1)}, line * 0.7f, outline, false, true);
+  // The thumb folded across the palm, outlined on its own so it reads in front.
+  std::vector<Vector2> thumb{At(r, 0.13f, 0.40f), At(r, 0.46f, 0.27f)};
+  float thumbWidth = r.width * 0.17f;
+  p.Stroke(thumb, thumbWidth + 2 * line, outline, false, true);
   p.Stroke(thumb, thumbWidth, fill, false, true);
-  // Creases between the folded fingers and a nail on the raised one.
-  p.Stroke({At(r, 0.535f, 0.40f), At(r, 0.535f, 0.55f)}, line * 0.7f, outline, false, true);
-  p.Stroke({At(r, 0.70f, 0.36f), At(r, 0.70f, 0.50f)}, line * 0.7f, outline, false, true);
-  p.Stroke({At(r, 0.37f, 0.86f), At(r, 0.47f, 0.86f)}, line * 0.6f, outline, false, true);
 }
 
 void SpritePainter::Bill(Painter& p, const Sprite& s, const Rect& r, Color tint) {

@@ -16,7 +16,9 @@ Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * ti
 struct Grid {
   float x, y, s;
   Vector2 operator()(float u, float v) const { return {x + u * s, y + v * s}; }
-  Rect R(float u0, float v0, float u1, float v1) const { return {x + u0 * s, y + v0 * s, (u1 - u0) * s, (v1 - v0) * s}; }
+  Rect R(float u0, float v0, float u1, float v1) const {
+    return {x + u0 * s, y + v0 * s, (u1 - u0) * s, (v1 - v0) * s};
+  }
   float L(float k) const { return k * s; }
 };
 
@@ -175,7 +177,8 @@ void SpritePainter::Flag(Painter& p, int variant, const Rect& r, Color tint) {
   int v = ((variant % kFlagCount) + kFlagCount) % kFlagCount;
   switch (v) {
     case 0: {  // US
-      for (int i = 0; i < 13; ++i) band(static_cast<float>(i) / 13.0f, static_cast<float>(i + 1) / 13.0f, i % 2 ? 0xFFFFFF : 0xB22234);
+      for (int i = 0; i < 13; ++i)
+        band(static_cast<float>(i) / 13.0f, static_cast<float>(i + 1) / 13.0f, i % 2 ? 0xFFFFFF : 0xB22234);
       Rect canton{r.x, r.y + h * 6.0f / 13.0f, r.width * 0.4f, h * 7.0f / 13.0f};
       p.FillRect(canton, col(0x3C3B6E));
       for (int row = 0; row < 5; ++row)
@@ -226,7 +229,8 @@ void SpritePainter::Flag(Painter& p, int variant, const Rect& r, Color tint) {
       float cell = h / 20.0f;
       auto fromTop = [&](float cx, float cy) { return Vector2{r.x + r.width * cx / 30.0f, r.y + h - cell * cy}; };
       Star(p, fromTop(5, 5), {cell * 3, cell * 3}, 5, 0.38f, gold);
-      for (Vector2 s : {fromTop(10, 2), fromTop(12, 4), fromTop(12, 7), fromTop(10, 9)}) Star(p, s, {cell, cell}, 5, 0.38f, gold);
+      for (Vector2 s : {fromTop(10, 2), fromTop(12, 4), fromTop(12, 7), fromTop(10, 9)})
+        Star(p, s, {cell, cell}, 5, 0.38f, gold);
       break;
     }
     case 5:  // DE

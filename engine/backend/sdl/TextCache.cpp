@@ -32,7 +32,8 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries, size_t maxBytes)
     : renderer_(renderer), fonts_(fonts), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes) {
   SDL_RendererInfo info{};
-  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) softwareTint_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    softwareTint_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 TextCache::~TextCache() { Clear(); }
@@ -99,7 +100,8 @@ SDL_Texture* TextCache::TintedTexture(Entry& e, SDL_Color c) {
       if (t.lastFrame < frame_ && (!slot || t.lastFrame < slot->lastFrame)) slot = &t;
   }
   if (!slot) {
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, e.width, e.height);
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, e.width, e.height);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     e.tinted.push_back({c, tex, 0});

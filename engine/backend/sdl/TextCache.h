@@ -27,7 +27,7 @@ class TextCache {
  public:
   struct Key {
     std::string text;
-    int fontSize = 0;    // layout size
+    int fontSize = 0;  // layout size
     bool bold = false;
     int wrap = 0;        // layout pixels, 0 = no wrapping
     int rasterSize = 0;  // output pixels
@@ -41,13 +41,13 @@ class TextCache {
   };
   struct Entry {
     Key key;
-    SDL_Surface* mask = nullptr;        // white coverage (software renderer)
-    SDL_Texture* texture = nullptr;     // white texture (other renderers)
-    std::vector<Tinted> tinted;         // software renderer
-    int width = 0, height = 0;          // texture pixels; 0 when there is nothing to draw
+    SDL_Surface* mask = nullptr;     // white coverage (software renderer)
+    SDL_Texture* texture = nullptr;  // white texture (other renderers)
+    std::vector<Tinted> tinted;      // software renderer
+    int width = 0, height = 0;       // texture pixels; 0 when there is nothing to draw
     std::vector<TextLayout::Line> lines;
-    std::vector<SDL_Rect> lineRects;    // each line's pixels in the texture
-    int lineHeight = 0;                 // layout pixels between baselines
+    std::vector<SDL_Rect> lineRects;  // each line's pixels in the texture
+    int lineHeight = 0;               // layout pixels between baselines
     uint64_t lastFrame = 0;
     size_t bytes = 0;
   };

@@ -15,10 +15,34 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 // Punctuation that must not begin a line.
 bool IsClosing(char32_t c) {
   switch (c) {
-    case U'!': case U'?': case U',': case U'.': case U':': case U';': case U')': case U']': case U'}':
-    case U'%': case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F:
-    case 0xFF1A: case 0xFF1B: case 0xFF09: case 0x300D: case 0x300F: case 0x300B: case 0x3011:
-    case 0x201D: case 0x2019: case 0x2026: case 0xFF05: case 0x30FC:
+    case U'!':
+    case U'?':
+    case U',':
+    case U'.':
+    case U':':
+    case U';':
+    case U')':
+    case U']':
+    case U'}':
+    case U'%':
+    case 0x3001:
+    case 0x3002:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF01:
+    case 0xFF1F:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF09:
+    case 0x300D:
+    case 0x300F:
+    case 0x300B:
+    case 0x3011:
+    case 0x201D:
+    case 0x2019:
+    case 0x2026:
+    case 0xFF05:
+    case 0x30FC:
       return true;
     default:
       return false;
@@ -28,8 +52,19 @@ bool IsClosing(char32_t c) {
 // Punctuation that must not end a line.
 bool IsOpening(char32_t c) {
   switch (c) {
-    case U'(': case U'[': case U'{': case U'$': case 0xFF08: case 0x300C: case 0x300E: case 0x300A:
-    case 0x3010: case 0x201C: case 0x2018: case 0xFFE5: case 0xFF04:
+    case U'(':
+    case U'[':
+    case U'{':
+    case U'$':
+    case 0xFF08:
+    case 0x300C:
+    case 0x300E:
+    case 0x300A:
+    case 0x3010:
+    case 0x201C:
+    case 0x2018:
+    case 0xFFE5:
+    case 0xFF04:
       return true;
     default:
       return false;

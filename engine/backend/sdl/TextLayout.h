@@ -17,7 +17,7 @@ class TextLayout {
   struct Line {
     size_t begin = 0;  // byte range in the source text, trailing spaces excluded
     size_t end = 0;
-    int width = 0;     // pixels
+    int width = 0;  // pixels
   };
   // Width in pixels of a piece of text as it will be drawn.
   using WidthFn = std::function<int(std::string_view)>;

@@ -1,0 +1,307 @@
+#include "engine/backend/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/ClipPaintTarget.h"
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/Painter.h"
+#include "engine/backend/sdl/ScreenPaintTarget.h"
+#include "engine/backend/sdl/SpritePainter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kScreenW = static_cast<float>(Screen::kWidth);
+constexpr float kScreenH = static_cast<float>(Screen::kHeight);
+constexpr int kMaxCanvasTexture = 2048;
+
+bool IsRootCanvas(const Canvas* c) {
+  for (Transform* t = c->transform()->parent(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer),
+      fonts_(fonts),
+      text_(renderer, fonts),
+      measurer_(fonts),
+      draw_(renderer),
+      canvasDraw_(renderer) {}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [id, ct] : canvasTextures_)
+    if (ct.texture) SDL_DestroyTexture(ct.texture);
+}
+
+void SceneRenderer::Render(Engine& engine) {
+  ++frame_;
+  stats_ = {};
+  text_.BeginFrame();
+  ApplyLayouts();
+  Frame f;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  f.renderScale = std::max(std::min(sx, sy), 1e-3f);
+  Gather(engine, f);
+
+  RenderCanvasTextures(f);
+  Clear(f);
+  if (f.camera) DrawWorld(f);
+  for (Canvas* c : f.overlays) {
+    UiSpace space;
+    space.flipY = kScreenH;
+    space.renderScale = f.renderScale;
+    DrawUiTree(c->transform(), space, draw_);
+  }
+  stats_.drawCommands = draw_.commandCount();
+  draw_.Flush();
+  // Canvas textures not drawn this frame go: their canvas is gone or hidden.
+  for (auto it = canvasTextures_.begin(); it != canvasTextures_.end();) {
+    if (it->second.frame != frame_) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = canvasTextures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SceneRenderer::Gather(Engine& engine, Frame& f) {
+  f.camera = Camera::main();
+  int mask = f.camera ? f.camera->cullingMask : ~0;
+  auto visible = [mask](Behaviour* b) {
+    int layer = b->gameObject()->layer;
+    return layer < 0 || layer > 31 || (mask & (1 << layer)) != 0;
+  };
+  for (Behaviour* b : engine.world().behaviours()) {
+    if (!b || !b->isActiveAndEnabled()) continue;
+    if (auto* m = dynamic_cast<MeshRenderer*>(b)) {
+      if (visible(b)) f.meshes.push_back(m);
+    } else if (auto* c = dynamic_cast<Canvas*>(b)) {
+      if (!IsRootCanvas(c)) continue;
+      if (c->renderMode() == RenderMode::ScreenSpaceOverlay) {
+        f.overlays.push_back(c);
+      } else if (visible(b)) {
+        f.worldCanvases.push_back(c);
+      }
+    } else if (auto* s = dynamic_cast<SpriteRenderer*>(b)) {
+      if (visible(b)) f.sprites.push_back(s);
+    } else if (auto* t = dynamic_cast<TextMesh*>(b)) {
+      if (visible(b)) f.texts.push_back(t);
+    } else if (auto* l = dynamic_cast<LineRenderer*>(b)) {
+      if (visible(b)) f.lines.push_back(l);
+    } else if (auto* p = dynamic_cast<ParticleSystem*>(b)) {
+      if (visible(b) && !p->particles().empty()) f.particles.push_back(p);
+    } else if (auto* li = dynamic_cast<Light*>(b)) {
+      f.lights.push_back(li);
+    }
+  }
+  std::stable_sort(f.overlays.begin(), f.overlays.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+void SceneRenderer::Clear(const Frame& f) {
+  SDL_Color bg = Painter::ToSdl(f.camera ? f.camera->backgroundColor : Color::Hex(0x1B2238));
+  bg.a = 255;
+  SDL_Rect vp{};
+  SDL_RenderGetViewport(renderer_, &vp);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  // A letterboxed screen: black bars, the background only on the logical screen.
+  if (vp.x * f.renderScale >= 1 || vp.y * f.renderScale >= 1) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_FRect all{0, 0, kScreenW, kScreenH};
+    SDL_RenderFillRectF(renderer_, &all);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+  }
+}
+
+void SceneRenderer::RenderCanvasTextures(Frame& f) {
+  if (!f.camera || f.worldCanvases.empty()) {
+    f.worldCanvases.clear();
+    return;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  // Switching to a texture resets scale and viewport; a caller's own target gets them back.
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  Matrix4x4 view = f.camera->viewMatrix();
+  WorldBatch probe;
+  probe.Begin(f.camera->fieldOfView, f.camera->nearClipPlane, f.camera->farClipPlane, kScreenW, kScreenH);
+  std::vector<Canvas*> drawn;
+  for (Canvas* c : f.worldCanvases) {
+    auto* rt = c->transform()->AsRect();
+    if (!rt) continue;
+    Rect r = rt->rect();
+    if (r.width < 1 || r.height < 1) continue;
+    Matrix4x4 toWorld = rt->localToWorldMatrix();
+    Vector3 centre = view.MultiplyPoint3x4(toWorld.MultiplyPoint3x4({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0}));
+    Vector3 axis = toWorld.MultiplyVector({1, 0, 0});
+    float perPixel = axis.Magnitude();  // world units per canvas pixel
+    float z = std::max(std::abs(centre.z), f.camera->nearClipPlane);
+    float k = f.renderScale * probe.PixelsPerUnitAt(z) * perPixel;
+    // Powers of two, so a moving camera does not remake the texture every frame.
+    k = std::exp2(std::round(std::log2(std::clamp(k, 0.125f, 2.0f))));
+    k = std::min(k, static_cast<float>(kMaxCanvasTexture) / std::max(r.width, r.height));
+    int tw = std::max(1, static_cast<int>(std::ceil(r.width * k)));
+    int th = std::max(1, static_cast<int>(std::ceil(r.height * k)));
+    CanvasTexture& ct = canvasTextures_[c->GetInstanceID()];
+    if (!ct.texture || ct.width != tw || ct.height != th) {
+      if (ct.texture) SDL_DestroyTexture(ct.texture);
+      ct.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+      ct.width = tw;
+      ct.height = th;
+      if (!ct.texture) continue;
+      SDL_SetTextureBlendMode(ct.texture, SDL_BLENDMODE_BLEND);
+    }
+    ct.scale = k;
+    ct.frame = frame_;
+    if (SDL_SetRenderTarget(renderer_, ct.texture) != 0) continue;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    UiSpace space;
+    space.pre = toWorld.Inverse();
+    space.originX = r.x;
+    space.flipY = r.y + r.height;
+    space.scale = k;
+    space.renderScale = 1;
+    DrawUiTree(c->transform(), space, canvasDraw_);
+    canvasDraw_.Flush();
+    drawn.push_back(c);
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  if (previous) {
+    if (lw > 0) SDL_RenderSetLogicalSize(renderer_, lw, lh);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetScale(renderer_, sx, sy);
+  }
+  f.worldCanvases = drawn;
+  stats_.worldCanvases = drawn.size();
+}
+
+void SceneRenderer::DrawUiTree(Transform* t, const UiSpace& space, DrawList& out) {
+  GameObject* go = t->gameObject();
+  if (!go->activeSelf() || go->isDestroying()) return;
+  for (const auto& comp : go->components()) {
+    auto* g = dynamic_cast<Graphic*>(comp.get());
+    if (!g || !g->enabled() || !g->IsAlive()) continue;
+    auto* rt = t->AsRect();
+    if (!rt) continue;
+    ScreenPaintTarget target(out, space.pre * rt->localToWorldMatrix(), space.originX, space.flipY, space.scale,
+                             space.renderScale);
+    DrawGraphic(*g, target);
+  }
+  for (Transform* child : t->children()) DrawUiTree(child, space, out);
+}
+
+void SceneRenderer::DrawGraphic(Graphic& g, PaintTarget& target) {
+  float alpha = g.EffectiveAlpha();
+  if (alpha <= 0.002f) return;
+  RectTransform* rt = g.rectTransform();
+  if (!rt) return;
+  Rect r = rt->rect();
+  Painter painter(target, &text_, &measurer_);
+  if (auto* text = dynamic_cast<Text*>(&g)) {
+    if (text->text.empty()) return;
+    Painter::TextStyle st;
+    st.fontSize = text->fontSize;
+    st.bold = text->bold;
+    st.alignment = text->alignment;
+    st.wrap = text->wrap;
+    st.bestFit = text->bestFit;
+    st.bestFitMinSize = text->bestFitMinSize;
+    st.lineSpacing = text->lineSpacing;
+    st.color = text->color.WithAlpha(alpha);
+    st.outline = text->outline;
+    st.outlineColor = text->outlineColor;
+    painter.Text(text->text, r, st);
+    ++stats_.graphics;
+    return;
+  }
+  auto* img = dynamic_cast<Image*>(&g);
+  if (!img) return;
+  ++stats_.graphics;
+  Color c = img->color.WithAlpha(alpha);
+  Rect area = img->preserveAspect ? SpritePainter::Fit(r, SpritePainter::Aspect(img->sprite)) : r;
+  float fill = Mathf::Clamp01(img->fillAmount);
+  if (img->type != ImageType::Filled || fill >= 0.9999f) {
+    SpritePainter::Draw(painter, img->sprite, area, c);
+    return;
+  }
+  if (fill <= 0) return;
+  if (img->fillMethod != FillMethod::Radial360) {
+    bool horizontal = img->fillMethod == FillMethod::Horizontal;
+    bool fromEnd = img->fillOrigin == 1;  // right, or top
+    if (img->sprite.empty()) {
+      // A plain rect fills by shrinking: keeps the fast rectangle path.
+      Rect cut = area;
+      if (horizontal) {
+        cut.width = area.width * fill;
+        if (fromEnd) cut.x = area.x + area.width - cut.width;
+      } else {
+        cut.height = area.height * fill;
+        if (fromEnd) cut.y = area.y + area.height - cut.height;
+      }
+      painter.FillRect(cut, Painter::ToSdl(c));
+      return;
+    }
+    ClipPaintTarget clip(target);
+    if (horizontal) {
+      float edge = fromEnd ? area.x + area.width * (1 - fill) : area.x + area.width * fill;
+      clip.AddHalfPlane({fromEnd ? 1.0f : -1.0f, 0}, fromEnd ? -edge : edge);
+    } else {
+      float edge = fromEnd ? area.y + area.height * (1 - fill) : area.y + area.height * fill;
+      clip.AddHalfPlane({0, fromEnd ? 1.0f : -1.0f}, fromEnd ? -edge : edge);
+    }
+    painter.SetTarget(clip);
+    SpritePainter::Draw(painter, img->sprite, area, c);
+    return;
+  }
+  // Radial: the swept wedge, cut into convex pieces of at most 90 degrees.
+  static const float kOriginAngle[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+  float start = kOriginAngle[std::clamp(img->fillOrigin, 0, 3)];
+  float sweep = 360.0f * fill;
+  float from = img->fillClockwise ? start - sweep : start;
+  Vector2 centre = area.center();
+  float reach = (area.width + area.height) * 2;  // beyond the corners
+  for (float a0 = from; a0 < from + sweep - 1e-3f; a0 += 90.0f) {
+    float a1 = std::min(a0 + 90.0f, from + sweep);
+    Vector2 r0{std::cos(a0 * kDeg2Rad), std::sin(a0 * kDeg2Rad)};
+    Vector2 r1{std::cos(a1 * kDeg2Rad), std::sin(a1 * kDeg2Rad)};
+    ClipPaintTarget clip(target);
+    clip.KeepLeftOf(centre, centre + r0 * reach);
+    clip.KeepLeftOf(centre + r1 * reach, centre);
+    painter.SetTarget(clip);
+    SpritePainter::Draw(painter, img->sprite, area, c);
+  }
+}
+
+}  // namespace engine

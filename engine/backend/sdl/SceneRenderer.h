@@ -1,0 +1,114 @@
+#pragma once
+// Draws one frame of an engine into an SDL_Renderer's current target, whose logical size is
+// the 1080 x 1920 screen (the caller sets SDL_RenderSetLogicalSize or a scale). In order:
+//   1. world-space canvases into textures of their own,
+//   2. the clear, in the main camera's background colour,
+//   3. the world through the main camera: meshes (flat shaded: colour x (ambient + lights) +
+//      emission), sprites, text meshes, lines, particles and the canvas textures as quads, all
+//      depth sorted back to front,
+//   4. overlay canvases by sorting order, each UI tree depth first (children over parents,
+//      later siblings over earlier ones).
+// Layout groups and fitters are applied first. Rendered text and canvas textures are cached
+// across frames.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/DrawList.h"
+#include "engine/backend/sdl/SdlTextMeasurer.h"
+#include "engine/backend/sdl/TextCache.h"
+#include "engine/backend/sdl/WorldBatch.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Engine;
+class FontLibrary;
+class Camera;
+class Canvas;
+class Graphic;
+class Light;
+class LineRenderer;
+class MeshRenderer;
+class PaintTarget;
+class ParticleSystem;
+class SpriteRenderer;
+class TextMesh;
+class Transform;
+
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // One frame of `engine`, which must be the current context.
+  void Render(Engine& engine);
+
+  struct Stats {
+    size_t worldItems = 0;  // depth-sorted polygons
+    size_t graphics = 0;    // UI graphics drawn
+    size_t worldCanvases = 0;
+    size_t drawCommands = 0;  // calls issued for the main target
+  };
+  const Stats& stats() const { return stats_; }
+  TextCache& textCache() { return text_; }
+  SdlTextMeasurer& measurer() { return measurer_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  struct Frame {
+    Camera* camera = nullptr;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<TextMesh*> texts;
+    std::vector<LineRenderer*> lines;
+    std::vector<ParticleSystem*> particles;
+    std::vector<Light*> lights;
+    std::vector<Canvas*> overlays;
+    std::vector<Canvas*> worldCanvases;
+    float renderScale = 1;  // output pixels per logical pixel
+  };
+  // How a UI tree's local rects reach render coordinates.
+  struct UiSpace {
+    Matrix4x4 pre;  // applied after each element's localToWorldMatrix
+    float originX = 0, flipY = 0, scale = 1, renderScale = 1;
+  };
+  struct CanvasTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    float scale = 1;  // texture pixels per canvas pixel
+    uint64_t frame = 0;
+  };
+
+  void Gather(Engine& engine, Frame& f);
+  void Clear(const Frame& f);
+  void RenderCanvasTextures(Frame& f);
+  void DrawWorld(Frame& f);
+  void DrawMeshes(Frame& f, const Matrix4x4& view, Vector3 eye);
+  void DrawSprites(Frame& f, const Matrix4x4& view);
+  void DrawTextMeshes(Frame& f, const Matrix4x4& view);
+  void DrawLines(Frame& f, const Matrix4x4& view);
+  void DrawParticles(Frame& f, const Matrix4x4& view);
+  void DrawCanvasQuads(Frame& f, const Matrix4x4& view);
+  void DrawUiTree(Transform* t, const UiSpace& space, DrawList& out);
+  void DrawGraphic(Graphic& g, PaintTarget& target);
+  void AddTriangle(const Vector3 v[3], SDL_Color c, int splits);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  TextCache text_;
+  SdlTextMeasurer measurer_;
+  DrawList draw_;
+  DrawList canvasDraw_;
+  WorldBatch world_;
+  std::unordered_map<uint64_t, CanvasTexture> canvasTextures_;
+  uint64_t frame_ = 0;
+  Stats stats_;
+  std::vector<Vector3> worldPos_, viewPos_;
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/backend/sdl/WorldBatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/backend/sdl/DrawList.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kGuard = 4;  // the guard band, in screen sizes around the centre
+
+Uint8 Mix(Uint8 a, Uint8 b, float t) {
+  return static_cast<Uint8>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
+}
+
+}  // namespace
+
+void WorldBatch::Begin(float fieldOfView, float nearClip, float farClip, float width, float height) {
+  tanHalf_ = std::tan(std::clamp(fieldOfView, 1.0f, 179.0f) * kDeg2Rad * 0.5f);
+  width_ = width;
+  height_ = height;
+  aspect_ = width / height;
+  near_ = std::max(nearClip, 1e-4f);
+  far_ = std::max(farClip, near_ * 2);
+  focal_ = height * 0.5f / tanHalf_;
+  float gx = kGuard * aspect_ * tanHalf_, gy = kGuard * tanHalf_;
+  planeNormals_ = {{0, 0, 1}, {0, 0, -1}, {-1, 0, gx}, {1, 0, gx}, {0, -1, gy}, {0, 1, gy}};
+  planeOffsets_ = {-near_, far_, 0, 0, 0, 0};
+  vertices_.clear();
+  items_.clear();
+}
+
+std::vector<WorldBatch::ViewVertex> WorldBatch::ClipToPlane(const std::vector<ViewVertex>& poly, Vector3 n,
+                                                            float offset) {
+  std::vector<ViewVertex> out;
+  size_t count = poly.size();
+  for (size_t i = 0; i < count; ++i) {
+    const ViewVertex& a = poly[i];
+    const ViewVertex& b = poly[(i + 1) % count];
+    float da = Vector3::Dot(n, a.pos) + offset, db = Vector3::Dot(n, b.pos) + offset;
+    if (da >= 0) out.push_back(a);
+    if ((da >= 0) != (db >= 0)) {
+      float t = da / (da - db);
+      out.push_back({Vector3::Lerp(a.pos, b.pos, t),
+                     {Mix(a.color.r, b.color.r, t), Mix(a.color.g, b.color.g, t), Mix(a.color.b, b.color.b, t),
+                      Mix(a.color.a, b.color.a, t)},
+                     {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}});
+    }
+  }
+  return out;
+}
+
+bool WorldBatch::Project(Vector3 v, SDL_FPoint& out) const {
+  if (v.z < near_ * 0.999f) return false;
+  float ndcX = v.x / (v.z * tanHalf_ * aspect_);
+  float ndcY = v.y / (v.z * tanHalf_);
+  out = {(ndcX * 0.5f + 0.5f) * width_, (0.5f - ndcY * 0.5f) * height_};
+  return true;
+}
+
+void WorldBatch::AddPolygon(SDL_Texture* texture, const ViewVertex* v, size_t count, float depth) {
+  if (count < 3) return;
+  // Most polygons sit wholly inside every plane; clip only those that do not.
+  bool inside = true;
+  for (size_t p = 0; p < planeNormals_.size() && inside; ++p)
+    for (size_t i = 0; i < count && inside; ++i)
+      inside = Vector3::Dot(planeNormals_[p], v[i].pos) + planeOffsets_[p] >= 0;
+  const ViewVertex* poly = v;
+  size_t n = count;
+  if (!inside) {
+    a_.assign(v, v + count);
+    for (size_t p = 0; p < planeNormals_.size() && a_.size() >= 3; ++p) {
+      b_ = ClipToPlane(a_, planeNormals_[p], planeOffsets_[p]);
+      std::swap(a_, b_);
+    }
+    if (a_.size() < 3) return;
+    poly = a_.data();
+    n = a_.size();
+  }
+  Item item{depth, static_cast<uint32_t>(items_.size()), texture, static_cast<uint32_t>(vertices_.size()), 0, false};
+  SDL_Vertex first{}, prev{};
+  for (size_t i = 0; i < n; ++i) {
+    SDL_Vertex s{{0, 0}, poly[i].color, poly[i].uv};
+    Project(poly[i].pos, s.position);
+    if (i == 0) {
+      first = s;
+    } else if (i >= 2) {
+      vertices_.insert(vertices_.end(), {first, prev, s});
+    }
+    prev = s;
+  }
+  item.count = static_cast<uint32_t>(vertices_.size()) - item.first;
+  item.opaque = Opaque(texture, vertices_.data() + item.first, item.count);
+  if (item.count > 0) items_.push_back(item);
+}
+
+void WorldBatch::AddScreen(SDL_Texture* texture, const SDL_Vertex* v, size_t count, float depth) {
+  count -= count % 3;
+  if (count == 0) return;
+  Item item{depth,
+            static_cast<uint32_t>(items_.size()),
+            texture,
+            static_cast<uint32_t>(vertices_.size()),
+            static_cast<uint32_t>(count),
+            Opaque(texture, v, count)};
+  vertices_.insert(vertices_.end(), v, v + count);
+  items_.push_back(item);
+}
+
+bool WorldBatch::Opaque(SDL_Texture* texture, const SDL_Vertex* v, size_t count) {
+  if (texture) return false;
+  for (size_t i = 0; i < count; ++i)
+    if (v[i].color.a != 255) return false;
+  return true;
+}
+
+void WorldBatch::Flush(DrawList& out) {
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.order < b.order;
+  });
+  // Runs with one texture and blending go to the draw list in one piece.
+  size_t i = 0;
+  while (i < items_.size()) {
+    SDL_Texture* tex = items_[i].texture;
+    bool opaque = items_[i].opaque;
+    sorted_.clear();
+    for (; i < items_.size() && items_[i].texture == tex && items_[i].opaque == opaque; ++i) {
+      const Item& it = items_[i];
+      sorted_.insert(sorted_.end(), vertices_.begin() + it.first, vertices_.begin() + it.first + it.count);
+    }
+    out.Triangles(tex, sorted_.data(), sorted_.size());
+  }
+  vertices_.clear();
+  items_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The 3D part of a frame: view-space polygons clipped against the near plane (and a guard band
+// around the screen, so no projected coordinate explodes), projected onto the logical screen
+// and drawn back to front (painter's algorithm; equal depths keep the order they came in).
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class DrawList;
+
+class WorldBatch {
+ public:
+  struct ViewVertex {
+    Vector3 pos;  // view space: +Z forward, +Y up
+    SDL_Color color{255, 255, 255, 255};
+    SDL_FPoint uv{0, 0};
+  };
+
+  // Camera projection for this frame (vertical field of view in degrees).
+  void Begin(float fieldOfView, float nearClip, float farClip, float width = 1080, float height = 1920);
+  // A convex polygon of `count` vertices; `depth` orders it among the others (larger = farther).
+  void AddPolygon(SDL_Texture* texture, const ViewVertex* v, size_t count, float depth);
+  // Triangles already on the screen (render coordinates).
+  void AddScreen(SDL_Texture* texture, const SDL_Vertex* v, size_t count, float depth);
+  void Flush(DrawList& out);
+
+  // Render coordinates of a view-space point in front of the near plane.
+  bool Project(Vector3 view, SDL_FPoint& out) const;
+  // Logical pixels per world unit at view depth `z`.
+  float PixelsPerUnitAt(float z) const { return z > 1e-6f ? focal_ / z : focal_ / 1e-6f; }
+  float nearClip() const { return near_; }
+  size_t itemCount() const { return items_.size(); }
+  size_t vertexCount() const { return vertices_.size(); }
+
+  // Clips a polygon to Dot(normal, p) >= 0 (a plane through the view origin) or to z >= near; exposed
+  // for tests.
+  static std::vector<ViewVertex> ClipToPlane(const std::vector<ViewVertex>& poly, Vector3 normal, float offset);
+
+ private:
+  struct Item {
+    float depth;
+    uint32_t order;
+    SDL_Texture* texture;
+    uint32_t first, count;
+    bool opaque;  // flat colours at full alpha: drawn without blending
+  };
+  static bool Opaque(SDL_Texture* texture, const SDL_Vertex* v, size_t count);
+  float tanHalf_ = 0.577f, aspect_ = 0.5625f, near_ = 0.3f, far_ = 1000, width_ = 1080, height_ = 1920;
+  float focal_ = 1662.8f;
+  std::vector<Vector3> planeNormals_;
+  std::vector<float> planeOffsets_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<Item> items_;
+  std::vector<SDL_Vertex> sorted_;
+  std::vector<ViewVertex> a_, b_;
+};
+
+}  // namespace engine

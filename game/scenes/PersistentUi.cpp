@@ -1,0 +1,333 @@
+#include "game/scenes/PersistentUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/UIManager.h"
+#include "game/possessions/DashboardManager.h"
+#include "game/scenes/UiKit.h"
+
+using namespace engine;
+
+namespace {
+
+using Box = UiKit::Box;
+using Style = UiKit::ButtonStyle;
+
+// Every button reaches the controller through its instance, so a stale object can never be
+// called.
+std::function<void()> Call(void (UIManager::*fn)()) {
+  return [fn] {
+    if (UIManager::instance) (UIManager::instance->*fn)();
+  };
+}
+
+Sprite Icon(int kind) {
+  Sprite s;
+  s.kind = SpriteKind::Icon;
+  s.variant = kind;
+  return s;
+}
+
+// A bar at the top: an icon disc and a bold number.
+Text* MakeCounterBar(Transform* parent, const std::string& name, int icon, Color iconColor, const Box& box,
+                     Ref<GameObject>& out) {
+  GameObject* bar = UiKit::MakePanel(parent, name, box);
+  bar->GetComponent<Image>()->sprite = UiKit::Rounded(box.size.y * 0.5f, 2);
+  bar->GetComponent<Image>()->raycastTarget = false;
+  const float side = box.size.y - 16;
+  UiKit::MakeImage(bar->transform(), "Icon", Icon(icon), iconColor, {{8 + side / 2, 0}, {side, side}, {0, 0.5f}});
+  Text* t = UiKit::MakeText(bar->transform(), "Amount", "", UiKit::kNumber, UiKit::kText,
+                            {{side + 28, 0}, {box.size.x - side - 48, box.size.y}, {0, 0.5f}, {0, 0.5f}}, true,
+                            TextAnchor::MiddleLeft);
+  t->wrap = false;
+  t->bestFit = true;
+  out = bar;
+  return t;
+}
+
+// A label on the left and a bold value on the right of a result row.
+Text* MakeRow(Transform* parent, const std::string& name, const std::string& label, float y,
+              Text** labelOut = nullptr) {
+  GameObject* row = UiKit::MakeGroup(parent, name, {{0, y}, {820, 110}, {0.5f, 1}});
+  Text* l = UiKit::MakeText(row->transform(), "Label", label, UiKit::kBody, UiKit::kMuted,
+                            {{0, 0}, {400, 110}, {0, 0.5f}, {0, 0.5f}}, false, TextAnchor::MiddleLeft);
+  if (labelOut) *labelOut = l;
+  Text* v = UiKit::MakeText(row->transform(), "Value", "$0", UiKit::kNumber, UiKit::kText,
+                            {{0, 0}, {420, 110}, {1, 0.5f}, {1, 0.5f}}, true, TextAnchor::MiddleRight);
+  v->wrap = false;
+  v->bestFit = true;
+  return v;
+}
+
+// A modal popup: a dimmed backdrop that takes presses and a panel in the middle.
+GameObject* MakePopup(Transform* parent, const std::string& name, Vector2 size, GameObject** panelOut) {
+  GameObject* root = UiKit::MakeGroup(parent, name);
+  UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f));
+  GameObject* panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, size});
+  if (panelOut) *panelOut = panel;
+  root->SetActive(false);
+  return root;
+}
+
+void BuildStartMenu(UIManager& ui, Transform* canvas) {
+  GameObject* start = UiKit::MakeGroup(canvas, "Start");
+  Transform* s = start->transform();
+
+  // Week and day bar under the day title.
+  GameObject* dayBar = UiKit::MakeGroup(s, "DayBar", {{0, -400}, {900, 120}, {0.5f, 1}});
+  ui.weekText = UiKit::MakeText(dayBar->transform(), "Week", "", UiKit::kBody, UiKit::kMuted,
+                                {{0, 0}, {220, 120}, {0, 0.5f}, {0, 0.5f}}, true, TextAnchor::MiddleLeft);
+  Image* track = UiKit::MakeImage(dayBar->transform(), "Track", UiKit::Rounded(20, 2), UiKit::kPanel,
+                                  {{230, 0}, {520, 44}, {0, 0.5f}, {0, 0.5f}});
+  Image* fill = UiKit::MakeImage(track->transform(), "Fill", UiKit::Rounded(20, 0), UiKit::kGold, {{0, 0}, {520, 44}});
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  ui.dayBarFill = fill;
+  Image* shop = UiKit::MakeImage(dayBar->transform(), "ShopImage", Icon(kIconShop), UiKit::kGold,
+                                 {{-20, 0}, {96, 96}, {1, 0.5f}, {1, 0.5f}});
+  ui.shopImage = shop->gameObject();
+
+  // The two columns of navigation buttons.
+  struct Nav {
+    const char* name;
+    int icon;
+    const char* caption;
+    void (UIManager::*fn)();
+  };
+  const Nav left[] = {{"Home", kIconHome, "家", &UIManager::GoHome},
+                      {"City", kIconHouse, "城市", &UIManager::OpenCityView},
+                      {"Mining", kIconBitcoin, "矿场", &UIManager::OpenBitcoinShop}};
+  const Nav right[] = {{"Upgrade", kIconArrowUp, "升级", &UIManager::OpenUpgradeShop},
+                       {"Stats", kIconChart, "统计", &UIManager::OpenStats},
+                       {"Invest", kIconCoin, "投资", &UIManager::OpenInvestMenu},
+                       {"Settings", kIconSettings, "设置", &UIManager::OpenSettings}};
+  constexpr float kTop = -560, kStep = 190;
+  float y = kTop;
+  for (const Nav& n : left) {
+    Button* b =
+        UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{UiKit::kEdge + 70, y}, {120, 120}, {0, 1}}, Call(n.fn));
+    ui.otherButtons.push_back(b->gameObject());
+    y -= kStep;
+  }
+  y = kTop;
+  for (const Nav& n : right) {
+    Button* b =
+        UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{-UiKit::kEdge - 70, y}, {120, 120}, {1, 1}}, Call(n.fn));
+    ui.otherButtons.push_back(b->gameObject());
+    y -= kStep;
+  }
+
+  // The free-money offer and the bonus-level replay sit above the play button.
+  Button* free = UiKit::MakeButton(s, "GetFreeMoney", "", Style::Buy, {{0, 500}, {520, 130}, {0.5f, 0}}, [] {
+    if (UIManager::instance) UIManager::instance->ShowRewarded(UIManager::RewardedAds::StoreCoins);
+  });
+  ui.getFreeMoney = free->gameObject();
+  ui.freeMoneyText = free->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+  free->gameObject()->SetActive(false);
+  Button* repeat = UiKit::MakeButton(s, "RepeatBonusLevel", "再玩一次", Style::Secondary,
+                                     {{0, 660}, {UiKit::kButtonWidth, 130}, {0.5f, 0}}, [] {
+                                       if (UIManager::instance)
+                                         UIManager::instance->ShowRewarded(UIManager::RewardedAds::RepeatMini);
+                                     });
+  ui.repeatBonusLevel = repeat->gameObject();
+  repeat->gameObject()->SetActive(false);
+
+  UiKit::MakeButton(s, "Play", "开始交易", Style::Primary, {{0, 260}, {640, 190}, {0.5f, 0}},
+                    Call(&UIManager::PlayGame));
+
+  // The weekend's rent window: child 1 is the panel that pops up.
+  GameObject* rentPanel = nullptr;
+  GameObject* rent = MakePopup(s, "RentMenu", {860, 760}, &rentPanel);
+  UiKit::MakeText(rentPanel->transform(), "Title", "周末收租", UiKit::kTitle, UiKit::kText,
+                  {{0, -100}, {800, 100}, {0.5f, 1}}, true);
+  ui.rentCollectAmount =
+      UiKit::MakeText(rentPanel->transform(), "Amount", "$0", 96, UiKit::kGold, {{0, 40}, {800, 140}}, true);
+  UiKit::MakeButton(rentPanel->transform(), "Collect", "收取", Style::Primary,
+                    {{0, 110}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}},
+                    Call(&UIManager::CollectWeeklyIncome));
+  ui.rentWindow = rent;
+
+  GameObject* collectPanel = nullptr;
+  MakePopup(s, "RentCollectPanel", {860, 600}, &collectPanel);
+  UiKit::MakeText(collectPanel->transform(), "Title", "本周租金已到账", UiKit::kTitle, UiKit::kText,
+                  {{0, 40}, {800, 120}}, true);
+
+  ui.menus.push_back(start);
+}
+
+void BuildGameplayMenu(UIManager& ui, Transform* canvas) {
+  GameObject* play = UiKit::MakeGroup(canvas, "Gameplay");
+  Transform* g = play->transform();
+
+  GameObject* target = UiKit::MakePanel(g, "TargetBar", {{0, -200}, {940, 120}, {0.5f, 1}});
+  target->GetComponent<Image>()->raycastTarget = false;
+  ui.targetText =
+      UiKit::MakeText(target->transform(), "Text", "赚取 $0 收益!", 56, UiKit::kGold, {{0, 0}, {900, 120}}, true);
+  ui.targetTextBar = target;
+  target->SetActive(false);
+
+  GameObject* bid = UiKit::MakePanel(g, "BidBar", {{0, -340}, {620, 110}, {0.5f, 1}});
+  bid->GetComponent<Image>()->raycastTarget = false;
+  ui.bidText =
+      UiKit::MakeText(bid->transform(), "Text", "持有:$0", UiKit::kNumber, UiKit::kText, {{0, 0}, {600, 110}}, true);
+  ui.bidBar = bid;
+  bid->SetActive(false);
+
+  GameObject* fillBar = UiKit::MakePanel(g, "FillBar", {{0, -480}, {860, 120}, {0.5f, 1}});
+  fillBar->GetComponent<Image>()->raycastTarget = false;
+  Image* track = UiKit::MakeImage(fillBar->transform(), "Track", UiKit::Rounded(18, 0), UiKit::kBackground,
+                                  {{0, 18}, {800, 36}, {0.5f, 0}, {0.5f, 0}});
+  Image* fill = UiKit::MakeImage(track->transform(), "Fill", UiKit::Rounded(18, 0), UiKit::kGreen, {{0, 0}, {800, 36}});
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  ui.fillImage = fill;
+  ui.profitText = UiKit::MakeText(fillBar->transform(), "Profit", "目标:+$0/0", UiKit::kBody, UiKit::kText,
+                                  {{0, -8}, {800, 60}, {0.5f, 1}, {0.5f, 1}}, true);
+  ui.FillBar = fillBar;
+  fillBar->SetActive(false);
+
+  Text* stop = UiKit::MakeText(g, "TaxStopText", "点击按钮停止!", UiKit::kBody, UiKit::kGold,
+                               {{0, 620}, {900, 80}, {0.5f, 0}}, true);
+  stop->outline = true;
+  ui.TaxStopText = stop->gameObject();
+  stop->gameObject()->SetActive(false);
+
+  ui.menus.push_back(play);
+}
+
+void BuildResultWindow(UIManager& ui, Transform* canvas) {
+  GameObject* result = UiKit::MakeGroup(canvas, "Result");
+  UiKit::MakeBackdrop(result->transform(), "Backdrop", Color(0, 0, 0, 0.55f));
+  GameObject* panel = UiKit::MakePanel(result->transform(), "Panel", {{0, -40}, {960, 1320}});
+  Transform* p = panel->transform();
+
+  Image* band =
+      UiKit::MakeImage(p, "Band", UiKit::Rounded(24, 0), UiKit::kGreen, {{0, 0}, {960, 170}, {0.5f, 1}, {0.5f, 1}});
+  ui.bandImage = band;
+  ui.bandColors = {UiKit::kGreen, UiKit::kRed};
+  ui.completedFailed =
+      UiKit::MakeText(band->transform(), "Title", "成功!", UiKit::kTitle, UiKit::kText, {{0, 0}, {900, 170}}, true);
+  ui.dayText = UiKit::MakeText(p, "Day", "第1天 ", UiKit::kBody, UiKit::kMuted, {{0, -210}, {800, 70}, {0.5f, 1}});
+
+  ui.tradeProfitText = MakeRow(p, "TradeProfit", "交易收益", -290);
+  ui.biddingAmountText = MakeRow(p, "Bid", "本金", -410);
+  Text* header = nullptr;
+  ui.taxAmount = MakeRow(p, "TaxExchange", "收益", -530, &header);
+  ui.taxExchangeHeaderText = header;
+  UiKit::MakeImage(p, "Divider", Sprite{}, UiKit::kPanelEdge, {{0, -665}, {820, 4}, {0.5f, 1}});
+  Text* totalLabel = nullptr;
+  ui.totalProfitText = MakeRow(p, "Total", "总收益", -690, &totalLabel);
+  ui.totalProfitText->fontSize = 80;
+  totalLabel->color = UiKit::kText;
+
+  Button* win = UiKit::MakeButton(p, "RewardWin", "领取 1.3 倍", Style::Buy, {{0, 380}, {640, 150}, {0.5f, 0}}, [] {
+    if (UIManager::instance) UIManager::instance->ShowRewarded(UIManager::RewardedAds::LevelComplete);
+  });
+  ui.rewardButtonWin = win->gameObject();
+  Button* lose = UiKit::MakeButton(p, "RewardLose", " 获得 +$0", Style::Buy, {{0, 380}, {640, 150}, {0.5f, 0}}, [] {
+    if (UIManager::instance) UIManager::instance->ShowRewarded(UIManager::RewardedAds::LevelFail);
+  });
+  ui.rewardButtonLose = lose->gameObject();
+  ui.rewardButtonLoseText = lose->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+  for (Button* b : {win, lose}) {
+    Sprite adIcon = Icon(kIconAd);
+    UiKit::MakeImage(b->transform(), "AdIcon", adIcon, UiKit::kText, {{50, 0}, {64, 64}, {0, 0.5f}});
+  }
+  Button* cont = UiKit::MakeButton(p, "Continue", "下一天", Style::Primary, {{0, 170}, {640, 170}, {0.5f, 0}},
+                                   Call(&UIManager::NextLevel));
+  ui.continueButtonObject = cont->gameObject();
+  ui.continueButtonText = cont->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+
+  // The won and the lost menu share the one result window.
+  ui.menus.push_back(result);
+  ui.menus.push_back(result);
+}
+
+void BuildPopups(UIManager& ui, Transform* canvas) {
+  GameObject* panel = nullptr;
+
+  GameObject* stats = MakePopup(canvas, "Stats", {940, 1200}, &panel);
+  UiKit::MakeText(panel->transform(), "Title", "资产统计", UiKit::kTitle, UiKit::kText,
+                  {{0, -90}, {880, 100}, {0.5f, 1}}, true);
+  UiKit::MakeButton(panel->transform(), "Close", "关闭", Style::Secondary,
+                    {{0, 110}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [] {
+                      if (!UIManager::instance) return;
+                      if (UIManager::instance->stats) UIManager::instance->stats->SetActive(false);
+                      UIManager::instance->SetPopupOff();
+                    });
+  ui.stats = stats;
+
+  GameObject* welcome = MakePopup(canvas, "WelcomeBack", {900, 900}, &panel);
+  UiKit::MakeText(panel->transform(), "Title", "欢迎回来", UiKit::kTitle, UiKit::kText,
+                  {{0, -100}, {840, 100}, {0.5f, 1}}, true);
+  UiKit::MakeText(panel->transform(), "Caption", "离开期间矿场挖到了", UiKit::kBody, UiKit::kMuted,
+                  {{0, 150}, {840, 70}});
+  ui.welcomBitcoinAmount =
+      UiKit::MakeText(panel->transform(), "Amount", "+0.00 Btc", 96, UiKit::kGold, {{0, 20}, {840, 140}}, true);
+  UiKit::MakeButton(panel->transform(), "Double", "双倍领取", Style::Buy, {{0, 280}, {560, 140}, {0.5f, 0}}, [] {
+    if (UIManager::instance) UIManager::instance->ShowRewarded(UIManager::RewardedAds::WelcomeBack);
+  });
+  UiKit::MakeButton(panel->transform(), "Collect", "领取", Style::Primary, {{0, 110}, {560, 140}, {0.5f, 0}},
+                    Call(&UIManager::CloseWelcomeScreen));
+  ui.welcomeBackScreen = welcome;
+
+  GameObject* upgrade = MakePopup(canvas, "TradeUpgradePopup", {900, 820}, &panel);
+  UiKit::MakeText(panel->transform(), "Title", "新交易机", UiKit::kTitle, UiKit::kText,
+                  {{0, -100}, {840, 100}, {0.5f, 1}}, true);
+  ui.tradeUpgradeText = UiKit::MakeText(panel->transform(), "Text", "提高交易限额至 $0", UiKit::kBody, UiKit::kGold,
+                                        {{0, 60}, {840, 160}}, true);
+  UiKit::MakeButton(panel->transform(), "Yes", "升级", Style::Primary, {{-200, 110}, {360, 140}, {0.5f, 0}}, [] {
+    if (UIManager::instance) UIManager::instance->TradeMachineUpgradeDecision(true);
+  });
+  UiKit::MakeButton(panel->transform(), "No", "以后再说", Style::Secondary, {{200, 110}, {360, 140}, {0.5f, 0}}, [] {
+    if (UIManager::instance) UIManager::instance->TradeMachineUpgradeDecision(false);
+  });
+  ui.tradeUpgradePopup = upgrade;
+}
+
+}  // namespace
+
+UIManager* PersistentUi::Build() {
+  GameObject* root = UiKit::MakeCanvas(kCanvas, kCanvasSorting);
+  root->AddComponent<DashboardManager>();
+  UIManager* ui = root->AddComponent<UIManager>();
+  Transform* canvas = root->transform();
+
+  BuildStartMenu(*ui, canvas);
+  BuildGameplayMenu(*ui, canvas);
+  BuildResultWindow(*ui, canvas);
+  for (auto& m : ui->menus) m->SetActive(false);
+
+  Text* level =
+      UiKit::MakeText(canvas, "LevelText", "第1天", 96, UiKit::kText, {{0, -270}, {900, 130}, {0.5f, 1}}, true);
+  level->outline = true;
+  ui->levelText = level;
+  level->gameObject()->SetActive(false);
+
+  Ref<GameObject> money;
+  ui->moneyText = MakeCounterBar(canvas, "MoneyBar", kIconCoin, UiKit::kGold,
+                                 {{UiKit::kEdge, -UiKit::kEdge}, {500, 110}, {0, 1}, {0, 1}}, money);
+  ui->myMoneyBar = money;
+  Ref<GameObject> btc;
+  ui->btcAmount = MakeCounterBar(canvas, "BtcBar", kIconBitcoin, UiKit::kGold,
+                                 {{-UiKit::kEdge, -UiKit::kEdge}, {420, 110}, {1, 1}, {1, 1}}, btc);
+  ui->myBtcBar = btc;
+  money->SetActive(false);
+  btc->SetActive(false);
+
+  BuildPopups(*ui, canvas);
+
+  // The fader covers every game canvas; it takes presses only while it is dark.
+  GameObject* faderRoot = UiKit::MakeCanvas(kFader, kFaderSorting);
+  DontDestroyOnLoad(faderRoot);
+  Image* fader = UiKit::MakeBackdrop(faderRoot->transform(), "Image", Color(0, 0, 0, 1));
+  fader->raycastTarget = false;
+  ui->fader = fader;
+  return ui;
+}

@@ -1,0 +1,62 @@
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scenes/desk/DeskBuilder.h"
+
+using namespace engine;
+
+namespace Desk {
+
+GameObject* MakeWorldCanvas(Transform* parent, const std::string& name, Vector2 size, float scale) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->SetRenderMode(RenderMode::WorldSpace);
+  RectTransform* rt = go->transform()->AsRect();
+  rt->sizeDelta = size;
+  rt->pivot = {0.5f, 0.5f};
+  rt->anchoredPosition = {};
+  rt->SetLocalPosition({0, 0, 0});
+  rt->SetLocalScale({scale, scale, scale});
+  return go;
+}
+
+GameObject* MakeBlock(Transform* parent, const std::string& name, Vector3 localPosition, Vector3 size, Color color,
+                      bool pressable) {
+  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color, pressable);
+  go->transform()->SetLocalPosition(localPosition);
+  go->transform()->SetLocalScale(size);
+  return go;
+}
+
+Vector2 TradeViewScreenPoint(Vector3 world) {
+  Matrix4x4 view =
+      Matrix4x4::TRS(kTradeCameraPosition, Quaternion::Euler(10, 35.95f, 0), {1, 1, 1}).Inverse();
+  Vector3 v = view.MultiplyPoint3x4(world);
+  float t = 1.0f / std::tan(kDeskFov * kDeg2Rad * 0.5f);
+  float aspect = static_cast<float>(Screen::kWidth) / static_cast<float>(Screen::kHeight);
+  float z = std::abs(v.z) > 1e-6f ? v.z : 1e-6f;
+  return {(v.x * t / aspect / z * 0.5f + 0.5f) * Screen::kWidth, (v.y * t / z * 0.5f + 0.5f) * Screen::kHeight};
+}
+
+const std::vector<CharacterLook>& CharacterLooks() {
+  static const std::vector<CharacterLook> looks{
+      {Color::Hex(0x2C3E7A), Color::Hex(0xF1C27D), Color::Hex(0x3B2A20)},  // the man
+      {Color::Hex(0xC0392B), Color::Hex(0xF5D0A9), Color::Hex(0x6B3E26)},  // the woman
+      {Color::Hex(0x16A085), Color::Hex(0xE0AC69), Color::Hex(0x1C1C1C)},
+      {Color::Hex(0x8E44AD), Color::Hex(0xFFDBAC), Color::Hex(0xD4A017)},
+      {Color::Hex(0xF39C12), Color::Hex(0xC68642), Color::Hex(0x2B1B10)},
+      {Color::Hex(0x34495E), Color::Hex(0xF1C27D), Color::Hex(0xAAAAAA)},
+      {Color::Hex(0xE84393), Color::Hex(0xFFE0BD), Color::Hex(0x5C3317)},
+      {Color::Hex(0x27AE60), Color::Hex(0x8D5524), Color::Hex(0x111111)},
+      {Color::Hex(0x2980B9), Color::Hex(0xFFDBAC), Color::Hex(0xB55239)},
+      {Color::Hex(0x7F8C8D), Color::Hex(0xE0AC69), Color::Hex(0xF5F5F5)},
+      {Color::Hex(0xF5B841), Color::Hex(0xF1C27D), Color::Hex(0x1B1B1B)},
+  };
+  return looks;
+}
+
+}  // namespace Desk

@@ -1,0 +1,85 @@
+// Renders the trading desk's stations and the day's results for people to look at, and checks
+// that each frame shows real content.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/core/UIManager.h"
+#include "game/trading/GameManager.h"
+#include "game/trading/TaxPayScript.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+class DeskScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+  }
+  // Boots into the given day with the given cash and presses play.
+  void Play(int level, int64_t cash) {
+    h.prefs().SetInt("firstrun", 1);
+    h.prefs().SetInt("level", level);
+    h.prefs().SetString("longmoney", std::to_string(cash));
+    h.Boot();
+    h.Advance(1.0f);
+    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+  }
+  GameHarness h;
+};
+
+TEST_F(DeskScreenshot, StartView) {
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 2);
+  h.Boot();
+  h.Advance(1.5f);
+  EXPECT_TRUE(h.Screenshot("desk_start"));
+}
+
+TEST_F(DeskScreenshot, TradeStation) {
+  Play(2, 100);
+  h.Advance(4.0f);
+  EXPECT_TRUE(h.Screenshot("desk_trade"));
+}
+
+TEST_F(DeskScreenshot, BidStation) {
+  Play(4, 1000);
+  h.Advance(1.5f);
+  EXPECT_TRUE(h.Screenshot("desk_bid"));
+}
+
+TEST_F(DeskScreenshot, TaxStation) {
+  Play(3, 1000);
+  h.Advance(1.6f);
+  EXPECT_TRUE(h.Screenshot("desk_tax"));
+  GameManager::instance->TaxStopButton();
+  h.Advance(1.0f);
+  EXPECT_TRUE(h.Screenshot("desk_tax_result"));
+}
+
+TEST_F(DeskScreenshot, ExchangeStation) {
+  Play(5, 1000);
+  h.Advance(1.2f);
+  EXPECT_TRUE(h.Screenshot("desk_exchange_card"));
+  h.Hold({540, 900}, 2.0f);
+  h.Advance(0.5f);
+  EXPECT_TRUE(h.Screenshot("desk_exchange"));
+}
+
+TEST_F(DeskScreenshot, WonDay) {
+  Play(3, 1000);
+  h.Advance(1.6f);
+  GameManager::instance->TaxStopButton();
+  h.Advance(5.0f);
+  EXPECT_TRUE(h.Screenshot("desk_won"));
+}
+
+TEST_F(DeskScreenshot, LostDay) {
+  Play(2, 100);
+  // Nothing bought: the chart reaches its right edge and the day is lost.
+  h.Advance(45.0f);
+  EXPECT_TRUE(h.Screenshot("desk_lost"));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "tests/support/GameHarness.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/core/UIManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/services/HintPanel.h"
+#include "game/services/Publisher.h"
+
+#if __has_include("engine/backend/sdl/Offscreen.h")
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/Offscreen.h"
+#define FD_HARNESS_HAS_OFFSCREEN 1
+#endif
+
+using namespace engine;
+
+namespace {
+LogLevel g_previousLevel = LogLevel::Info;
+int g_liveHarnesses = 0;
+}  // namespace
+
+GameHarness::GameHarness() { Init(nullptr); }
+
+GameHarness::GameHarness(const std::string& storedPrefs) { Init(&storedPrefs); }
+
+void GameHarness::Init(const std::string* storedPrefs) {
+  if (g_liveHarnesses > 0)
+    throw std::logic_error("GameHarness: end the previous harness first; the game's single instances are process-wide");
+  savedConfig_ = PublisherConfig::Current();
+  previousPublisher_ = Publisher::SetCurrent(&publisher_);
+  previousHaptics_ = HapticsDevice::SetCurrent(&haptics_);
+  if (g_liveHarnesses++ == 0) {
+    g_previousLevel = Log::MinLevel();
+    // Debug lines are part of what tests read; the console copy would only be noise.
+    Log::SetMinLevel(LogLevel::Debug);
+    Log::SetConsoleEnabled(false);
+  }
+  log_ = std::make_unique<LogCapture>();
+
+  engine_ = std::make_unique<Engine>();
+  auto backend = std::make_unique<MemoryPrefsBackend>();
+  backend_ = backend.get();
+  if (storedPrefs) backend_->SetStored(*storedPrefs);
+  auto store = std::make_unique<PrefsStore>(std::move(backend));
+  if (storedPrefs) store->Load();
+  engine_->SetPrefs(std::move(store));
+  engine_->SetRandom(std::make_unique<RandomSource>(kSeed));
+  auto clock = std::make_unique<FixedClock>();
+  clock_ = clock.get();
+  engine_->SetClock(std::move(clock));
+  auto audio = std::make_unique<NullAudioDevice>();
+  audio_ = audio.get();
+  engine_->SetAudio(std::move(audio));
+  driver_ = std::make_unique<HeadlessDriver>(*engine_);
+
+  toastConnection_ = HintPanel::Shown().Connect([this](const std::string& s) { toasts_.push_back(s); });
+}
+
+GameHarness::~GameHarness() {
+  driver_.reset();
+  engine_.reset();
+  toastConnection_.Disconnect();
+  UIManager::OnRewardComplete.RemoveAllListeners();
+  Publisher::SetCurrent(previousPublisher_);
+  HapticsDevice::SetCurrent(previousHaptics_);
+  PublisherConfig::Current() = savedConfig_;
+  log_.reset();
+  if (--g_liveHarnesses == 0) {
+    Log::SetMinLevel(g_previousLevel);
+    Log::SetConsoleEnabled(true);
+  }
+}
+
+void GameHarness::Boot() {
+  RegisterGameScenes();
+  SceneManager::LoadSceneNow(0);
+  // Scene 0 moves on at its first frame.
+  RunUntil([this] { return scene() != 0; }, 5);
+}
+
+void GameHarness::Frames(int n) { driver_->Frames(n); }
+
+void GameHarness::Advance(float seconds) { driver_->Advance(seconds); }
+
+bool GameHarness::RunUntil(const std::function<bool()>& pred, float maxSeconds) {
+  const int limit = static_cast<int>(maxSeconds / driver_->frameTime()) + 1;
+  for (int i = 0; i < limit; ++i) {
+    if (pred()) return true;
+    driver_->Frame();
+  }
+  return pred();
+}
+
+bool GameHarness::Click(const std::string& path) { return driver_->Click(path); }
+
+void GameHarness::Tap(Vector2 p) { driver_->Tap(p); }
+
+void GameHarness::Hold(Vector2 p, float seconds) { driver_->Hold(p, seconds); }
+
+int GameHarness::scene() const { return engine_->world().activeScene; }
+
+UIManager& GameHarness::ui() const {
+  if (!UIManager::instance) throw std::logic_error("GameHarness::ui: no game controller; call Boot() first");
+  return *UIManager::instance;
+}
+
+std::string GameHarness::StoredPrefs() const { return backend_->Stored().value_or(std::string()); }
+
+bool GameHarness::ScreenshotsAvailable() {
+#ifdef FD_HARNESS_HAS_OFFSCREEN
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool GameHarness::ScreenshotTo(const std::string& path) {
+#ifdef FD_HARNESS_HAS_OFFSCREEN
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  // Opened once per test process and never closed: fonts outlive every harness.
+  static FontLibrary* fonts = new FontLibrary();
+  return Offscreen::RenderToPng(*engine_, *fonts, kScreenshotWidth, kScreenshotHeight, path);
+#else
+  Log::Warn("screenshot " + path + " skipped: this build has no offscreen renderer");
+  return false;
+#endif
+}
