@@ -35,6 +35,46 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
+// A busy overlay: 20 rows, each a bordered panel with an icon, a caption and a bold number.
+void BM_RenderPanels(benchmark::State& state) {
+  Engine eng;
+  eng.SetTextMeasurer(std::make_unique<SdlTextMeasurer>(Fonts()));
+  GameObject* canvas = GameObject::CreateUI("Overlay");
+  canvas->AddComponent<Canvas>();
+  for (int i = 0; i < 20; ++i) {
+    float y = -60.0f - 90.0f * static_cast<float>(i);
+    GameObject* row = test::RenderTestScene::UiChild("Row", canvas, {0, 1}, {1, 1}, {0, y}, {-96, 80});
+    auto* bg = row->AddComponent<Image>();
+    bg->color = Color::Hex(0x2A3350);
+    bg->sprite = test::RenderTestScene::Shape(SpriteKind::Rounded, 24, 2);
+    GameObject* icon = test::RenderTestScene::UiChild("Icon", row, {0, 0.5f}, {0, 0.5f}, {50, 0}, {56, 56});
+    auto* ic = icon->AddComponent<Image>();
+    ic->sprite = test::RenderTestScene::Shape(SpriteKind::Icon);
+    ic->sprite.variant = i % kIconCount;
+    GameObject* caption = test::RenderTestScene::UiChild("Caption", row, {0, 0}, {1, 1}, {100, 0}, {-220, 0});
+    auto* ct = caption->AddComponent<Text>();
+    // Built up rather than assigned from literals, which GCC 12 flags wrongly (-Wrestrict) at -O2.
+    std::string name("交易机 "), amount(1, '$');
+    name.append(std::to_string(i + 1)).append(" 号");
+    amount.append(std::to_string((i + 1) * 1250));
+    ct->text = std::move(name);
+    ct->fontSize = 44;
+    ct->alignment = TextAnchor::MiddleLeft;
+    GameObject* value = test::RenderTestScene::UiChild("Value", row, {0, 0}, {1, 1}, {-30, 0}, {-60, 0});
+    auto* vt = value->AddComponent<Text>();
+    vt->text = std::move(amount);
+    vt->fontSize = 44;
+    vt->bold = true;
+    vt->color = Color::Hex(0xF5B841);
+    vt->alignment = TextAnchor::MiddleRight;
+  }
+  eng.Step(1.0f / 60);
+  Offscreen off(540, 960);
+  off.Render(eng, Fonts());
+  for (auto _ : state) off.Render(eng, Fonts());
+}
+BENCHMARK(BM_RenderPanels)->Unit(benchmark::kMillisecond);
+
 SDL_Texture* TextTexture(SDL_Renderer* r, const char* text, int size, bool bold, SDL_Color c) {
   SDL_Surface* s = TTF_RenderUTF8_Blended(Fonts().Get(size, bold), text, c);
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);

@@ -1,26 +1,131 @@
-// Week cycle, rent collection and return bonus. Built with the week cycle; until then the
-// operations exist and do nothing.
+// Week cycle and rent collection: five played days and a weekend day that collects the week's
+// rent and sends the player home. The return bonus needs the bitcoin mine and stays empty until
+// the mine is built.
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/DashboardManager.h"
+#include "game/services/EventManager.h"
+#include "game/services/OruADManager.h"
 
-void UIManager::FillDayBar() {}
+using namespace engine;
 
-void UIManager::ShowRentCollectionWindow() {}
+namespace {
 
-void UIManager::CollectWeeklyIncome() {}
+int64_t WeeklyRent(const Ref<DashboardManager>& dashboard) {
+  return dashboard ? dashboard->GetWeeklyProfitAmount() : 0;
+}
 
-void UIManager::CollectIncreasedWeeklyIncome() {}
+}  // namespace
 
-void UIManager::CountRentMoneyUp() {}
+void UIManager::FillDayBar() {
+  int32_t week = level % 5 == 0 ? level / 5 : level / 5 + 1;
+  if (weekText) weekText->text = "第" + std::to_string(week) + " 周";
+  Image* fill = dayBarFill.Get();
+  if (fill) fill->fillAmount = std::clamp((static_cast<float>(weekDay) - 1.0f) / 6.0f, 0.0f, 1.0f);
+  if (weekDay != 6) {
+    if (fill) DOFillAmount(*fill, static_cast<float>(weekDay) / 6.0f, 1.0f);
+    return;
+  }
+  if (WeeklyRent(dashboardManager) <= 0) {
+    if (fill) {
+      DOFillAmount(*fill, 1.0f, 0.5f)->OnComplete([this] { AnimateShopImage(); });
+    } else {
+      AnimateShopImage();
+    }
+    return;
+  }
+  ShowRentCollectionWindow();
+}
 
-void UIManager::FinishIncreasedRentCollection() {}
+void UIManager::ShowRentCollectionWindow() {
+  Vek::EventManager::eventManager.DispatchEvent("OPENYUANS");
+  rentCollected = false;
+  if (rentCollectAmount)
+    rentCollectAmount->text = "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(WeeklyRent(dashboardManager)));
+  if (!rentWindow) return;
+  rentWindow->SetActive(true);
+  // The pop-up panel is the window's second child.
+  if (rentWindow->transform()->childCount() > 1) {
+    Transform* panel = rentWindow->transform()->GetChild(1);
+    panel->SetLocalScale({0, 0, 0});
+    DOScale(*panel, 1.0f, 0.5f)->SetEase(Ease::InOutCubic);
+  }
+}
 
-void UIManager::CloseRentWindowDelayed() {}
+void UIManager::CollectWeeklyIncome() {
+  if (rentCollected) return;
+  rentCollected = true;
+  AddMyMoney(WeeklyRent(dashboardManager));
+  CollectMoneyEffect();
+  Invoke("CloseRentWindowDelayed", 1.5f, [this] { CloseRentWindowDelayed(); });
+  if (Image* fill = dayBarFill.Get()) {
+    DOFillAmount(*fill, 1.0f, 0.5f)->SetDelay(1.5f)->OnComplete([this] { AnimateShopImage(); });
+  } else {
+    Invoke("AnimateShopImage", 1.5f, [this] { AnimateShopImage(); });
+  }
+  Oru::ADManager::Instance().CloseAd("load_msg");
+}
 
-void UIManager::AnimateShopImage() {}
+void UIManager::CollectIncreasedWeeklyIncome() {
+  if (rentCollected) return;
+  rentCollected = true;
+  int64_t rent = WeeklyRent(dashboardManager);
+  increasedRentMoney = rent;
+  auto target = static_cast<int64_t>(static_cast<float>(rent) * 1.3f);
+  Tweens::To([this] { return increasedRentMoney; },
+             [this](int64_t v) {
+               increasedRentMoney = v;
+               CountRentMoneyUp();
+             },
+             target, 1.0f)
+      ->OnComplete([this] { FinishIncreasedRentCollection(); });
+}
 
-void UIManager::OpenShop() {}
+void UIManager::CountRentMoneyUp() {
+  if (rentCollectAmount)
+    rentCollectAmount->text = "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(increasedRentMoney));
+}
 
-void UIManager::UpdateWeeklyEarnings() {}
+void UIManager::FinishIncreasedRentCollection() {
+  AddMyMoney(increasedRentMoney);
+  CollectMoneyEffect();
+  Invoke("CloseRentWindowDelayed", 1.5f, [this] { CloseRentWindowDelayed(); });
+  if (Image* fill = dayBarFill.Get()) {
+    DOFillAmount(*fill, 1.0f, 0.5f)->OnComplete([this] { AnimateShopImage(); });
+  } else {
+    AnimateShopImage();
+  }
+}
+
+void UIManager::CloseRentWindowDelayed() {
+  if (rentWindow) rentWindow->SetActive(false);
+}
+
+void UIManager::AnimateShopImage() {
+  if (!shopImage) {
+    OpenShop();
+    return;
+  }
+  DOPunchScale(*shopImage->transform(), {0.5f, 0.5f, 0.5f}, 1.0f, 10, 1.0f)->OnComplete([this] { OpenShop(); });
+}
+
+void UIManager::OpenShop() {
+  weekDay = weekDay % 6 + 1;
+  SaveGameInfo();
+  isWeekend = true;
+  GoHome();
+}
+
+void UIManager::UpdateWeeklyEarnings() {
+  if (dashboardManager) dashboardManager->UpdateValues();
+}
 
 void UIManager::OnApplicationPause(bool pauseStatus) { (void)pauseStatus; }
 

@@ -164,21 +164,21 @@ void BuildGameplayMenu(UIManager& ui, Transform* canvas) {
   GameObject* play = UiKit::MakeGroup(canvas, "Gameplay");
   Transform* g = play->transform();
 
-  GameObject* target = UiKit::MakePanel(g, "TargetBar", {{0, -200}, {940, 120}, {0.5f, 1}});
+  GameObject* target = UiKit::MakePanel(g, "TargetBar", {{0, -235}, {940, 120}, {0.5f, 1}});
   target->GetComponent<Image>()->raycastTarget = false;
   ui.targetText =
       UiKit::MakeText(target->transform(), "Text", "赚取 $0 收益!", 56, UiKit::kGold, {{0, 0}, {900, 120}}, true);
   ui.targetTextBar = target;
   target->SetActive(false);
 
-  GameObject* bid = UiKit::MakePanel(g, "BidBar", {{0, -340}, {620, 110}, {0.5f, 1}});
+  GameObject* bid = UiKit::MakePanel(g, "BidBar", {{0, -370}, {620, 110}, {0.5f, 1}});
   bid->GetComponent<Image>()->raycastTarget = false;
   ui.bidText =
       UiKit::MakeText(bid->transform(), "Text", "持有:$0", UiKit::kNumber, UiKit::kText, {{0, 0}, {600, 110}}, true);
   ui.bidBar = bid;
   bid->SetActive(false);
 
-  GameObject* fillBar = UiKit::MakePanel(g, "FillBar", {{0, -480}, {860, 120}, {0.5f, 1}});
+  GameObject* fillBar = UiKit::MakePanel(g, "FillBar", {{0, -510}, {860, 120}, {0.5f, 1}});
   fillBar->GetComponent<Image>()->raycastTarget = false;
   Image* track = UiKit::MakeImage(fillBar->transform(), "Track", UiKit::Rounded(18, 0), UiKit::kBackground,
                                   {{0, 18}, {800, 36}, {0.5f, 0}, {0.5f, 0}});

@@ -178,6 +178,57 @@ TEST_F(RenderTest, OverlayTextIsAntiAliased) {
   EXPECT_EQ(differing, 0);
 }
 
+// Text drawn in a rect: the bounds of its pixels on a plain background.
+struct Ink {
+  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1, dark = 0;
+};
+
+TEST_F(RenderTest, BestFitShrinksTextIntoItsRectAndOutlinesDarkenAroundGlyphs) {
+  GameObject* canvas = Overlay();
+  Box(canvas, {0, 0, 1080, 1920}, Color::Hex(0x808080));
+  auto label = [&](Rect r, bool bestFit, bool outline) {
+    Image* holder = Box(canvas, r, Color::clear());
+    auto* t = holder->gameObject()->AddComponent<Text>();
+    holder->SetEnabled(false);
+    t->text = RenderTestScene::kOverlayText;
+    t->fontSize = 80;
+    t->bestFit = bestFit;
+    t->bestFitMinSize = 20;
+    t->wrap = false;
+    t->outline = outline;
+    t->outlineColor = Color::black();
+    return t;
+  };
+  label({290, 1500, 500, 100}, true, false);
+  label({290, 1100, 500, 100}, false, false);
+  label({40, 500, 1000, 140}, false, true);
+  Frame(1080, 1920);
+  off_->SavePng(kShots + "/render_text.png");
+  auto ink = [&](int y0, int y1) {
+    Ink k;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < 1080; ++x) {
+        uint32_t p = off_->Pixel(x, y);
+        if (p == 0x808080) continue;
+        k.left = std::min(k.left, x);
+        k.right = std::max(k.right, x);
+        k.top = std::min(k.top, y);
+        k.bottom = std::max(k.bottom, y);
+        k.dark += Red(p) < 40;
+      }
+    return k;
+  };
+  Ink fitted = ink(1920 - 1700, 1920 - 1400);
+  EXPECT_GE(fitted.left, 288);
+  EXPECT_LE(fitted.right, 792);
+  EXPECT_GT(fitted.right - fitted.left, 400);  // shrunk, not vanished
+  Ink overflowing = ink(1920 - 1300, 1920 - 1000);
+  EXPECT_LT(overflowing.left, 280);  // at 80 px the line is wider than its 500 px rect
+  EXPECT_EQ(fitted.dark, 0);
+  Ink outlined = ink(1920 - 700, 1920 - 440);
+  EXPECT_GT(outlined.dark, 500);
+}
+
 // Things that must not show, each next to a control that does.
 struct HiddenCase {
   const char* name;
@@ -242,6 +293,45 @@ TEST_F(RenderTest, CanvasGroupAlphaAndDisabledButtonsBlend) {
   };
   expect(At({250, 250}), 0.5f);
   expect(At({750, 250}), 0.4f);
+}
+
+TEST_F(RenderTest, TranslucentPanelsBlendEvenlyAcrossTheirPieces) {
+  GameObject* canvas = Overlay();
+  Image* panel = Box(canvas, {100, 600, 800, 600}, Color(1, 1, 1, 0.5f), SpriteKind::Rounded);
+  panel->sprite.radius = 40;
+  Image* framed = Box(canvas, {100, 100, 800, 400}, Color(1, 1, 1, 0.5f), SpriteKind::Rounded);
+  framed->sprite.radius = 40;
+  framed->sprite.border = 6;
+  framed->sprite.borderColor = Color::red();
+  for (int w : {1080, 540}) {
+    Frame(w, w * 16 / 9);
+    int differing = 0, distinct = 0;
+    // Inside the anti-aliased rim every pixel is the same blend: no seam where pieces meet.
+    Survey({114, 614, 772, 572}, 0, differing, distinct);
+    EXPECT_EQ(distinct, 1) << w;
+    Survey({120, 120, 760, 360}, 0, differing, distinct);
+    EXPECT_EQ(distinct, 1) << w;
+    EXPECT_EQ(At({100.5f, 600.5f}), kBackground) << w;  // the rounded-off corner
+    EXPECT_GT(Red(At({103, 300})), 200) << w;           // the border
+  }
+}
+
+TEST_F(RenderTest, SpritesAreBakedOnceAndReused) {
+  GameObject* canvas = Overlay();
+  Image* coin = Box(canvas, {100, 100, 200, 200}, Color::white(), SpriteKind::Coin);
+  Frame();
+  SceneRenderer probe(off_->renderer(), *fonts_);
+  probe.Render(*engine_);
+  int made = probe.shapeCache().made();
+  EXPECT_GE(made, 1);
+  probe.Render(*engine_);
+  EXPECT_EQ(probe.shapeCache().made(), made);
+  coin->color = Color::Hex(0xAAB3CF);
+  probe.Render(*engine_);
+  EXPECT_EQ(probe.shapeCache().made(), made + 1);
+  coin->color = Color::Hex(0xAAB3CF, 0.5f);  // a fade modulates the same picture
+  probe.Render(*engine_);
+  EXPECT_EQ(probe.shapeCache().made(), made + 1);
 }
 
 TEST_F(RenderTest, OverlaysDrawBySortingOrderAndSiblingsInOrder) {

@@ -47,6 +47,20 @@ TEST_F(RenderTextTest, FontconfigFindsAChineseFaceInBothWeights) {
   EXPECT_EQ(fonts_->Get(44, false), fonts_->Get(44, false));  // cached
 }
 
+TEST_F(RenderTextTest, AMissingFamilyFallsBackToAnyChineseFace) {
+  FontLibrary::Face wanted = FontLibrary::Locate("Noto Sans CJK SC", false);
+  EXPECT_TRUE(wanted.exactFamily);
+  FontLibrary::Face other = FontLibrary::Locate("No Such Family 4711", false);
+  ASSERT_FALSE(other.path.empty());
+  EXPECT_FALSE(other.exactFamily);
+  // Whatever was found draws Chinese.
+  TTF_Font* f = TTF_OpenFontIndex(other.path.c_str(), 20, other.index);
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(TTF_GlyphIsProvided32(f, U'赚'));
+  TTF_CloseFont(f);
+  EXPECT_TRUE(FontLibrary::Locate("Noto Sans CJK SC", true).hasWeight);
+}
+
 TEST_F(RenderTextTest, AnOverridePathIsUsedOrNamedInTheError) {
   FontLibrary missing("/no/such/font.ttc");
   EXPECT_FALSE(missing.ok());

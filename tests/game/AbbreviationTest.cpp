@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace {
 struct AbbrevCase {
   double number;
   const char* text;
+  friend void PrintTo(const AbbrevCase& c, std::ostream* os) { *os << c.number << " -> " << c.text; }
 };
 
 class AbbreviateNumberTest : public ::testing::TestWithParam<AbbrevCase> {};
@@ -46,6 +48,9 @@ struct RoundCase {
   double value;
   double digits;
   double expected;
+  friend void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << "Round(" << c.value << ", " << c.digits << ") = " << c.expected;
+  }
 };
 
 class RoundTest : public ::testing::TestWithParam<RoundCase> {};

@@ -2,6 +2,7 @@
 // levels, weekend refusals, the result window and the ways onward.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ void BootAt(GameHarness& h, int level, int weekday = 1, const std::string& cash 
 struct DayCase {
   int level;
   Scenes scene;  // Gameplay: an ordinary day
+  friend void PrintTo(const DayCase& c, std::ostream* os) {
+    *os << "day " << c.level << " -> scene " << static_cast<int>(c.scene);
+  }
 };
 
 class BonusScheduleTest : public ::testing::TestWithParam<DayCase> {};
@@ -131,6 +135,7 @@ struct NavCase {
   void (UIManager::*open)();
   Scenes scene;
   bool refusedOnWeekend;
+  friend void PrintTo(const NavCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NavigationTest : public ::testing::TestWithParam<std::tuple<NavCase, int>> {};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -25,6 +26,7 @@ struct CashCase {
   const char* stored;
   int64_t loaded;
   bool logsFallback;
+  friend void PrintTo(const CashCase& c, std::ostream* os) { *os << "\"" << c.stored << "\" -> " << c.loaded; }
 };
 
 class CashFloorTest : public ::testing::TestWithParam<CashCase> {};
@@ -68,6 +70,10 @@ TEST(Progress, AnUnreadableCoinBalanceLoadsAsZero) {
 struct CharCase {
   std::optional<std::string> stored;
   std::optional<std::string> after;
+  friend void PrintTo(const CharCase& c, std::ostream* os) {
+    *os << (c.stored ? "\"" + *c.stored + "\"" : std::string("missing")) << " -> "
+        << (c.after ? "\"" + *c.after + "\"" : std::string("missing"));
+  }
 };
 
 class CharStringTest : public ::testing::TestWithParam<CharCase> {};

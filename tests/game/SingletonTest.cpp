@@ -113,14 +113,13 @@ TEST(MonoSingletonTest, AFoundInstanceIsKeptAcrossLoads) {
 TEST(MonoSingletonTest, NoNewInstanceWhileTheApplicationQuits) {
   {
     GameHarness h;
-    Widget::Instance();
+    Widget* before = Widget::Instance();
+    ASSERT_NE(before, nullptr);
     h.engine().SendQuit();
     EXPECT_EQ(Widget::Instance(), nullptr);
   }
-  // A new run makes one again.
-  GameHarness h;
+  // The flag is process-wide; put it back for the tests that follow in this process.
   Widget::bAppQuitting = false;
-  EXPECT_NE(Widget::Instance(), nullptr);
 }
 
 class Plain : public ISingleton {

@@ -56,8 +56,8 @@ FontMatch MatchFont(FcConfig* config, const char* family, const char* lang, int 
 }
 
 // The wanted family when installed; otherwise whichever face fontconfig offers for Chinese.
-FontMatch FindChineseFont(FcConfig* config, int weight) {
-  FontMatch m = MatchFont(config, kFamily, nullptr, weight);
+FontMatch FindChineseFont(FcConfig* config, const char* family, int weight) {
+  FontMatch m = MatchFont(config, family, nullptr, weight);
   if (!m.file.empty() && m.chinese) return m;
   m = MatchFont(config, nullptr, kChinese, weight);
   if (!m.file.empty() && m.chinese) return m;
@@ -88,30 +88,37 @@ FontLibrary::~FontLibrary() {
   if (ttfReady_) TTF_Quit();
 }
 
-void FontLibrary::Discover() {
+FontLibrary::Face FontLibrary::Locate(const std::string& family, bool bold) {
   // A configuration of our own, released after the search (the process-wide one never is).
   FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) {
-    error_ = "fontconfig could not start; install fontconfig or set [font] path in settings.toml";
-    return;
-  }
-  FontMatch regular = FindChineseFont(config, FC_WEIGHT_REGULAR);
-  FontMatch bold = regular.file.empty() ? FontMatch{} : FindChineseFont(config, FC_WEIGHT_BOLD);
+  if (!config) return {};
+  int weight = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+  FontMatch m = FindChineseFont(config, family.c_str(), weight);
   FcConfigDestroy(config);
-  if (regular.file.empty()) {
+  if (m.file.empty()) return {};
+  return {m.file, m.index, m.family, m.wantedFamily, !bold || m.weight >= FC_WEIGHT_DEMIBOLD};
+}
+
+void FontLibrary::Discover() {
+  Face regular = Locate(kFamily, false);
+  if (regular.path.empty()) {
     error_ = std::string("No font with Chinese glyphs found through fontconfig (wanted \"") + kFamily +
              "\"); install the fonts-noto-cjk package or set [font] path in settings.toml";
     return;
   }
-  if (bold.file.empty()) bold = regular;
-  regularPath_ = regular.file;
+  Face bold = Locate(kFamily, true);
+  if (bold.path.empty()) {
+    bold = regular;
+    bold.hasWeight = false;
+  }
+  regularPath_ = regular.path;
   regularIndex_ = regular.index;
-  boldPath_ = bold.file;
+  boldPath_ = bold.path;
   boldIndex_ = bold.index;
   family_ = regular.family;
   // A family without a bold face: embolden the regular one instead of drawing bold as regular.
-  syntheticBold_ = bold.weight < FC_WEIGHT_DEMIBOLD;
-  if (!regular.wantedFamily)
+  syntheticBold_ = !bold.hasWeight;
+  if (!regular.exactFamily)
     Log::Warn(std::string("Font \"") + kFamily + "\" is not installed; using \"" + family_ + "\" (" + regularPath_ +
               ") for Chinese text");
 }

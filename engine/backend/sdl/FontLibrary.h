@@ -29,6 +29,17 @@ class FontLibrary {
   // The family fontconfig matched, for logs ("" with an override).
   std::string family() const { return family_; }
 
+  // A face fontconfig offers for simplified Chinese, `family` when installed (with its own bold
+  // face when there is one). Empty path: nothing covers Chinese.
+  struct Face {
+    std::string path;
+    int index = 0;       // face in a .ttc collection
+    std::string family;  // what was found
+    bool exactFamily = false;
+    bool hasWeight = false;  // a face of the asked weight, not one to embolden
+  };
+  static Face Locate(const std::string& family, bool bold);
+
   // A font of `pixelSize` px (em size), with an `outline` stroke in pixels when > 0; null when
   // the library is not ok or the face cannot be opened at that size.
   TTF_Font* Get(int pixelSize, bool bold, int outline = 0);

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -27,6 +28,10 @@ class PaintTarget {
   virtual bool Blit(SDL_Texture*, const SDL_Rect& /*src*/, const engine::Rect& /*local*/, SDL_Color /*mod*/) {
     return false;
   }
+  // A rounded rect, filled (`border` 0) or its border of that width, from cached corner pieces.
+  virtual bool RoundedRect(const engine::Rect&, float /*radius*/, float /*border*/, SDL_Color) { return false; }
+  // A generated sprite from a cached picture of it.
+  virtual bool BakedSprite(const Sprite&, const engine::Rect&, Color /*tint*/) { return false; }
   // Output pixels per local unit: sets anti-aliasing widths and curve detail.
   virtual float PixelsPerUnit() const = 0;
   // Output pixels per layout pixel for rasterising text (the element's own scale left out).

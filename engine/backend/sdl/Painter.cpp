@@ -210,6 +210,7 @@ void Painter::FillPolygon(const std::vector<Vector2>& rawOutline, Vector2 centre
 
 void Painter::FillRoundedRect(const Rect& r, float radius, SDL_Color c) {
   if (r.width <= 0 || r.height <= 0 || c.a == 0) return;
+  if (target_->RoundedRect(r, radius, 0, c)) return;
   radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
   float h = HalfPixel();
   if (radius <= h) {
@@ -253,6 +254,7 @@ void Painter::FillRoundedRect(const Rect& r, float radius, SDL_Color c) {
 
 void Painter::StrokeRoundedRect(const Rect& r, float radius, float width, SDL_Color c) {
   if (width <= 0 || c.a == 0) return;
+  if (target_->RoundedRect(r, radius, width, c)) return;
   width = std::min(width, std::min(r.width, r.height) * 0.5f);
   radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
   int seg = CornerSegments(std::max(radius, 1.0f));

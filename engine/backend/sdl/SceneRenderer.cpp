@@ -42,8 +42,8 @@ bool IsRootCanvas(const Canvas* c) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer),
-      fonts_(fonts),
       text_(renderer, fonts),
+      shapes_(renderer, fonts),
       measurer_(fonts),
       draw_(renderer),
       canvasDraw_(renderer) {}
@@ -57,6 +57,7 @@ void SceneRenderer::Render(Engine& engine) {
   ++frame_;
   stats_ = {};
   text_.BeginFrame();
+  shapes_.BeginFrame();
   ApplyLayouts();
   Frame f;
   float sx = 1, sy = 1;
@@ -212,11 +213,11 @@ void SceneRenderer::DrawUiTree(Transform* t, const UiSpace& space, DrawList& out
   if (!go->activeSelf() || go->isDestroying()) return;
   for (const auto& comp : go->components()) {
     auto* g = dynamic_cast<Graphic*>(comp.get());
-    if (!g || !g->enabled() || !g->IsAlive()) continue;
+    if (!g || !g->isActiveAndEnabled()) continue;
     auto* rt = t->AsRect();
     if (!rt) continue;
     ScreenPaintTarget target(out, space.pre * rt->localToWorldMatrix(), space.originX, space.flipY, space.scale,
-                             space.renderScale);
+                             space.renderScale, &shapes_);
     DrawGraphic(*g, target);
   }
   for (Transform* child : t->children()) DrawUiTree(child, space, out);

@@ -18,6 +18,7 @@
 
 #include "engine/backend/sdl/DrawList.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
+#include "engine/backend/sdl/ShapeCache.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/WorldBatch.h"
 #include "engine/core/Math.h"
@@ -56,6 +57,7 @@ class SceneRenderer {
   };
   const Stats& stats() const { return stats_; }
   TextCache& textCache() { return text_; }
+  ShapeCache& shapeCache() { return shapes_; }
   SdlTextMeasurer& measurer() { return measurer_; }
   SDL_Renderer* renderer() const { return renderer_; }
 
@@ -99,8 +101,8 @@ class SceneRenderer {
   void AddTriangle(const Vector3 v[3], SDL_Color c, int splits);
 
   SDL_Renderer* renderer_;
-  FontLibrary& fonts_;
   TextCache text_;
+  ShapeCache shapes_;
   SdlTextMeasurer measurer_;
   DrawList draw_;
   DrawList canvasDraw_;

@@ -58,6 +58,8 @@ float SpritePainter::Aspect(const Sprite& s) {
 
 void SpritePainter::Draw(Painter& p, const Sprite& s, const Rect& r, Color tint) {
   if (r.width <= 0 || r.height <= 0 || tint.a <= 0.002f) return;
+  bool pictured = s.kind != SpriteKind::None && s.kind != SpriteKind::Rounded && s.kind != SpriteKind::Gradient;
+  if (pictured && p.target().BakedSprite(s, r, tint)) return;
   SDL_Color c = Painter::ToSdl(tint);
   Vector2 centre = r.center();
   Vector2 radii{r.width * 0.5f, r.height * 0.5f};

@@ -58,7 +58,7 @@ class TextCache {
     SDL_Color mod{255, 255, 255, 255};
   };
 
-  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries = 512, size_t maxBytes = 48u << 20);
+  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries = 512, size_t maxBytes = 16u << 20);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;

@@ -217,7 +217,7 @@ Click* AddPress(GameObject* button, int32_t index) {
 void BuildButton(Transform* console, const std::string& name, int32_t index, float x, const MaterialPtr& material,
                  int tierIndex) {
   GameObject* holder = GameObject::Create(name + "Holder", console);
-  holder->transform()->SetLocalPosition({x, 0.09f, 0.03f});
+  holder->transform()->SetLocalPosition({x, 0.105f, 0.03f});
   // A domed arcade button on a dark collar.
   GameObject* collar = CreatePrimitive(PrimitiveType::Sphere, name + "Collar", holder->transform(), kGraphiteDark);
   collar->transform()->SetLocalPosition({0, -0.012f, 0});
@@ -239,7 +239,7 @@ void BuildButton(Transform* console, const std::string& name, int32_t index, flo
 
 void BuildConsoleLabels(Transform* console) {
   GameObject* labels = MakeWorldCanvas(console, "ButtonLabels", {520, 70}, 0.00085f);
-  labels->transform()->SetLocalPosition({0, 0.078f, -0.14f});
+  labels->transform()->SetLocalPosition({0, 0.083f, -0.14f});
   labels->transform()->SetLocalEulerAngles({72, 0, 0});
   Label(labels->transform(), "Buy", "买入", 56, UiKit::kGreen, Centre({-118, 0}, {200, 70}), true);
   Label(labels->transform(), "Sell", "卖出", 56, UiKit::kRed, Centre({118, 0}, {200, 70}), true);
@@ -260,7 +260,7 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     machine->transform()->SetLocalPosition(kMachinePosition);
     machine->transform()->SetLocalEulerAngles({0, kMachineYaw, 0});
     Transform* m = machine->transform();
-    MakeBlock(m, "Base", {0, 0.025f, 0.36f}, {0.5f, 0.05f, 0.3f}, kGraphite);
+    MakeBlock(m, "Base", {0, 0.029f, 0.36f}, {0.5f, 0.05f, 0.3f}, kGraphite);
     MakeBlock(m, "Neck", {0, 0.2f + spec.camYDelta * 0.5f, 0.42f}, {0.12f, 0.34f + spec.camYDelta, 0.07f}, kGraphite);
 
     GameObject* mount = GameObject::Create("ScreenMount", m);
@@ -291,8 +291,8 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
 
     GameObject* console = GameObject::Create("Console", m);
     console->transform()->SetLocalPosition({0, 0, -0.16f});
-    MakeBlock(console->transform(), "Deck", {0, 0.035f, 0}, {spec.width * 0.86f, 0.07f, 0.38f}, kGraphite);
-    MakeBlock(console->transform(), "Edge", {0, 0.035f, -0.19f}, {spec.width * 0.86f + 0.01f, 0.072f, 0.012f}, spec.accent);
+    MakeBlock(console->transform(), "Deck", {0, 0.04f, 0}, {spec.width * 0.86f, 0.07f, 0.38f}, kGraphite);
+    MakeBlock(console->transform(), "Edge", {0, 0.04f, -0.2f}, {spec.width * 0.86f + 0.01f, 0.07f, 0.02f}, spec.accent);
     BuildButton(console->transform(), "BuyButton", 0, -0.2f, materials.buy, static_cast<int>(i));
     BuildButton(console->transform(), "SellButton", 1, 0.2f, materials.sell, static_cast<int>(i));
     BuildConsoleLabels(console->transform());

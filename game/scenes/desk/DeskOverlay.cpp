@@ -17,6 +17,8 @@
 #include "game/services/GameSettingsText.h"
 #include "game/services/PayManager.h"
 #include "game/trading/GameManager.h"
+#include "game/trading/MoneyCollectScript.h"
+#include "game/trading/TradeResultText.h"
 #include "game/trading/Window_Graph.h"
 
 using namespace engine;
@@ -225,6 +227,32 @@ void BuildInvest(Transform* popups, UIManager& ui) {
   ui.investObject = invest;
 }
 
+// The floating result of each sale, and the bills that fly to the money counter.
+void BuildMoneyEffects(Transform* hud, Transform* popups, UIManager& ui) {
+  Text* result = UiKit::MakeText(hud, "TradeResult", "", UiKit::kNumber, UiKit::kGreen, {{0, 720}, {800, 96}, {0.5f, 0}},
+                                 true);
+  result->raycastTarget = false;
+  result->outline = true;
+  result->wrap = false;
+  auto* floating = result->gameObject()->AddComponent<TradeResultText>();
+  floating->text = result;
+  ui.tradeResult = floating;
+
+  GameObject* burst = UiKit::MakeGroup(popups, "MoneyCollect", {{0, 0}, {10, 10}});
+  auto* collect = burst->AddComponent<MoneyCollectScript>();
+  Sprite bill;
+  bill.kind = SpriteKind::Bill;
+  Image* model = UiKit::MakeImage(burst->transform(), "MoneyImage", bill, Color::white(), {{0, 0}, {150, 76}});
+  model->gameObject()->SetActive(false);
+  collect->moneyImage = model;
+  for (const char* label : {"$100", "$500", "$1000"}) {
+    bill.label = label;
+    collect->sprites.push_back(bill);
+  }
+  if (GameObject* bar = GameObject::Find("UI-6/MoneyBar/Icon")) collect->target = bar->transform()->AsRect();
+  ui.moneyCollectScript = collect;
+}
+
 }  // namespace
 
 void BuildOverlay(GameManager& gm) {
@@ -250,6 +278,7 @@ void BuildOverlay(GameManager& gm) {
 
   UIManager* ui = UIManager::instance;
   if (!ui) return;
+  BuildMoneyEffects(hud->transform(), popups->transform(), *ui);
   BuildTutorial(hud->transform(), *ui, gm);
   BuildSettings(popups->transform(), *ui);
   BuildReview(popups->transform(), *ui);

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/CameraScript.h"
 
@@ -18,29 +19,40 @@ const Color kDeskWood = Color::Hex(0xA0683F);
 const Color kDeskLeg = Color::Hex(0x6E4529);
 const Color kWindow = Color::Hex(0x1B2238);
 
-// A window onto the night city: a dark pane, towers standing clear of it and lit windows
-// clear of the towers, so the depth sort never has to split hairs.
+SpriteRenderer* Flat(Transform* parent, const std::string& name, Vector3 pos, Vector2 size, Color color, int order) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(pos);
+  auto* sr = go->AddComponent<SpriteRenderer>();
+  sr->size = size;
+  sr->color = color;
+  sr->sortingOrder = order;
+  return sr;
+}
+
+// A window onto the night city: a sky gradient, tower silhouettes and lit windows, flat on the
+// wall, inside a frame.
 void Window(Transform* parent, Vector3 centre, float yaw) {
   GameObject* w = GameObject::Create("Window", parent);
   w->transform()->SetLocalPosition(centre);
   w->transform()->SetLocalEulerAngles({0, yaw, 0});
   Transform* t = w->transform();
-  MakeBlock(t, "Pane", {0, 0, 0}, {2.2f, 1.4f, 0.02f}, kWindow)->GetComponent<MeshRenderer>()->material().unlit = true;
-  const float heights[] = {0.5f, 0.9f, 0.65f, 1.1f, 0.4f, 0.8f, 0.55f};
+  SpriteRenderer* sky = Flat(t, "Sky", {0, 0, 0}, {2.2f, 1.4f}, Color::Hex(0x2A3A6A), 0);
+  sky->sprite.kind = SpriteKind::Gradient;
+  sky->sprite.color2 = Color::Hex(0x0B1030);
+  const float heights[] = {0.5f, 0.9f, 0.65f, 1.05f, 0.4f, 0.8f, 0.55f};
   for (int i = 0; i < 7; ++i) {
     float h = heights[i];
     float x = -0.95f + 0.316f * static_cast<float>(i);
-    GameObject* tower = MakeBlock(t, "Tower", {x, -0.7f + h * 0.5f, -0.04f}, {0.24f, h, 0.02f}, Color::Hex(0x2E3A5C));
-    tower->GetComponent<MeshRenderer>()->material().unlit = true;
-    for (int k = 0; k + 1 < static_cast<int>(h / 0.16f); ++k) {
-      GameObject* lit = MakeBlock(t, "Lit", {x + ((k % 2) ? 0.05f : -0.05f), -0.62f + 0.16f * static_cast<float>(k), -0.07f},
-                                  {0.05f, 0.05f, 0.01f}, Color::Hex(0xF5B841));
-      lit->GetComponent<MeshRenderer>()->material().unlit = true;
-    }
+    Flat(t, "Tower", {x, -0.7f + h * 0.5f, -0.005f}, {0.26f, h}, Color::Hex(0x151B30), 1);
+    for (int k = 0; k + 1 < static_cast<int>(h / 0.15f); ++k)
+      Flat(t, "Lit", {x + ((k % 2) ? 0.05f : -0.05f), -0.62f + 0.15f * static_cast<float>(k), -0.01f}, {0.05f, 0.05f},
+           Color::Hex(0xF5B841), 2);
   }
-  MakeBlock(t, "FrameTop", {0, 0.72f, -0.03f}, {2.3f, 0.06f, 0.06f}, kWallDark);
-  MakeBlock(t, "FrameBottom", {0, -0.72f, -0.03f}, {2.3f, 0.06f, 0.06f}, kWallDark);
-  MakeBlock(t, "FrameMid", {0, 0, -0.09f}, {0.04f, 1.4f, 0.03f}, kWallDark);
+  MakeBlock(t, "FrameTop", {0, 0.73f, -0.02f}, {2.32f, 0.06f, 0.04f}, kWallDark);
+  MakeBlock(t, "FrameBottom", {0, -0.73f, -0.02f}, {2.32f, 0.06f, 0.04f}, kWallDark);
+  MakeBlock(t, "FrameLeft", {-1.13f, 0, -0.02f}, {0.06f, 1.4f, 0.04f}, kWallDark);
+  MakeBlock(t, "FrameRight", {1.13f, 0, -0.02f}, {0.06f, 1.4f, 0.04f}, kWallDark);
+  MakeBlock(t, "FrameMid", {0, 0, -0.02f}, {0.04f, 1.4f, 0.03f}, kWallDark);
 }
 
 }  // namespace
@@ -64,7 +76,7 @@ void BuildRoom(Transform* root) {
   MakeBlock(r, "AtmWall", {8.25f, 1.6f, -17.3f}, {10.5f, 3.2f, 0.1f}, kWallDark);
   MakeBlock(r, "SideWall", {3.0f, 1.6f, -14.15f}, {0.1f, 3.2f, 6.4f}, kWall);
   MakeBlock(r, "RightWall", {13.5f, 1.6f, -14.15f}, {0.1f, 3.2f, 6.4f}, kWallDark);
-  MakeBlock(r, "Skirting", {8.25f, 0.06f, -11.06f}, {10.5f, 0.12f, 0.06f}, kWallDark);
+  MakeBlock(r, "Skirting", {8.25f, 0.06f, -11.09f}, {10.5f, 0.12f, 0.06f}, kWallDark);
   Window(r, {7.1f, 1.85f, -11.06f}, 0);
   Window(r, {3.06f, 1.8f, -15.6f}, -90);
   // A rug where the character stands.
