@@ -109,7 +109,8 @@ bool UIManager::CheckAvaialblePurchase(int32_t index) {
 void UIManager::RegisterNewPurchases(int32_t index) {
   if (newPurchasesList.empty()) newPurchasesList.assign(kPurchaseSlots, false);
   if (index < 0) return;
-  if (static_cast<size_t>(index) >= newPurchasesList.size()) newPurchasesList.resize(static_cast<size_t>(index) + 1, false);
+  if (static_cast<size_t>(index) >= newPurchasesList.size())
+    newPurchasesList.resize(static_cast<size_t>(index) + 1, false);
   newPurchasesList[static_cast<size_t>(index)] = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A desk buy or sell button that sinks when the trade happened; ignores presses while the time scale is 0 (a rewarded ad is being granted).
+// A desk buy or sell button that sinks when the trade happened; ignores presses while the time scale is 0 (a rewarded
+// ad is being granted).
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"

@@ -111,9 +111,7 @@ void CameraScript::GoToBuilding(Transform* trans, float duration) {
   DORotate(*transform(), trans->eulerAngles(), duration)->SetEase(Ease::InOutSine);
 }
 
-void CameraScript::RotateToCodeScreen() {
-  DORotate(*transform(), {21.93f, -142.2f, 0}, 1)->SetEase(Ease::InOutSine);
-}
+void CameraScript::RotateToCodeScreen() { DORotate(*transform(), {21.93f, -142.2f, 0}, 1)->SetEase(Ease::InOutSine); }
 
 void CameraScript::RotateToDoor() { DORotate(*transform(), {21.93f, -189.85f, 0}, 0.5f)->SetEase(Ease::InOutSine); }
 

@@ -24,7 +24,8 @@ RectTransform* MoneyCollectScript::MakeBill() {
     rt->sizeDelta = {120, 60};
     image->sprite.kind = SpriteKind::Bill;
   }
-  if (!sprites.empty()) image->sprite = sprites[static_cast<size_t>(Random::Range(0, static_cast<int>(sprites.size())))];
+  if (!sprites.empty())
+    image->sprite = sprites[static_cast<size_t>(Random::Range(0, static_cast<int>(sprites.size())))];
   go->SetActive(true);
   return rt;
 }

@@ -60,8 +60,7 @@ void TaxPayScript::CallEnd() {
 
 Routine TaxPayScript::RunningNumbers(Ref<Text> _text, int64_t _amount) {
   int64_t magnitude = _amount < 0 ? -_amount : _amount;
-  int64_t step =
-      static_cast<int64_t>(std::ceil(std::clamp(static_cast<float>(magnitude) / 100.0f, 1.0f, 100000.0f)));
+  int64_t step = static_cast<int64_t>(std::ceil(std::clamp(static_cast<float>(magnitude) / 100.0f, 1.0f, 100000.0f)));
   int64_t count = 0;
   std::string sign = _amount < 0 ? "-" : "";
   while (magnitude > count) {

@@ -74,7 +74,8 @@ std::shared_ptr<Window_Graph::IGraphVisualObject> Window_Graph::LineGraphVisual:
     Vector2 graphPosition, float graphPositionWidth, const std::string& tooltipText) {
   GameObject* dot = CreateDot(graphPosition);
   GameObject* connection = nullptr;
-  if (lastLineGraphVisualObject) connection = CreateDotConnection(lastLineGraphVisualObject->GetGraphPosition(), graphPosition);
+  if (lastLineGraphVisualObject)
+    connection = CreateDotConnection(lastLineGraphVisualObject->GetGraphPosition(), graphPosition);
   auto point = std::make_shared<LineGraphVisualObject>(dot, connection, lastLineGraphVisualObject);
   point->SetGraphVisualObjectInfo(graphPosition, graphPositionWidth, tooltipText);
   lastLineGraphVisualObject = point;
@@ -311,8 +312,7 @@ void Window_Graph::ShowGraph(const std::vector<int32_t>& _valueList, std::shared
   if (&_valueList != &valueList) valueList = _valueList;
   graphVisual = std::move(_graphVisual);
   if (!_getAxisLabelX) _getAxisLabelX = [](int32_t i) { return std::to_string(i); };
-  if (!_getAxisLabelY)
-    _getAxisLabelY = [](float v) { return AbbrevationUtility::AbbreviateNumber(std::nearbyint(v)); };
+  if (!_getAxisLabelY) _getAxisLabelY = [](float v) { return AbbrevationUtility::AbbreviateNumber(std::nearbyint(v)); };
   getAxisLabelX = std::move(_getAxisLabelX);
   getAxisLabelY = std::move(_getAxisLabelY);
   int32_t count = static_cast<int32_t>(valueList.size());
@@ -344,8 +344,7 @@ void Window_Graph::ShowGraph(const std::vector<int32_t>& _valueList, std::shared
   }
   for (int j = 0; j <= 10; ++j) {
     float normalized = static_cast<float>(j) / 10.0f;
-    RectTransform* label =
-        CreateLabel(labelTemplateY.Get(), AbbrevationUtility::AbbreviateNumber(normalized * yScale));
+    RectTransform* label = CreateLabel(labelTemplateY.Get(), AbbrevationUtility::AbbreviateNumber(normalized * yScale));
     if (!label) continue;
     label->anchoredPosition = {-7, graphHeight * normalized};
     yLabelList.emplace_back(label);

@@ -55,8 +55,7 @@ class Window_Graph : public engine::Behaviour {
    public:
     LineGraphVisual(engine::RectTransform* graphContainer, engine::Sprite dotSprite, engine::Color dotColor,
                     engine::Color dotConnectionColor);
-    std::shared_ptr<IGraphVisualObject> CreateGraphVisualObject(engine::Vector2 graphPosition,
-                                                                float graphPositionWidth,
+    std::shared_ptr<IGraphVisualObject> CreateGraphVisualObject(engine::Vector2 graphPosition, float graphPositionWidth,
                                                                 const std::string& tooltipText) override;
     void CleanUp() override;
     void SetLineColor(engine::Color _color) override { dotConnectionColor = _color; }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "engine/backend/sdl/ClipPaintTarget.h"
@@ -16,6 +17,7 @@ struct MeshCase {
   PrimitiveType type;
   Vector3 size;  // extent of the bounding box
 };
+void PrintTo(const MeshCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderMeshTest : public ::testing::TestWithParam<MeshCase> {};
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -234,6 +235,7 @@ struct HiddenCase {
   const char* name;
   std::function<void(GameObject* box)> hide;
 };
+void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderHiddenTest : public RenderTest, public ::testing::WithParamInterface<HiddenCase> {};
 
@@ -312,7 +314,7 @@ TEST_F(RenderTest, TranslucentPanelsBlendEvenlyAcrossTheirPieces) {
     Survey({120, 120, 760, 360}, 0, differing, distinct);
     EXPECT_EQ(distinct, 1) << w;
     EXPECT_EQ(At({100.5f, 600.5f}), kBackground) << w;  // the rounded-off corner
-    EXPECT_GT(Red(At({103, 300})), 200) << w;           // the border
+    EXPECT_NEAR(Red(At({103, 300})), 141, 3) << w;      // the border, red at the panel's half alpha
   }
 }
 
@@ -379,6 +381,7 @@ struct FillCase {
   Rect filled;  // a part of the 400 x 400 box (0..1 of it) that must be covered
   Rect empty;   // and one that must not
 };
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderFillTest : public RenderTest, public ::testing::WithParamInterface<FillCase> {};
 
@@ -465,13 +468,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderFillTest,
 
 TEST_F(RenderTest, UnchangedTextIsNotRasterisedAgain) {
   RenderTestScene s = RenderTestScene::Build();
-  SceneRenderer* unusedGuard = nullptr;
-  (void)unusedGuard;
   Offscreen& off = Frame();
-  // The scene renderer lives in the Offscreen; its cache counts rasterisations.
-  SDL_Renderer* r = off.renderer();
-  ASSERT_NE(r, nullptr);
-  SceneRenderer probe(r, *fonts_);
+  // A scene renderer of our own on the Offscreen's renderer, to read its cache's count.
+  SceneRenderer probe(off.renderer(), *fonts_);
   probe.Render(*engine_);
   int first = probe.textCache().rasterised();
   EXPECT_GE(first, 3);
@@ -490,6 +489,7 @@ struct WorldCase {
   const char* name;
   std::function<void(GameObject*)> add;
 };
+void PrintTo(const WorldCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderWorldTest : public RenderTest, public ::testing::WithParamInterface<WorldCase> {};
 
@@ -584,6 +584,7 @@ struct LightCase {
   Color emission;
   int expected;  // red channel of a white quad facing the camera
 };
+void PrintTo(const LightCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderLightTest : public RenderTest, public ::testing::WithParamInterface<LightCase> {};
 

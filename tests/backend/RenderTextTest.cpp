@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,7 @@ struct BreakCase {
   int wrap;
   std::vector<std::string> lines;
 };
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderTextBreakTest : public ::testing::TestWithParam<BreakCase> {};
 

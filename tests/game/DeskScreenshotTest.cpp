@@ -53,7 +53,7 @@ TEST_F(DeskScreenshot, TaxStation) {
   Play(3, 1000);
   h.Advance(1.6f);
   EXPECT_TRUE(h.Screenshot("desk_tax"));
-  GameManager::instance->TaxStopButton();
+  h.ui().TaxStop();
   h.Advance(1.0f);
   EXPECT_TRUE(h.Screenshot("desk_tax_result"));
 }
@@ -70,7 +70,7 @@ TEST_F(DeskScreenshot, ExchangeStation) {
 TEST_F(DeskScreenshot, WonDay) {
   Play(3, 1000);
   h.Advance(1.6f);
-  GameManager::instance->TaxStopButton();
+  h.ui().TaxStop();
   h.Advance(5.0f);
   EXPECT_TRUE(h.Screenshot("desk_won"));
 }

@@ -112,7 +112,8 @@ TEST_F(TaxStation, MarkerSweepsBackAndForth) {
   EXPECT_EQ(tax->buttonText->text, "%50");
   driver.Frames(19);
   EXPECT_LT(tax->time, 0.55f) << "the marker turns at the right end";
-  EXPECT_NEAR(tax->arrow->anchoredPosition.x, TaxPayScript::kArrowStartX + tax->time * TaxPayScript::kArrowTravel, 0.01f);
+  EXPECT_NEAR(tax->arrow->anchoredPosition.x, TaxPayScript::kArrowStartX + tax->time * TaxPayScript::kArrowTravel,
+              0.01f);
 }
 
 TEST_F(TaxStation, SecondStopChangesNothing) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/trading/BidScript.h"
 #include "game/trading/CameraScript.h"
+#include "game/trading/TaxPayScript.h"
 #include "tests/game/TradingFixture.h"
 
 namespace {
@@ -32,9 +33,9 @@ TEST_P(StationByLevel, OpensTheStationOfTheDay) {
   ASSERT_NE(atm, nullptr);
   EXPECT_EQ(atm->activeSelf(), GetParam().first == State::Exchange);
   for (int s = 0; s < 3; ++s)
-    EXPECT_EQ(gm().screens[static_cast<size_t>(s)]->activeSelf(),
-              (s == 0 && GetParam().first == State::Bid) || (s == 1 && GetParam().first == State::Trade) ||
-                  (s == 2 && GetParam().first == State::Tax));
+    EXPECT_EQ(gm().screens[static_cast<size_t>(s)]->activeSelf(), (s == 0 && GetParam().first == State::Bid) ||
+                                                                      (s == 1 && GetParam().first == State::Trade) ||
+                                                                      (s == 2 && GetParam().first == State::Tax));
   if (GetParam().level <= 2) {
     EXPECT_EQ(gm().biddingAmount, 100);
   }
@@ -159,6 +160,40 @@ TEST_P(SaleAgainstTarget, WinsOnlyWhenTheTargetIsReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gains, SaleAgainstTarget, testing::Values(SaleCase{30, true}, SaleCase{29, false}));
+
+struct LateDayCase {
+  int32_t level;
+  bool goesToTax;
+};
+
+class AfterTheTrade : public Stations, public testing::WithParamInterface<LateDayCase> {};
+
+// Above day 1000 a won trade is taxed before the day ends.
+TEST_P(AfterTheTrade, WonTradeEndsTheDayOrGoesOnToTax) {
+  Boot(GetParam().level, 4000);
+  ui().PlayGame();
+  h.Frames(1);
+  Bid().ChooseBid(1);
+  ASSERT_TRUE(h.RunUntil([&] { return ui().tradeScreenReady && chart().FlowRunning(); }, 3));
+  ui().targetProfit = 10;
+  chart().StopFlow();
+  ui().SetBuyPrice(20);
+  ASSERT_TRUE(ui().ClickButton(0));
+  ui().SetSellPrice(40);
+  ASSERT_TRUE(ui().ClickButton(1));
+  h.Advance(1.1f);
+  if (GetParam().goesToTax) {
+    EXPECT_EQ(gm().gameState, State::Tax);
+    EXPECT_TRUE(gm().screens[2]->activeSelf());
+    EXPECT_EQ(gm().taxPayScript->moneyAmount, 10);
+  } else {
+    EXPECT_EQ(gm().gameState, State::Trade);
+  }
+  h.Advance(1.2f);
+  EXPECT_EQ(MenuIs(UIManager::MenuSelect::endWin), !GetParam().goesToTax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AfterTheTrade, testing::Values(LateDayCase{998, false}, LateDayCase{1002, true}));
 
 TEST_F(Stations, LostDayPaysBackThePurseAndRestartsTheSameDay) {
   Boot(4, 1000);

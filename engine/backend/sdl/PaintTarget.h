@@ -22,7 +22,7 @@ class PaintTarget {
   // Triangles in the local plane; `texture` null for vertex colours only.
   virtual void Triangles(SDL_Texture* texture, const PaintVertex* v, size_t count) = 0;
   // Fast paths for an axis-aligned mapping. False: not possible here, paint triangles instead.
-  virtual bool FillsRects() const { return false; }  // Rect always succeeds
+  virtual bool FillsRects() const { return false; }  // true: Rect always succeeds
   virtual bool Rect(const engine::Rect&, SDL_Color) { return false; }
   // `src` pixels of `texture` onto `local`, only when that lands pixel for pixel.
   virtual bool Blit(SDL_Texture*, const SDL_Rect& /*src*/, const engine::Rect& /*local*/, SDL_Color /*mod*/) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/backend/sdl/ClipPaintTarget.h"
-#include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/ScreenPaintTarget.h"
 #include "engine/backend/sdl/SpritePainter.h"

@@ -197,7 +197,7 @@ void SceneRenderer::DrawLines(Frame& f, const Matrix4x4& view) {
   std::vector<SDL_FPoint> screen;
   std::vector<float> depth, half;
   std::vector<SDL_Color> colour;
-  std::vector<SDL_Vertex> tris;
+  std::vector<SDL_Vertex> tris, edges;
   for (LineRenderer* lr : f.lines) {
     size_t n = lr->positions.size();
     if (n < 2) continue;
@@ -236,6 +236,7 @@ void SceneRenderer::DrawLines(Frame& f, const Matrix4x4& view) {
         offs[k] = m / cosHalf;
       }
       tris.clear();
+      edges.clear();
       auto vert = [&](size_t p, Vector2 o, float dist, bool edge) {
         SDL_Color c = colour[p];
         if (edge) c.a = 0;
@@ -249,9 +250,12 @@ void SceneRenderer::DrawLines(Frame& f, const Matrix4x4& view) {
         SDL_Vertex in1 = vert(i + 1, offs[1] * side, std::max(half[i + 1] - fringe, 0.0f), false);
         SDL_Vertex out1 = vert(i + 1, offs[1] * side, half[i + 1] + fringe, true);
         SDL_Vertex mid0 = vert(i, {}, 0, false), mid1 = vert(i + 1, {}, 0, false);
-        tris.insert(tris.end(), {mid0, in0, in1, mid0, in1, mid1, in0, out0, out1, in0, out1, in1});
+        tris.insert(tris.end(), {mid0, in0, in1, mid0, in1, mid1});
+        edges.insert(edges.end(), {in0, out0, out1, in0, out1, in1});
       }
+      // The core apart from its fringe, so an opaque line fills without blending.
       world_.AddScreen(nullptr, tris.data(), tris.size(), seg);
+      world_.AddScreen(nullptr, edges.data(), edges.size(), seg);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/backend/sdl/DrawList.h"
 #include "engine/backend/sdl/Painter.h"
@@ -26,9 +27,11 @@ ScreenPaintTarget::ScreenPaintTarget(DrawList& out, const Matrix4x4& m, float or
 }
 
 void ScreenPaintTarget::Triangles(SDL_Texture* texture, const PaintVertex* v, size_t count) {
-  scratch_.resize(count);
-  for (size_t i = 0; i < count; ++i) scratch_[i] = {Map(v[i].pos), v[i].color, v[i].uv};
-  out_.Triangles(texture, scratch_.data(), count);
+  // Targets live for one element; the buffer outlives them.
+  static thread_local std::vector<SDL_Vertex> mapped;
+  mapped.resize(count);
+  for (size_t i = 0; i < count; ++i) mapped[i] = {Map(v[i].pos), v[i].color, v[i].uv};
+  out_.Triangles(texture, mapped.data(), count);
 }
 
 bool ScreenPaintTarget::Rect(const engine::Rect& r, SDL_Color c) {

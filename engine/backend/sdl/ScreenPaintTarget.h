@@ -2,8 +2,6 @@
 // Paints through an affine map onto a render target: the screen for overlay canvases (local
 // space = the element's rect, world space = screen pixels with the origin at the bottom left)
 // or a canvas texture. Output is in render coordinates (y down), scaled by SDL's render scale.
-#include <vector>
-
 #include "engine/backend/sdl/PaintTarget.h"
 
 namespace engine {
@@ -42,7 +40,6 @@ class ScreenPaintTarget : public PaintTarget {
   float ax_, bx_, cx_, ay_, by_, cy_;
   float scale_, renderScale_, pixelsPerUnit_;
   bool axisAligned_;
-  std::vector<SDL_Vertex> scratch_;
 };
 
 }  // namespace engine

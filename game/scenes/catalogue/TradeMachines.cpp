@@ -1,7 +1,7 @@
 #include "game/scenes/catalogue/TradeMachines.h"
 
-const std::vector<TradeMachineSpec>& TradeMachines::All() {
-  static const std::vector<TradeMachineSpec> tiers{
+const std::vector<TradeMachineTier>& TradeMachines::All() {
+  static const std::vector<TradeMachineTier> tiers{
       {"入门交易机", 5000, 0.0f, engine::Color::Hex(0x3498DB), 1.10f},
       {"专业交易机", 50000, 0.04f, engine::Color::Hex(0x2ECC71), 1.14f},
       {"高级交易机", 500000, 0.08f, engine::Color::Hex(0x9B59B6), 1.18f},

@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 
-struct TradeMachineSpec {
+struct TradeMachineTier {
   std::string name;
   int32_t maxTradeAmount;  // largest stake the bid station offers, dollars
   float camYDelta;         // the screen sits this much higher than tier 0's
@@ -17,6 +17,6 @@ struct TradeMachineSpec {
 
 class TradeMachines {
  public:
-  static const std::vector<TradeMachineSpec>& All();
+  static const std::vector<TradeMachineTier>& All();
   static int32_t Count() { return static_cast<int32_t>(All().size()); }
 };

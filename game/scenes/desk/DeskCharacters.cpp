@@ -14,7 +14,8 @@ namespace Desk {
 
 namespace {
 
-GameObject* Part(PrimitiveType type, const std::string& name, Transform* parent, Color color, Vector3 pos, Vector3 scale) {
+GameObject* Part(PrimitiveType type, const std::string& name, Transform* parent, Color color, Vector3 pos,
+                 Vector3 scale) {
   GameObject* go = CreatePrimitive(type, name, parent, color);
   go->transform()->SetLocalPosition(pos);
   go->transform()->SetLocalScale(scale);
@@ -42,26 +43,38 @@ Animator* BuildFigure(Transform* parent, int index, const CharacterLook& look) {
 
   auto* anim = root->AddComponent<Animator>();
   anim->target = b;
-  anim->AddState("Idle", [](Transform& t, float time, const Animator&) {
-    float breathe = 1 + 0.015f * std::sin(time * kPi * 2);
-    t.SetLocalScale({1, breathe, 1});
-  }, true, 1);
+  anim->AddState(
+      "Idle",
+      [](Transform& t, float time, const Animator&) {
+        float breathe = 1 + 0.015f * std::sin(time * kPi * 2);
+        t.SetLocalScale({1, breathe, 1});
+      },
+      true, 1);
   // Bobs and spins.
-  anim->AddState("Dance", [](Transform& t, float time, const Animator&) {
-    float bob = std::fabs(std::sin(time * kPi * 2)) * 0.16f;
-    t.SetLocalPosition(t.localPosition() + Vector3{0, bob, 0});
-    t.SetLocalEulerAngles({0, time * 360, 0});
-  }, true, 1);
+  anim->AddState(
+      "Dance",
+      [](Transform& t, float time, const Animator&) {
+        float bob = std::fabs(std::sin(time * kPi * 2)) * 0.16f;
+        t.SetLocalPosition(t.localPosition() + Vector3{0, bob, 0});
+        t.SetLocalEulerAngles({0, time * 360, 0});
+      },
+      true, 1);
   // Slumps forward and sags.
-  anim->AddState("Lose", [](Transform& t, float time, const Animator&) {
-    float k = std::min(time / 0.6f, 1.0f);
-    t.SetLocalEulerAngles({24 * k, 0, 0});
-    t.SetLocalPosition(t.localPosition() + Vector3{0, -0.12f * k, 0});
-    t.SetLocalScale({1, 1 - 0.08f * k, 1});
-  }, false, 0.6f);
-  anim->AddState("Excited", [](Transform& t, float time, const Animator&) {
-    t.SetLocalPosition(t.localPosition() + Vector3{0, std::fabs(std::sin(time * kPi * 3)) * 0.3f, 0});
-  }, false, 1);
+  anim->AddState(
+      "Lose",
+      [](Transform& t, float time, const Animator&) {
+        float k = std::min(time / 0.6f, 1.0f);
+        t.SetLocalEulerAngles({24 * k, 0, 0});
+        t.SetLocalPosition(t.localPosition() + Vector3{0, -0.12f * k, 0});
+        t.SetLocalScale({1, 1 - 0.08f * k, 1});
+      },
+      false, 0.6f);
+  anim->AddState(
+      "Excited",
+      [](Transform& t, float time, const Animator&) {
+        t.SetLocalPosition(t.localPosition() + Vector3{0, std::fabs(std::sin(time * kPi * 3)) * 0.3f, 0});
+      },
+      false, 1);
   anim->rule = [](Animator& a) {
     if (a.GetBool("Dance")) {
       if (a.currentState() != "Dance") a.Play("Dance");
@@ -112,9 +125,11 @@ void BuildEffects(Transform* root, GameManager& gm) {
   for (int i = 0; i < 4; ++i) {
     float x = -0.9f + 0.6f * static_cast<float>(i);
     gm.purchaseConfetties.emplace_back(Confetti(e, "PurchaseConfetti" + std::to_string(i),
-                                                kCharacterPosition + Vector3{x, 2.4f, 0.3f * static_cast<float>(i % 2)}, 60, 2.5f));
+                                                kCharacterPosition + Vector3{x, 2.4f, 0.3f * static_cast<float>(i % 2)},
+                                                60, 2.5f));
   }
-  gm.purchaseConfetties.emplace_back(Confetti(e, "PurchaseConfetti4", kShowroomPosition + Vector3{0, 2.2f, 0}, 90, 2.5f));
+  gm.purchaseConfetties.emplace_back(
+      Confetti(e, "PurchaseConfetti4", kShowroomPosition + Vector3{0, 2.2f, 0}, 90, 2.5f));
   gm.giftConfetti = Confetti(e, "GiftConfetti", {9.04f, 2.6f, -13.56f}, 100, 3);
   GameObject* holder = GameObject::Create("GiftHolder", root);
   holder->transform()->SetLocalPosition({9.04f, 1.7f, -13.56f});

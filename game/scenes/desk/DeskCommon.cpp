@@ -33,8 +33,7 @@ GameObject* MakeBlock(Transform* parent, const std::string& name, Vector3 localP
 }
 
 Vector2 TradeViewScreenPoint(Vector3 world) {
-  Matrix4x4 view =
-      Matrix4x4::TRS(kTradeCameraPosition, Quaternion::Euler(10, 35.95f, 0), {1, 1, 1}).Inverse();
+  Matrix4x4 view = Matrix4x4::TRS(kTradeCameraPosition, Quaternion::Euler(10, 35.95f, 0), {1, 1, 1}).Inverse();
   Vector3 v = view.MultiplyPoint3x4(world);
   float t = 1.0f / std::tan(kDeskFov * kDeg2Rad * 0.5f);
   float aspect = static_cast<float>(Screen::kWidth) / static_cast<float>(Screen::kHeight);

@@ -27,8 +27,8 @@ const Color kBillGreen = Color::Hex(0x2E8B57);
 using Box = UiKit::Box;
 Box Centre(Vector2 pos, Vector2 size) { return {pos, size, {0.5f, 0.5f}, {0.5f, 0.5f}}; }
 
-Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Color color,
-            const Box& box, bool bold = false) {
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Color color, const Box& box,
+            bool bold = false) {
   Text* t = UiKit::MakeText(parent, name, text, size, color, box, bold);
   t->raycastTarget = false;
   t->wrap = false;
@@ -50,7 +50,8 @@ GameObject* MakeBill(Transform* parent) {
 }
 
 Image* GaugeHalf(Transform* parent, const std::string& name, Color color, bool left) {
-  Image* img = UiKit::MakeImage(parent, name, Sprite{}, color, {{0, 0}, {220, 36}, {0.5f, 0.5f}, {left ? 1.0f : 0.0f, 0.5f}});
+  Image* img =
+      UiKit::MakeImage(parent, name, Sprite{}, color, {{0, 0}, {220, 36}, {0.5f, 0.5f}, {left ? 1.0f : 0.0f, 0.5f}});
   img->type = ImageType::Filled;
   img->fillMethod = FillMethod::Horizontal;
   img->fillOrigin = left ? 1 : 0;
@@ -101,23 +102,25 @@ ExchangeScript* BuildExchangeMachine(Transform* root) {
 
   GameObject* resultMenu = UiKit::MakeGroup(s, "Result");
   Label(resultMenu->transform(), "Caption", "已取出", 36, UiKit::kMuted, Centre({0, 0}, {480, 48}));
-  Text* result = Label(resultMenu->transform(), "Withdrawn", "$0", 80, UiKit::kGreen, Centre({0, -80}, {480, 96}), true);
+  Text* result =
+      Label(resultMenu->transform(), "Withdrawn", "$0", 80, UiKit::kGreen, Centre({0, -80}, {480, 96}), true);
 
   // Card slot with its pulse, and the card pushed into it.
   auto slotMaterial = std::make_shared<Material>(ExchangeScript::kSlotGreen, "CardSlot");
   slotMaterial->emission = Color(0.05f, 0.25f, 0.12f);
-  GameObject* slot = MakeBlock(a, "CardSlot", {0.22f, 0.86f, 0.255f}, {0.14f, 0.03f, 0.02f}, kSlot, true);
+  GameObject* slot = MakeBlock(a, "CardSlot", {0.22f, 0.86f, 0.355f}, {0.15f, 0.03f, 0.012f}, kSlot, true);
   slot->GetComponent<MeshRenderer>()->sharedMaterial = slotMaterial;
   slot->AddComponent<ClickSlot>();
-  MakeBlock(a, "SlotPlate", {0.22f, 0.86f, 0.252f}, {0.2f, 0.09f, 0.01f}, kTealDark);
-  GameObject* card = MakeBlock(a, "Card", {0.22f, 0.86f, 0.31f}, {0.09f, 0.005f, 0.12f}, Color::Hex(0x2F6FD6));
+  MakeBlock(a, "CardReader", {0.22f, 0.86f, 0.3f}, {0.22f, 0.1f, 0.1f}, kTealDark);
+  GameObject* card = MakeBlock(a, "Card", {0.22f, 0.86f, 0.4f}, {0.11f, 0.006f, 0.13f}, Color::Hex(0x2F6FD6));
   MakeBlock(card->transform(), "Chip", {-0.2f, 0.8f, 0.2f}, {0.3f, 0.6f, 0.2f}, UiKit::kGold);
 
   // The exchange button on its ledge.
   MakeBlock(a, "Ledge", {0, 0.72f, 0.36f}, {0.74f, 0.05f, 0.24f}, kTealDark);
   GameObject* buttonHolder = GameObject::Create("ExchangeButtonHolder", a);
   buttonHolder->transform()->SetLocalPosition({-0.16f, 0.76f, 0.38f});
-  GameObject* button = CreatePrimitive(PrimitiveType::Cylinder, "ExchangeButton", buttonHolder->transform(), UiKit::kGold, true);
+  GameObject* button =
+      CreatePrimitive(PrimitiveType::Cylinder, "ExchangeButton", buttonHolder->transform(), UiKit::kGold, true);
   button->transform()->SetLocalScale({0.2f, 0.025f, 0.2f});
   auto* press = button->AddComponent<Click3DButton>();
   press->exchangeScript = exchange;

@@ -44,8 +44,8 @@ Sprite Circle() {
   return s;
 }
 
-Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Color color,
-            const Box& box, bool bold = false, TextAnchor align = TextAnchor::MiddleCenter) {
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Color color, const Box& box,
+            bool bold = false, TextAnchor align = TextAnchor::MiddleCenter) {
   Text* t = UiKit::MakeText(parent, name, text, size, color, box, bold, align);
   t->raycastTarget = false;
   t->wrap = false;
@@ -58,13 +58,13 @@ void CallUi(void (UIManager::*fn)()) {
 
 // ---- bid screen ----
 
-GameObject* BuildBidScreen(Transform* mount, const TradeMachineSpec& spec) {
+GameObject* BuildBidScreen(Transform* mount, const TradeMachineTier& model) {
   GameObject* canvas = MakeWorldCanvas(mount, "BidScreen", kScreenCanvas, kScreenScale);
   canvas->SetActive(false);
   Transform* c = canvas->transform();
   UiKit::MakeBackdrop(c, "Bg", kScreenBg)->raycastTarget = false;
   Label(c, "Title", "选择投资金额", 44, UiKit::kText, {{0, -30}, {600, 56}, {0.5f, 1}, {0.5f, 1}}, true);
-  Label(c, "Limit", "本机限额 $" + AbbrevationUtility::AbbreviateNumber(spec.maxTradeAmount), 30, UiKit::kMuted,
+  Label(c, "Limit", "本机限额 $" + AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount), 30, UiKit::kMuted,
         {{0, -92}, {600, 40}, {0.5f, 1}, {0.5f, 1}});
 
   auto* bid = canvas->AddComponent<BidScript>();
@@ -98,12 +98,12 @@ GameObject* BuildBidScreen(Transform* mount, const TradeMachineSpec& spec) {
 
 // ---- trade screen with the chart ----
 
-GameObject* BuildTradeScreen(Transform* mount, const TradeMachineSpec& spec, GameManager::TradeMachine& tier) {
+GameObject* BuildTradeScreen(Transform* mount, const TradeMachineTier& model, GameManager::TradeMachine& tier) {
   GameObject* canvas = MakeWorldCanvas(mount, "TradeScreen", kScreenCanvas, kScreenScale);
   canvas->SetActive(false);
   Transform* c = canvas->transform();
   UiKit::MakeBackdrop(c, "Bg", kScreenBg)->raycastTarget = false;
-  Label(c, "Machine", spec.name, 28, UiKit::kMuted, TopLeft({28, -12}, {320, 40}), false, TextAnchor::MiddleLeft);
+  Label(c, "Machine", model.name, 28, UiKit::kMuted, TopLeft({28, -12}, {320, 40}), false, TextAnchor::MiddleLeft);
   Label(c, "Live", "实时行情", 28, UiKit::kGreen, TopRight({-28, -12}, {200, 40}), false, TextAnchor::MiddleRight);
   UiKit::MakeImage(c, "LiveDot", Circle(), UiKit::kGreen, TopRight({-160, -24}, {16, 16}));
   Text* price = Label(c, "Price", "$0", 80, UiKit::kGold, TopLeft({24, -48}, {360, 96}), true, TextAnchor::MiddleLeft);
@@ -122,21 +122,24 @@ GameObject* BuildTradeScreen(Transform* mount, const TradeMachineSpec& spec, Gam
                                    {{0, kChartSize.y * static_cast<float>(j) / 10.0f}, {0, 2}, {0, 0}, {0, 0.5f}});
     line->rectTransform()->anchorMax = {1, 0};
   }
-  Text* xTemplate = Label(area->transform(), "labelTemplateX", "0", 22, UiKit::kMuted, {{0, 0}, {60, 30}, {0, 0}, {0.5f, 1}});
+  Text* xTemplate =
+      Label(area->transform(), "labelTemplateX", "0", 22, UiKit::kMuted, {{0, 0}, {60, 30}, {0, 0}, {0.5f, 1}});
   xTemplate->gameObject()->SetActive(false);
-  Text* yTemplate = Label(area->transform(), "labelTemplateY", "0", 26, UiKit::kMuted, {{0, 0}, {104, 30}, {0, 0}, {1, 0.5f}},
-                          false, TextAnchor::MiddleRight);
+  Text* yTemplate = Label(area->transform(), "labelTemplateY", "0", 26, UiKit::kMuted,
+                          {{0, 0}, {104, 30}, {0, 0}, {1, 0.5f}}, false, TextAnchor::MiddleRight);
   yTemplate->gameObject()->SetActive(false);
   GameObject* tooltip = UiKit::MakeGroup(area->transform(), "tooltip", {{0, 0}, {120, 40}, {0, 0}, {0.5f, 0}});
   UiKit::MakeImage(tooltip->transform(), "background", Sprite{}, Color::Hex(0x2A3350), {{0, 0}, {120, 40}});
   Label(tooltip->transform(), "text", "", 24, UiKit::kText, {{0, 0}, {120, 40}});
   tooltip->SetActive(false);
 
-  Image* redLine = UiKit::MakeImage(area->transform(), "RedLine", Sprite{}, UiKit::kRed, {{0, 0}, {0, 4}, {0, 0}, {0.5f, 0.5f}});
+  Image* redLine =
+      UiKit::MakeImage(area->transform(), "RedLine", Sprite{}, UiKit::kRed, {{0, 0}, {0, 4}, {0, 0}, {0.5f, 0.5f}});
   redLine->rectTransform()->anchorMax = {1, 0};
   redLine->gameObject()->SetActive(false);
 
-  Image* head = UiKit::MakeImage(area->transform(), "Head", Circle(), UiKit::kGold, {{0, 0}, {24, 24}, {0, 0}, {0.5f, 0.5f}});
+  Image* head =
+      UiKit::MakeImage(area->transform(), "Head", Circle(), UiKit::kGold, {{0, 0}, {24, 24}, {0, 0}, {0.5f, 0.5f}});
   Sprite ring;
   ring.kind = SpriteKind::Ring;
   UiKit::MakeImage(head->transform(), "Glow", ring, UiKit::kGold.WithAlpha(0.5f), {{0, 0}, {44, 44}});
@@ -174,8 +177,9 @@ GameObject* BuildTaxScreen(Transform* mount) {
                      {{5 + 52.0f * static_cast<float>(i), 0}, {52, 20}, {0, 0.5f}, {0, 0.5f}});
   Sprite triangle;
   triangle.kind = SpriteKind::Triangle;
-  Image* arrow = UiKit::MakeImage(bar->transform(), "Arrow", triangle, UiKit::kText,
-                                  {{TaxPayScript::kArrowStartX, TaxPayScript::kArrowY}, {22, 40}, {0, 1}, {0.5f, 0.5f}});
+  Image* arrow =
+      UiKit::MakeImage(bar->transform(), "Arrow", triangle, UiKit::kText,
+                       {{TaxPayScript::kArrowStartX, TaxPayScript::kArrowY}, {22, 40}, {0, 1}, {0.5f, 0.5f}});
   Label(m, "Low", "0%", 30, UiKit::kGreen, Centre({-265, -86}, {100, 40}));
   Label(m, "High", "50%", 30, UiKit::kRed, Centre({265, -86}, {100, 40}));
   UiKit::MakeButton(m, "StopButton", "停止!", UiKit::ButtonStyle::Primary, Centre({0, -175}, {420, 100}),
@@ -227,9 +231,15 @@ void BuildButton(Transform* console, const std::string& name, int32_t index, flo
   button->transform()->SetLocalScale({0.21f, 0.07f, 0.21f});
   // Each tier has its own kind of press.
   switch (tierIndex % 4) {
-    case 0: AddPress<ClickScript>(button, index); break;
-    case 1: AddPress<ClickScriptTM2>(button, index); break;
-    case 2: AddPress<ClickScriptTM2a>(button, index); break;
+    case 0:
+      AddPress<ClickScript>(button, index);
+      break;
+    case 1:
+      AddPress<ClickScriptTM2>(button, index);
+      break;
+    case 2:
+      AddPress<ClickScriptTM2a>(button, index);
+      break;
     default:
       button->transform()->SetLocalPosition({0, 0, 0.022f});
       AddPress<ClickScriptTM3>(button, index);
@@ -248,42 +258,42 @@ void BuildConsoleLabels(Transform* console) {
 }  // namespace
 
 void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& materials) {
-  const auto& specs = TradeMachines::All();
-  for (size_t i = 0; i < specs.size(); ++i) {
-    const TradeMachineSpec& spec = specs[i];
+  const auto& tiers = TradeMachines::All();
+  for (size_t i = 0; i < tiers.size(); ++i) {
+    const TradeMachineTier& model = tiers[i];
     GameManager::TradeMachine tier;
-    tier.name = spec.name;
-    tier.maxTradeAmount = spec.maxTradeAmount;
-    tier.camYDelta = spec.camYDelta;
+    tier.name = model.name;
+    tier.maxTradeAmount = model.maxTradeAmount;
+    tier.camYDelta = model.camYDelta;
 
     GameObject* machine = GameObject::Create("TradeMachine" + std::to_string(i), root);
     machine->transform()->SetLocalPosition(kMachinePosition);
     machine->transform()->SetLocalEulerAngles({0, kMachineYaw, 0});
     Transform* m = machine->transform();
     MakeBlock(m, "Base", {0, 0.029f, 0.36f}, {0.5f, 0.05f, 0.3f}, kGraphite);
-    MakeBlock(m, "Neck", {0, 0.2f + spec.camYDelta * 0.5f, 0.42f}, {0.12f, 0.34f + spec.camYDelta, 0.07f}, kGraphite);
+    MakeBlock(m, "Neck", {0, 0.2f + model.camYDelta * 0.5f, 0.42f}, {0.12f, 0.34f + model.camYDelta, 0.07f}, kGraphite);
 
     GameObject* mount = GameObject::Create("ScreenMount", m);
-    mount->transform()->SetLocalPosition({0, kScreenHeight + spec.camYDelta, kScreenDepth});
+    mount->transform()->SetLocalPosition({0, kScreenHeight + model.camYDelta, kScreenDepth});
     mount->transform()->SetLocalEulerAngles({kScreenPitch, 0, 0});
     Transform* s = mount->transform();
     float w = kScreenCanvas.x * kScreenScale;
     float h = kScreenCanvas.y * kScreenScale;
-    MakeBlock(s, "Housing", {0, 0, 0.13f}, {spec.width, h + 0.08f, 0.25f}, kGraphite);
-    MakeBlock(s, "TrimTop", {0, h * 0.5f + 0.045f, 0.05f}, {spec.width + 0.01f, 0.02f, 0.1f}, spec.accent);
-    MakeBlock(s, "TrimBottom", {0, -h * 0.5f - 0.045f, 0.05f}, {spec.width + 0.01f, 0.02f, 0.1f}, spec.accent);
+    MakeBlock(s, "Housing", {0, 0, 0.13f}, {model.width, h + 0.08f, 0.25f}, kGraphite);
+    MakeBlock(s, "TrimTop", {0, h * 0.5f + 0.045f, 0.05f}, {model.width + 0.01f, 0.02f, 0.1f}, model.accent);
+    MakeBlock(s, "TrimBottom", {0, -h * 0.5f - 0.045f, 0.05f}, {model.width + 0.01f, 0.02f, 0.1f}, model.accent);
     GameObject* glass = CreatePrimitive(PrimitiveType::Quad, "Glass", s, Color::Hex(0x0B0F1A));
     glass->transform()->SetLocalPosition({0, 0, -0.001f});
     glass->transform()->SetLocalScale({w, h, 1});
     glass->GetComponent<MeshRenderer>()->material().emission = Color::Hex(0x0A1020);
     GameObject* idle = MakeWorldCanvas(s, "IdleScreen", kScreenCanvas, kScreenScale);
     idle->transform()->SetLocalPosition({0, 0, -0.002f});
-    Label(idle->transform(), "Name", spec.name, 56, spec.accent, Centre({0, 30}, {600, 80}), true);
-    Label(idle->transform(), "Limit", "交易限额 $" + AbbrevationUtility::AbbreviateNumber(spec.maxTradeAmount), 34,
+    Label(idle->transform(), "Name", model.name, 56, model.accent, Centre({0, 30}, {600, 80}), true);
+    Label(idle->transform(), "Limit", "交易限额 $" + AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount), 34,
           UiKit::kMuted, Centre({0, -50}, {600, 50}));
 
-    GameObject* bidScreen = BuildBidScreen(s, spec);
-    GameObject* tradeScreen = BuildTradeScreen(s, spec, tier);
+    GameObject* bidScreen = BuildBidScreen(s, model);
+    GameObject* tradeScreen = BuildTradeScreen(s, model, tier);
     GameObject* taxScreen = BuildTaxScreen(s);
     for (GameObject* screen : {bidScreen, tradeScreen, taxScreen})
       screen->transform()->SetLocalPosition({0, 0, -0.004f});
@@ -291,8 +301,8 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
 
     GameObject* console = GameObject::Create("Console", m);
     console->transform()->SetLocalPosition({0, 0, -0.16f});
-    MakeBlock(console->transform(), "Deck", {0, 0.04f, 0}, {spec.width * 0.86f, 0.07f, 0.38f}, kGraphite);
-    MakeBlock(console->transform(), "Edge", {0, 0.04f, -0.2f}, {spec.width * 0.86f + 0.01f, 0.07f, 0.02f}, spec.accent);
+    MakeBlock(console->transform(), "Deck", {0, 0.04f, 0}, {model.width * 0.86f, 0.07f, 0.38f}, kGraphite);
+    MakeBlock(console->transform(), "Edge", {0, 0.04f, -0.2f}, {model.width * 0.86f + 0.01f, 0.07f, 0.02f}, model.accent);
     BuildButton(console->transform(), "BuyButton", 0, -0.2f, materials.buy, static_cast<int>(i));
     BuildButton(console->transform(), "SellButton", 1, 0.2f, materials.sell, static_cast<int>(i));
     BuildConsoleLabels(console->transform());

@@ -30,8 +30,8 @@ namespace {
 using Box = UiKit::Box;
 using Style = UiKit::ButtonStyle;
 
-constexpr int kHudSorting = 5;      // under the controller's menus
-constexpr int kPopupSorting = 20;   // over them
+constexpr int kHudSorting = 5;     // under the controller's menus
+constexpr int kPopupSorting = 20;  // over them
 
 std::function<void()> Call(void (UIManager::*fn)()) {
   return [fn] {
@@ -48,8 +48,8 @@ std::function<void()> Close(GameObject* popup) {
   };
 }
 
-Text* Caption(Transform* parent, const std::string& name, const std::string& text, int size, Color color, const Box& box,
-              bool bold = false) {
+Text* Caption(Transform* parent, const std::string& name, const std::string& text, int size, Color color,
+              const Box& box, bool bold = false) {
   Text* t = UiKit::MakeText(parent, name, text, size, color, box, bold);
   t->raycastTarget = false;
   return t;
@@ -83,7 +83,8 @@ void BuildTutorial(Transform* hud, UIManager& ui, const GameManager& gm) {
   }
   GameObject* closing = UiKit::MakePanel(tutorial->transform(), "Closing", {{0, 0}, {900, 260}}, UiKit::kPanel);
   Caption(closing->transform(), "Title", "太棒了!", UiKit::kTitle, UiKit::kGold, {{0, 50}, {860, 90}}, true);
-  Caption(closing->transform(), "Body", "低买高卖，赚够目标就能过关", UiKit::kBody, UiKit::kText, {{0, -45}, {860, 70}});
+  Caption(closing->transform(), "Body", "低买高卖，赚够目标就能过关", UiKit::kBody, UiKit::kText,
+          {{0, -45}, {860, 70}});
   closing->SetActive(false);
   script->tutorialTexts.emplace_back(closing);
 
@@ -100,7 +101,8 @@ void BuildTutorial(Transform* hud, UIManager& ui, const GameManager& gm) {
   }
   Sprite finger;
   finger.kind = SpriteKind::Finger;
-  Image* hand = UiKit::MakeImage(tutorial->transform(), "Finger", finger, Color::white(), {{540, 500}, {170, 170}, {0, 0}});
+  Image* hand =
+      UiKit::MakeImage(tutorial->transform(), "Finger", finger, Color::white(), {{540, 500}, {170, 170}, {0, 0}});
   hand->gameObject()->SetActive(false);
   script->finger = hand->rectTransform();
   tutorial->SetActive(false);
@@ -146,7 +148,8 @@ void BuildSettings(Transform* popups, UIManager& ui) {
     AudioSourceManager::Inst->MusicText = music->transform()->Find("Label")->gameObject()->GetComponent<Text>();
     AudioSourceManager::Inst->SetM();
   }
-  UiKit::MakeButton(p, "Privacy", "隐私政策", Style::Secondary, {{0, -570}, {640, 140}, {0.5f, 1}}, Call(&UIManager::Privacy));
+  UiKit::MakeButton(p, "Privacy", "隐私政策", Style::Secondary, {{0, -570}, {640, 140}, {0.5f, 1}},
+                    Call(&UIManager::Privacy));
 
   GameObject* adjust = UiKit::MakeGroup(p, "Adjust", {{0, -650}, {860, 420}, {0.5f, 1}, {0.5f, 1}});
   auto* panelScript = adjust->AddComponent<GameSettingsText>();
@@ -154,8 +157,8 @@ void BuildSettings(Transform* popups, UIManager& ui) {
   panelScript->Gold1 = Field(adjust->transform(), "Gold1", "设置金币", 20);
   panelScript->Day = Field(adjust->transform(), "Day", "设置天数", -110);
 
-  UiKit::MakeButton(p, "Close", "关闭", Style::Primary, {{0, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}},
-                    Close(settings));
+  UiKit::MakeButton(p, "Close", "关闭", Style::Primary,
+                    {{0, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, Close(settings));
   ui.settingObject = settings;
 }
 
@@ -173,21 +176,23 @@ void BuildReview(Transform* popups, UIManager& ui) {
   for (int i = 0; i < 5; ++i) {
     float x = -320 + 160.0f * static_cast<float>(i);
     int stars = i + 1;
-    Button* b = UiKit::MakeButton(p, "Star" + std::to_string(stars), "", Style::Secondary, {{x, 40}, {140, 140}}, [stars] {
-      if (UIManager::instance) UIManager::instance->StarCount(stars);
-    });
+    Button* b =
+        UiKit::MakeButton(p, "Star" + std::to_string(stars), "", Style::Secondary, {{x, 40}, {140, 140}}, [stars] {
+          if (UIManager::instance) UIManager::instance->StarCount(stars);
+        });
     b->gameObject()->GetComponent<Image>()->color = Color(0, 0, 0, 0);
     UiKit::MakeImage(b->transform(), "Off", star, UiKit::kPanelEdge, {{0, 0}, {120, 120}});
     Image* lit = UiKit::MakeImage(b->transform(), "Lit", star, UiKit::kGold, {{0, 0}, {120, 120}});
     lit->gameObject()->SetActive(false);
     ui.starsLit.emplace_back(lit->gameObject());
   }
-  Button* rate = UiKit::MakeButton(p, "Rate", "评分", Style::Primary, {{0, 250}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}},
+  Button* rate = UiKit::MakeButton(p, "Rate", "评分", Style::Primary,
+                                   {{0, 250}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}},
                                    Call(&UIManager::RateButton));
   rate->SetInteractable(false);
   ui.rateButton = rate;
-  UiKit::MakeButton(p, "Later", "以后再说", Style::Secondary, {{0, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}},
-                    Close(review));
+  UiKit::MakeButton(p, "Later", "以后再说", Style::Secondary,
+                    {{0, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, Close(review));
   ui.reviewMenuObject = review;
 }
 
@@ -205,7 +210,8 @@ void BuildInvest(Transform* popups, UIManager& ui) {
     std::function<void()> open;
   };
   const Kind kinds[] = {
-      {"RealEstate", "房产", [] {
+      {"RealEstate", "房产",
+       [] {
          if (!UIManager::instance) return;
          UIManager::instance->TurnUIOff();
          UIManager::instance->popUpOn = false;
@@ -222,15 +228,15 @@ void BuildInvest(Transform* popups, UIManager& ui) {
     mark->SetActive(false);
     ui.rentExclamations.emplace_back(mark);
   }
-  UiKit::MakeButton(p, "Close", "关闭", Style::Primary, {{0, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}},
-                    Close(invest));
+  UiKit::MakeButton(p, "Close", "关闭", Style::Primary,
+                    {{0, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, Close(invest));
   ui.investObject = invest;
 }
 
 // The floating result of each sale, and the bills that fly to the money counter.
 void BuildMoneyEffects(Transform* hud, Transform* popups, UIManager& ui) {
-  Text* result = UiKit::MakeText(hud, "TradeResult", "", UiKit::kNumber, UiKit::kGreen, {{0, 720}, {800, 96}, {0.5f, 0}},
-                                 true);
+  Text* result =
+      UiKit::MakeText(hud, "TradeResult", "", UiKit::kNumber, UiKit::kGreen, {{0, 720}, {800, 96}, {0.5f, 0}}, true);
   result->raycastTarget = false;
   result->outline = true;
   result->wrap = false;
@@ -260,14 +266,15 @@ void BuildOverlay(GameManager& gm) {
   GameObject* popups = UiKit::MakeCanvas("DeskPopups", kPopupSorting);
 
   int32_t selected = SelectedTier(gm);
-  GameObject* tip = BuildTip(hud->transform(), gm.tradeMachines.empty() ? nullptr : gm.tradeMachines[static_cast<size_t>(selected)].graph.Get());
+  GameObject* tip =
+      BuildTip(hud->transform(),
+               gm.tradeMachines.empty() ? nullptr : gm.tradeMachines[static_cast<size_t>(selected)].graph.Get());
   for (auto& tier : gm.tradeMachines)
     if (tier.graph) tier.graph->TutorialTip = tip;
 
   Button* promo = UiKit::MakeIconButton(hud->transform(), "XPromo", kIconGift, "更多游戏",
-                                        {{UiKit::kEdge + 70, 640}, {140, 140}, {0, 0}, {0.5f, 0.5f}}, [] {
-                                          Oru::PayManager::Instance().OpenMoreGame();
-                                        });
+                                        {{UiKit::kEdge + 70, 640}, {140, 140}, {0, 0}, {0.5f, 0.5f}},
+                                        [] { Oru::PayManager::Instance().OpenMoreGame(); });
   gm.xPromo = promo->gameObject();
 
   GameObject* gift = UiKit::MakeGroup(popups->transform(), "GiftCanvas");

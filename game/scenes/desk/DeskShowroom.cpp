@@ -16,8 +16,9 @@ namespace Desk {
 void BuildShowroom(Transform* root, int32_t offeredTier) {
   const auto& tiers = TradeMachines::All();
   if (tiers.empty()) return;
-  if (offeredTier < 0 || static_cast<size_t>(offeredTier) >= tiers.size()) offeredTier = static_cast<int32_t>(tiers.size()) - 1;
-  const TradeMachineSpec& spec = tiers[static_cast<size_t>(offeredTier)];
+  if (offeredTier < 0 || static_cast<size_t>(offeredTier) >= tiers.size())
+    offeredTier = static_cast<int32_t>(tiers.size()) - 1;
+  const TradeMachineTier& offer = tiers[static_cast<size_t>(offeredTier)];
 
   GameObject* showroom = GameObject::Create("Showroom", root);
   showroom->transform()->SetLocalPosition(kShowroomPosition);
@@ -26,10 +27,10 @@ void BuildShowroom(Transform* root, int32_t offeredTier) {
   GameObject* pedestal = CreatePrimitive(PrimitiveType::Cylinder, "Pedestal", s, Color::Hex(0xE8E8EE));
   pedestal->transform()->SetLocalPosition({0, 0.5f, 0});
   pedestal->transform()->SetLocalScale({0.8f, 0.5f, 0.8f});
-  GameObject* glow = CreatePrimitive(PrimitiveType::Cylinder, "Glow", s, spec.accent);
+  GameObject* glow = CreatePrimitive(PrimitiveType::Cylinder, "Glow", s, offer.accent);
   glow->transform()->SetLocalPosition({0, 1.01f, 0});
   glow->transform()->SetLocalScale({0.84f, 0.012f, 0.84f});
-  glow->GetComponent<MeshRenderer>()->material().emission = spec.accent * 0.6f;
+  glow->GetComponent<MeshRenderer>()->material().emission = offer.accent * 0.6f;
 
   // The offered machine, a little smaller than the desk's.
   GameObject* model = GameObject::Create("Model", s);
@@ -43,16 +44,19 @@ void BuildShowroom(Transform* root, int32_t offeredTier) {
   mount->transform()->SetLocalPosition({0, 0.78f, 0});
   mount->transform()->SetLocalEulerAngles({11.3f, 0, 0});
   float h = kScreenCanvas.y * kScreenScale;
-  MakeBlock(mount->transform(), "Housing", {0, 0, 0.13f}, {spec.width, h + 0.08f, 0.25f}, graphite);
-  MakeBlock(mount->transform(), "TrimTop", {0, h * 0.5f + 0.045f, 0.05f}, {spec.width + 0.01f, 0.02f, 0.1f}, spec.accent);
-  MakeBlock(mount->transform(), "TrimBottom", {0, -h * 0.5f - 0.045f, 0.05f}, {spec.width + 0.01f, 0.02f, 0.1f}, spec.accent);
+  MakeBlock(mount->transform(), "Housing", {0, 0, 0.13f}, {offer.width, h + 0.08f, 0.25f}, graphite);
+  MakeBlock(mount->transform(), "TrimTop", {0, h * 0.5f + 0.045f, 0.05f}, {offer.width + 0.01f, 0.02f, 0.1f},
+            offer.accent);
+  MakeBlock(mount->transform(), "TrimBottom", {0, -h * 0.5f - 0.045f, 0.05f}, {offer.width + 0.01f, 0.02f, 0.1f},
+            offer.accent);
   GameObject* screen = MakeWorldCanvas(mount->transform(), "Screen", kScreenCanvas, kScreenScale);
   screen->transform()->SetLocalPosition({0, 0, -0.002f});
   UiKit::MakeBackdrop(screen->transform(), "Bg", Color::Hex(0x0D1220))->raycastTarget = false;
   UiKit::MakeText(screen->transform(), "New", "新交易机", 56, UiKit::kText, {{0, 130}, {600, 80}}, true);
-  UiKit::MakeText(screen->transform(), "Name", spec.name, 64, spec.accent, {{0, 20}, {600, 90}}, true);
-  UiKit::MakeText(screen->transform(), "Limit", "交易限额 $" + AbbrevationUtility::AbbreviateNumber(spec.maxTradeAmount),
-                  48, UiKit::kGold, {{0, -100}, {600, 70}}, true);
+  UiKit::MakeText(screen->transform(), "Name", offer.name, 64, offer.accent, {{0, 20}, {600, 90}}, true);
+  UiKit::MakeText(screen->transform(), "Limit",
+                  "交易限额 $" + AbbrevationUtility::AbbreviateNumber(offer.maxTradeAmount), 48, UiKit::kGold,
+                  {{0, -100}, {600, 70}}, true);
 }
 
 }  // namespace Desk
