@@ -21,6 +21,9 @@ class MeshRenderer : public Behaviour {
     return *sharedMaterial;
   }
   bool castShadows = false;
+  // Drawn in layers, lowest first, whatever the depth: floors and rugs that lie under
+  // everything go below 0 so the painter's sort never puts them over what stands on them.
+  int sortingLayer = 0;
 
  private:
   bool ownMaterial_ = false;

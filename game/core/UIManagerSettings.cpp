@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/TutorialScript.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/DashboardManager.h"
 #include "game/services/CoreManager.h"
 #include "game/services/EventManager.h"
 #include "game/services/HapticsManager.h"
@@ -82,7 +83,7 @@ void UIManager::OpenStats() {
   if (weekDay == kWeekend) return;
   SetActive(stats, true);
   SetPopupOn();
-  // The catalogue panel (DashboardManager.Activate) joins here once the catalogue exists.
+  if (dashboardManager) dashboardManager->Activate();
 }
 
 void UIManager::OpenInvestMenu() {
@@ -99,11 +100,9 @@ void UIManager::UpdateRentExclamations() {
     SetActive(rentExclamations[i], CheckAvaialblePurchase(static_cast<int32_t>(i)));
 }
 
-// Affordable, not-owned items of a kind come from the possession catalogue; until it exists on
-// the scene there is nothing to mark.
+// Affordable items of the kind that the player does not own yet, from the possession catalogue.
 bool UIManager::CheckAvaialblePurchase(int32_t index) {
-  (void)index;
-  return false;
+  return dashboardManager && dashboardManager->CheckAvailableUpgradeByType(index);
 }
 
 void UIManager::RegisterNewPurchases(int32_t index) {

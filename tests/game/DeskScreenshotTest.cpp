@@ -2,6 +2,7 @@
 // that each frame shows real content.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -26,6 +27,13 @@ class DeskScreenshot : public ::testing::Test {
     h.Advance(1.0f);
     ASSERT_TRUE(h.Click("UI-6/Start/Play"));
   }
+  // Renders the frame and checks it holds a picture rather than a blank screen: a flat frame
+  // compresses to a few kilobytes.
+  void Shot(const std::string& name) {
+    ASSERT_TRUE(h.Screenshot(name));
+    const auto path = std::filesystem::path(FD_SCREENSHOT_DIR) / (name + ".png");
+    EXPECT_GT(std::filesystem::file_size(path), 15000u) << name;
+  }
   GameHarness h;
 };
 
@@ -34,37 +42,37 @@ TEST_F(DeskScreenshot, StartView) {
   h.prefs().SetInt("level", 2);
   h.Boot();
   h.Advance(1.5f);
-  EXPECT_TRUE(h.Screenshot("desk_start"));
+  Shot("desk_start");
 }
 
 TEST_F(DeskScreenshot, TradeStation) {
   Play(2, 100);
   h.Advance(4.0f);
-  EXPECT_TRUE(h.Screenshot("desk_trade"));
+  Shot("desk_trade");
 }
 
 TEST_F(DeskScreenshot, BidStation) {
   Play(4, 1000);
   h.Advance(1.5f);
-  EXPECT_TRUE(h.Screenshot("desk_bid"));
+  Shot("desk_bid");
 }
 
 TEST_F(DeskScreenshot, TaxStation) {
   Play(3, 1000);
   h.Advance(1.6f);
-  EXPECT_TRUE(h.Screenshot("desk_tax"));
+  Shot("desk_tax");
   h.ui().TaxStop();
   h.Advance(1.0f);
-  EXPECT_TRUE(h.Screenshot("desk_tax_result"));
+  Shot("desk_tax_result");
 }
 
 TEST_F(DeskScreenshot, ExchangeStation) {
   Play(5, 1000);
   h.Advance(1.2f);
-  EXPECT_TRUE(h.Screenshot("desk_exchange_card"));
+  Shot("desk_exchange_card");
   h.Hold({540, 900}, 2.0f);
   h.Advance(0.5f);
-  EXPECT_TRUE(h.Screenshot("desk_exchange"));
+  Shot("desk_exchange");
 }
 
 TEST_F(DeskScreenshot, WonDay) {
@@ -72,14 +80,14 @@ TEST_F(DeskScreenshot, WonDay) {
   h.Advance(1.6f);
   h.ui().TaxStop();
   h.Advance(5.0f);
-  EXPECT_TRUE(h.Screenshot("desk_won"));
+  Shot("desk_won");
 }
 
 TEST_F(DeskScreenshot, LostDay) {
   Play(2, 100);
   // Nothing bought: the chart reaches its right edge and the day is lost.
   h.Advance(45.0f);
-  EXPECT_TRUE(h.Screenshot("desk_lost"));
+  Shot("desk_lost");
 }
 
 }  // namespace

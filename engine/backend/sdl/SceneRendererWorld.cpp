@@ -59,6 +59,7 @@ void SceneRenderer::DrawWorld(Frame& f) {
   Matrix4x4 view = cam.viewMatrix();
   Vector3 eye = cam.transform()->position();
   DrawMeshes(f, view, eye);
+  world_.SetLayer(0);
   DrawSprites(f, view);
   DrawTextMeshes(f, view);
   DrawLines(f, view);
@@ -109,6 +110,7 @@ void SceneRenderer::DrawMeshes(Frame& f, const Matrix4x4& view, Vector3 eye) {
       anyInFront = anyInFront || viewPos_[i].z >= world_.nearClip();
     }
     if (!anyInFront) continue;
+    world_.SetLayer(mr->sortingLayer);
     Vector3 base{mat->color.r, mat->color.g, mat->color.b};
     Vector3 glow{mat->emission.r, mat->emission.g, mat->emission.b};
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {

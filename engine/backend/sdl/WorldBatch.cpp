@@ -20,6 +20,7 @@ Uint8 Mix(Uint8 a, Uint8 b, float t) {
 
 void WorldBatch::Begin(float fieldOfView, float nearClip, float farClip, float width, float height) {
   tanHalf_ = std::tan(std::clamp(fieldOfView, 1.0f, 179.0f) * kDeg2Rad * 0.5f);
+  layer_ = 0;
   width_ = width;
   height_ = height;
   aspect_ = width / height;
@@ -80,7 +81,8 @@ void WorldBatch::AddPolygon(SDL_Texture* texture, const ViewVertex* v, size_t co
     poly = a_.data();
     n = a_.size();
   }
-  Item item{depth, static_cast<uint32_t>(items_.size()), texture, static_cast<uint32_t>(vertices_.size()), 0, false};
+  Item item{layer_,
+            depth, static_cast<uint32_t>(items_.size()), texture, static_cast<uint32_t>(vertices_.size()), 0, false};
   SDL_Vertex first{}, prev{};
   for (size_t i = 0; i < n; ++i) {
     SDL_Vertex s{{0, 0}, poly[i].color, poly[i].uv};
@@ -100,7 +102,8 @@ void WorldBatch::AddPolygon(SDL_Texture* texture, const ViewVertex* v, size_t co
 void WorldBatch::AddScreen(SDL_Texture* texture, const SDL_Vertex* v, size_t count, float depth) {
   count -= count % 3;
   if (count == 0) return;
-  Item item{depth,
+  Item item{layer_,
+            depth,
             static_cast<uint32_t>(items_.size()),
             texture,
             static_cast<uint32_t>(vertices_.size()),
@@ -119,6 +122,7 @@ bool WorldBatch::Opaque(SDL_Texture* texture, const SDL_Vertex* v, size_t count)
 
 void WorldBatch::Flush(DrawList& out) {
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.order < b.order;
   });

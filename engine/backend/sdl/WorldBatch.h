@@ -28,6 +28,8 @@ class WorldBatch {
   // Triangles already on the screen (render coordinates).
   void AddScreen(SDL_Texture* texture, const SDL_Vertex* v, size_t count, float depth);
   void Flush(DrawList& out);
+  // Layer of the items added from now on; lower layers are drawn first whatever their depth.
+  void SetLayer(int layer) { layer_ = layer; }
 
   // Render coordinates of a view-space point in front of the near plane.
   bool Project(Vector3 view, SDL_FPoint& out) const;
@@ -43,6 +45,7 @@ class WorldBatch {
 
  private:
   struct Item {
+    int layer;
     float depth;
     uint32_t order;
     SDL_Texture* texture;
@@ -58,6 +61,7 @@ class WorldBatch {
   std::vector<Item> items_;
   std::vector<SDL_Vertex> sorted_;
   std::vector<ViewVertex> a_, b_;
+  int layer_ = 0;
 };
 
 }  // namespace engine

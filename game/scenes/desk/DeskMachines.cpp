@@ -302,7 +302,8 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     GameObject* console = GameObject::Create("Console", m);
     console->transform()->SetLocalPosition({0, 0, -0.16f});
     MakeBlock(console->transform(), "Deck", {0, 0.04f, 0}, {model.width * 0.86f, 0.07f, 0.38f}, kGraphite);
-    MakeBlock(console->transform(), "Edge", {0, 0.04f, -0.2f}, {model.width * 0.86f + 0.01f, 0.07f, 0.02f}, model.accent);
+    MakeBlock(console->transform(), "Edge", {0, 0.04f, -0.2f}, {model.width * 0.86f + 0.01f, 0.07f, 0.02f},
+              model.accent);
     BuildButton(console->transform(), "BuyButton", 0, -0.2f, materials.buy, static_cast<int>(i));
     BuildButton(console->transform(), "SellButton", 1, 0.2f, materials.sell, static_cast<int>(i));
     BuildConsoleLabels(console->transform());
