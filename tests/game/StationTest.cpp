@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -100,6 +101,8 @@ TEST_F(Stations, AllInFromDayEightWaitsForTheAd) {
   h.Advance(1.0f);
   EXPECT_EQ(gm().gameState, State::Bid) << "no trade before the reward";
   EXPECT_EQ(gm().bidToSetAfterAd, 999);
+  // The offer opens its publisher placement; the reward itself is not granted by it.
+  EXPECT_EQ(h.publisher().openedAds, (std::vector<std::string>{"home_kpra"}));
   gm().AllInAdResult(false);
   EXPECT_EQ(gm().gameState, State::Trade);
   EXPECT_EQ(gm().biddingAmount, 499);

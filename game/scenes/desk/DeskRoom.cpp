@@ -70,6 +70,8 @@ void BuildRoom(Transform* root) {
   GameObject* floor = CreatePrimitive(PrimitiveType::Plane, "Floor", r, kFloor);
   floor->transform()->SetLocalPosition({8.25f, 0, -14.15f});
   floor->transform()->SetLocalScale({1.05f, 1, 0.63f});
+  // Flat on the ground: drawn under everything standing on it.
+  floor->GetComponent<MeshRenderer>()->sortingLayer = -2;
   // The office: the wall behind the desk (seen by the trade view), the wall behind the exchange
   // machine and the side wall the end-of-day view looks toward.
   MakeBlock(r, "BackWall", {8.25f, 1.6f, -11.0f}, {10.5f, 3.2f, 0.1f}, kWall);
@@ -83,6 +85,7 @@ void BuildRoom(Transform* root) {
   GameObject* rug = CreatePrimitive(PrimitiveType::Cylinder, "Rug", r, Color::Hex(0x7A3B2E));
   rug->transform()->SetLocalPosition({kCharacterPosition.x, 0.005f, kCharacterPosition.z});
   rug->transform()->SetLocalScale({1.3f, 0.005f, 1.3f});
+  rug->GetComponent<MeshRenderer>()->sortingLayer = -1;
 
   // The desk under the trading machine, square to it.
   GameObject* desk = GameObject::Create("DeskTable", r);
