@@ -40,7 +40,6 @@ void SetActive(const Ref<GameObject>& go, bool active) {
   if (go) go->SetActive(active);
 }
 
-std::string Dollars(int64_t amount) { return "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(amount)); }
 
 std::string DayName(int32_t level) { return "day" + std::to_string(level); }
 
@@ -305,31 +304,31 @@ void UIManager::ResultWindow(bool success) {
 
   if (tradeProfitText) {
     ChangeTextColor(tradeProfitText.Get(), totalProfit);
-    tradeProfitText->text = Dollars(totalProfit);
+    tradeProfitText->text = AbbrevationUtility::Dollars(totalProfit);
   }
-  if (biddingAmountText) biddingAmountText->text = Dollars(gm ? gm->biddingAmount : 0);
+  if (biddingAmountText) biddingAmountText->text = AbbrevationUtility::Dollars(gm ? gm->biddingAmount : 0);
 
   const GameManager::GameState state = gm ? gm->gameState : GameManager::GameState::Trade;
   if (state == GameManager::GameState::Tax) {
-    if (biddingAmountText) biddingAmountText->text = Dollars(targetProfit);
+    if (biddingAmountText) biddingAmountText->text = AbbrevationUtility::Dollars(targetProfit);
     if (taxAmount) {
       taxAmount->color = Color::red();
-      taxAmount->text = Dollars(gm->taxPayedAmount);
+      taxAmount->text = AbbrevationUtility::Dollars(gm->taxPayedAmount);
     }
     if (taxExchangeHeaderText) taxExchangeHeaderText->text = "缴纳税费";
     teProfit = targetProfit + gm->taxPayedAmount;
   } else if (state == GameManager::GameState::Exchange) {
-    if (biddingAmountText) biddingAmountText->text = Dollars(targetProfit);
+    if (biddingAmountText) biddingAmountText->text = AbbrevationUtility::Dollars(targetProfit);
     if (taxAmount) {
       ChangeTextColor(taxAmount.Get(), gm->exchangeBalance);
-      taxAmount->text = Dollars(gm->exchangeBalance);
+      taxAmount->text = AbbrevationUtility::Dollars(gm->exchangeBalance);
     }
     if (taxExchangeHeaderText) taxExchangeHeaderText->text = "兑换收益";
     teProfit = targetProfit + gm->exchangeBalance;
   } else {
     if (taxAmount) {
       ChangeTextColor(taxAmount.Get(), totalProfit);
-      taxAmount->text = Dollars(totalProfit);
+      taxAmount->text = AbbrevationUtility::Dollars(totalProfit);
     }
     if (taxExchangeHeaderText) taxExchangeHeaderText->text = "收益";
     teProfit = bidMoney;
@@ -337,13 +336,13 @@ void UIManager::ResultWindow(bool success) {
 
   if (dayText) dayText->text = DayText(level) + " ";
   if (!success) {
-    if (totalProfitText) totalProfitText->text = Dollars(bidMoney);
-    if (rewardButtonLoseText) rewardButtonLoseText->text = " 获得 +" + Dollars(bidMoney);
+    if (totalProfitText) totalProfitText->text = AbbrevationUtility::Dollars(bidMoney);
+    if (rewardButtonLoseText) rewardButtonLoseText->text = " 获得 +" + AbbrevationUtility::Dollars(bidMoney);
     failRewardMoney = bidMoney;
   }
   if (totalProfitText) {
     ChangeTextColor(totalProfitText.Get(), teProfit);
-    totalProfitText->text = Dollars(teProfit);
+    totalProfitText->text = AbbrevationUtility::Dollars(teProfit);
   }
   if (continueButtonText) continueButtonText->text = success ? "下一天" : "再次尝试";
 

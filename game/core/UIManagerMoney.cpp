@@ -36,7 +36,6 @@ void SetActive(const Ref<GameObject>& go, bool active) {
 }
 
 std::string Abbr(double v) { return AbbrevationUtility::AbbreviateNumber(v); }
-std::string Dollars(int64_t amount) { return "$" + Abbr(static_cast<double>(amount)); }
 
 // Cash never wraps around: a sum beyond the 64-bit range stops at its end.
 int64_t SaturatingAdd(int64_t a, int64_t b) {
@@ -236,8 +235,8 @@ void UIManager::SpendBitcoin(double amount) {
 }
 
 void UIManager::SetMoneyText() {
-  if (moneyText) moneyText->text = Dollars(longMoney);
-  if (bidText) bidText->text = "持有:" + Dollars(bidMoney);
+  if (moneyText) moneyText->text = AbbrevationUtility::Dollars(longMoney);
+  if (bidText) bidText->text = "持有:" + AbbrevationUtility::Dollars(bidMoney);
   if (btcAmount) btcAmount->text = myBTC > 999 ? Abbr(myBTC) : NumberFormat::Fixed2(myBTC);
 }
 
@@ -273,7 +272,7 @@ void UIManager::SetTargetProfit() {
   targetProfit = TruncateToInt64(drawn);
   if (level == 1) targetProfit = 35;
 
-  if (targetText) targetText->text = "赚取 " + Dollars(targetProfit) + " 收益!";
+  if (targetText) targetText->text = "赚取 " + AbbrevationUtility::Dollars(targetProfit) + " 收益!";
   if (profitText) {
     profitText->text = "目标:+$0/" + Abbr(static_cast<double>(targetProfit));
     profitText->color = Color::white();
@@ -334,7 +333,7 @@ void UIManager::CollectMoneyEffectBitcoin() {
 }
 
 void UIManager::UpdateTotalMoneyText() {
-  if (totalProfitText) totalProfitText->text = Dollars(teProfit);
+  if (totalProfitText) totalProfitText->text = AbbrevationUtility::Dollars(teProfit);
 }
 
 void UIManager::ShowFreeMoneyRewardButton(bool show) {
@@ -342,7 +341,7 @@ void UIManager::ShowFreeMoneyRewardButton(bool show) {
   const bool adLoaded = AdManager::instance && AdManager::instance->hasRewarded;
   if (show && available && adLoaded && menuSelect == MenuSelect::start) {
     SetActive(getFreeMoney, true);
-    if (freeMoneyText) freeMoneyText->text = Dollars(freeMoneyRewardAmount);
+    if (freeMoneyText) freeMoneyText->text = AbbrevationUtility::Dollars(freeMoneyRewardAmount);
   } else {
     SetActive(getFreeMoney, false);
   }
@@ -359,7 +358,7 @@ void UIManager::CheckTradeMachineUpgrade() {
   SetPopupOn();
   Invoke("ShowUpgradePopUp", 0.75f, [this] { ShowUpgradePopUp(); });
   if (tradeUpgradeText)
-    tradeUpgradeText->text = "提高交易限额至 " + Dollars(GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0);
+    tradeUpgradeText->text = "提高交易限额至 " + AbbrevationUtility::Dollars(GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0);
 }
 
 void UIManager::ShowUpgradePopUp() {

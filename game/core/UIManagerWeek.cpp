@@ -48,7 +48,7 @@ void UIManager::ShowRentCollectionWindow() {
   Vek::EventManager::eventManager.DispatchEvent("OPENYUANS");
   rentCollected = false;
   if (rentCollectAmount)
-    rentCollectAmount->text = "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(WeeklyRent(dashboardManager)));
+    rentCollectAmount->text = AbbrevationUtility::Dollars(WeeklyRent(dashboardManager));
   if (!rentWindow) return;
   rentWindow->SetActive(true);
   // The pop-up panel is the window's second child.
@@ -90,7 +90,7 @@ void UIManager::CollectIncreasedWeeklyIncome() {
 
 void UIManager::CountRentMoneyUp() {
   if (rentCollectAmount)
-    rentCollectAmount->text = "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(increasedRentMoney));
+    rentCollectAmount->text = AbbrevationUtility::Dollars(increasedRentMoney);
 }
 
 void UIManager::FinishIncreasedRentCollection() {

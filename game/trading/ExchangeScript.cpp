@@ -19,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-std::string Dollars(int64_t amount) { return "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(amount)); }
 
 void SetActive(const Ref<GameObject>& go, bool active) {
   if (go) go->SetActive(active);
@@ -125,7 +124,7 @@ Routine ExchangeScript::ChangeRateAsync() {
     dollarAmount = static_cast<int64_t>(std::floor(rate * static_cast<float>(euroAmount)));
     if (dollarText) {
       dollarText->color = rate >= 1 ? Color::green() : Color::red();
-      dollarText->text = Dollars(dollarAmount);
+      dollarText->text = AbbrevationUtility::Dollars(dollarAmount);
     }
     SetGauge();
     co_await NextFrame{};
@@ -174,7 +173,7 @@ void ExchangeScript::WithdrawMoney() {
   if (moneyCount < kBillCount) {
     ++moneyCount;
     GameObject* bill = money && dispenser ? money(dispenser.Get()) : nullptr;
-    if (resultMoney) resultMoney->text = Dollars(static_cast<int64_t>(moneyCount) * (dollarAmount / 10));
+    if (resultMoney) resultMoney->text = AbbrevationUtility::Dollars(static_cast<int64_t>(moneyCount) * (dollarAmount / 10));
     if (bill) {
       bills_.emplace_back(bill);
       Transform& t = *bill->transform();
@@ -188,6 +187,6 @@ void ExchangeScript::WithdrawMoney() {
     if (HapticsManager::instance) HapticsManager::instance->HapticMoneyWithdraw();
     return;
   }
-  if (resultMoney) resultMoney->text = Dollars(dollarAmount);
+  if (resultMoney) resultMoney->text = AbbrevationUtility::Dollars(dollarAmount);
   if (GameManager::instance) GameManager::instance->ExchangeComplete(dollarAmount, dollarAmount - euroAmount);
 }

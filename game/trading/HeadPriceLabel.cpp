@@ -13,5 +13,5 @@ void HeadPriceLabel::LateUpdate() {
   int64_t price = UIManager::instance->currentPrice;
   if (price == shown_) return;
   shown_ = price;
-  text->text = "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(price));
+  text->text = AbbrevationUtility::Dollars(price);
 }
