@@ -135,7 +135,9 @@ InputField* Field(Transform* parent, const std::string& name, const std::string&
 
 void BuildSettings(Transform* popups, UIManager& ui) {
   GameObject* panel = nullptr;
-  GameObject* settings = Popup(popups, "Settings", {940, 1380}, &panel);
+  // The adjustment fields take the lower half only in debug builds; otherwise the panel is shorter.
+  bool debug = GameManager::ComputeGameDebugText();
+  GameObject* settings = Popup(popups, "Settings", {940, debug ? 1380.0f : 960.0f}, &panel);
   Transform* p = panel->transform();
   Caption(p, "Title", "设置", UiKit::kTitle, UiKit::kText, {{0, -90}, {880, 100}, {0.5f, 1}}, true);
   Button* haptics = UiKit::MakeButton(p, "Vibration", "震动  开", Style::Secondary, {{0, -250}, {640, 140}, {0.5f, 1}},
