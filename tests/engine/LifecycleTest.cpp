@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 
 using namespace engine;
@@ -183,6 +184,45 @@ TEST_F(LifecycleTest, SetParentKeepsWorldPose) {
   EXPECT_NEAR(lp.x, -1.0f, 1e-4);
   EXPECT_NEAR(lp.y, -1.0f, 1e-4);
   EXPECT_NEAR(lp.z, -0.5f, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+class Coin : public Behaviour {
+ public:
+  int value = 0;
+  int valueInAwake = -1;
+  Vector3 positionInAwake{};
+  void Awake() override {
+    valueInAwake = value;
+    positionInAwake = transform()->position();
+  }
+};
+
+TEST(PrefabTest, InstantiateRunsTheBuilderAndPlacesTheCopyBeforeAwake) {
+  Engine eng;
+  Prefab coin([](Transform* parent) {
+    GameObject* go = GameObject::Create("Coin", parent);
+    go->AddComponent<Coin>()->value = 5;
+    GameObject::Create("Face", go->transform());
+    return go;
+  }, "Coin");
+  auto* holder = GameObject::Create("Holder");
+  holder->transform()->SetPosition({10, 0, 0});
+  GameObject* a = Instantiate(coin, holder->transform(), {1, 2, 3}, Quaternion::Euler(0, 90, 0));
+  GameObject* b = coin(holder->transform());
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a, b);
+  EXPECT_EQ(holder->transform()->childCount(), 2);
+  EXPECT_NE(a->transform()->Find("Face"), nullptr);
+  Coin* c = a->GetComponent<Coin>();
+  EXPECT_EQ(c->valueInAwake, 5);
+  EXPECT_NEAR(c->positionInAwake.x, 1, 1e-4);
+  EXPECT_NEAR(c->positionInAwake.z, 3, 1e-4);
+  EXPECT_NEAR(a->transform()->localPosition().x, -9, 1e-4);
+  EXPECT_EQ(Instantiate(Prefab{}, nullptr), nullptr);
 }
 
 }  // namespace
