@@ -13,6 +13,7 @@
 #if __has_include("engine/backend/sdl/Offscreen.h")
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/SdlTextMeasurer.h"
 #define FD_HARNESS_HAS_OFFSCREEN 1
 #endif
 
@@ -21,6 +22,14 @@ using namespace engine;
 namespace {
 LogLevel g_previousLevel = LogLevel::Info;
 int g_liveHarnesses = 0;
+
+#ifdef FD_HARNESS_HAS_OFFSCREEN
+// Opened once per test process and never closed: fonts outlive every harness.
+FontLibrary& Fonts() {
+  static FontLibrary* fonts = new FontLibrary();
+  return *fonts;
+}
+#endif
 }  // namespace
 
 GameHarness::GameHarness() { Init(nullptr); }
@@ -55,6 +64,10 @@ void GameHarness::Init(const std::string* storedPrefs) {
   auto audio = std::make_unique<NullAudioDevice>();
   audio_ = audio.get();
   engine_->SetAudio(std::move(audio));
+#ifdef FD_HARNESS_HAS_OFFSCREEN
+  // Texts are measured with the game's font, as in the program, so layouts match what is drawn.
+  if (Fonts().ok()) engine_->SetTextMeasurer(std::make_unique<SdlTextMeasurer>(Fonts()));
+#endif
   driver_ = std::make_unique<HeadlessDriver>(*engine_);
 
   toastConnection_ = HintPanel::Shown().Connect([this](const std::string& s) { toasts_.push_back(s); });
@@ -122,9 +135,7 @@ bool GameHarness::ScreenshotTo(const std::string& path) {
 #ifdef FD_HARNESS_HAS_OFFSCREEN
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  // Opened once per test process and never closed: fonts outlive every harness.
-  static FontLibrary* fonts = new FontLibrary();
-  return Offscreen::RenderToPng(*engine_, *fonts, kScreenshotWidth, kScreenshotHeight, path);
+  return Offscreen::RenderToPng(*engine_, Fonts(), kScreenshotWidth, kScreenshotHeight, path);
 #else
   Log::Warn("screenshot " + path + " skipped: this build has no offscreen renderer");
   return false;
