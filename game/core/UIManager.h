@@ -413,4 +413,6 @@ class UIManager : public engine::Behaviour {
   // Fill animation after each sale: steps left and the size of one step.
   int32_t fillStepsLeft_ = 0;
   float fillStep_ = 0;
+  // Frame of the animation's first step; that frame's update takes no second step.
+  int64_t fillStartFrame_ = -1;
 };

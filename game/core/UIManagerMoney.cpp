@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -168,6 +169,7 @@ void UIManager::FillImage() {
     target = totalProfit >= targetProfit ? 1.0f : 0.0f;
   fillStep_ = (target - fillImage->fillAmount) / static_cast<float>(kFillFrames);
   fillStepsLeft_ = kFillFrames;
+  fillStartFrame_ = Time::frameCount();
   StepFillAnimation();
 }
 
@@ -190,7 +192,9 @@ void UIManager::UpdateBuyButtonState() {
 }
 
 void UIManager::Update() {
-  StepFillAnimation();
+  // A sale pressed on the desk is handled before the updates of its frame, which already had
+  // its step; the next one belongs to the next frame.
+  if (Time::frameCount() != fillStartFrame_) StepFillAnimation();
   UpdateBuyButtonState();
 }
 

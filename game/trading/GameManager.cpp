@@ -245,6 +245,9 @@ void GameManager::DelayTradeComplete() {
   if (Level() <= 1000) {
     if (UI()) UI()->EndGame(true);
   } else {
+    // The tax station stakes the target anew; the purse the trade earned goes back to the cash
+    // first, or the stake and the day's trading profit would be lost.
+    if (UI()) UI()->ResetBidMoney();
     ChangeState(GameState::Tax);
   }
 }

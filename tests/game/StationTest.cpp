@@ -2,10 +2,12 @@
 // the camera arriving at the trade screen, winning and losing the day.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/trading/BidScript.h"
 #include "game/trading/CameraScript.h"
@@ -189,6 +191,9 @@ TEST_P(AfterTheTrade, WonTradeEndsTheDayOrGoesOnToTax) {
     EXPECT_EQ(gm().gameState, State::Tax);
     EXPECT_TRUE(gm().screens[2]->activeSelf());
     EXPECT_EQ(gm().taxPayScript->moneyAmount, 10);
+    // The traded purse (stake 2000 + profit 20) is back in the cash before the target is staked.
+    EXPECT_EQ(ui().longMoney, 4000 + 20 - 10);
+    EXPECT_EQ(ui().bidMoney, 10);
   } else {
     EXPECT_EQ(gm().gameState, State::Trade);
   }
@@ -241,5 +246,58 @@ TEST_F(Stations, LeavingTheTradeRestoresTheSharedButtonColours) {
   EXPECT_EQ(gm().buyButtonMat->color, green);
   EXPECT_EQ(gm().sellButtonMat->color, red);
 }
+
+}  // namespace
+
+namespace {
+
+// How a sale reaches the controller: a press on the desk button (handled before the frame's
+// updates) or a call between frames, as the chart's own sale at its right edge is.
+struct FillCase {
+  const char* name;
+  bool deskPress;
+  int stepsWhenDone;  // fill steps taken when the sale's action has returned
+  friend void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FillAfterSale : public TradingDay, public testing::WithParamInterface<FillCase> {
+ protected:
+  void Sell() {
+    if (GetParam().deskPress)
+      ASSERT_TRUE(h.Click("Desk/TradeMachine0/Console/SellButtonHolder/SellButton"));
+    else
+      ASSERT_TRUE(ui().ClickButton(1));
+  }
+};
+
+// The fill bar moves toward the day's share of the target in 25 equal steps, one per frame,
+// the first at the sale itself, however the sale came in.
+TEST_P(FillAfterSale, FillsInTwentyFiveFramesFromTheSale) {
+  Boot(2, 100);
+  ui().PlayGame();
+  ASSERT_TRUE(h.RunUntil([&] { return ui().tradeScreenReady && chart().FlowRunning(); }, 3));
+  ui().targetProfit = 100;
+  chart().StopFlow();
+  ui().SetBuyPrice(20);
+  ASSERT_TRUE(ui().ClickButton(0));
+  ui().SetSellPrice(40);
+  ASSERT_EQ(ui().fillImage->fillAmount, 0.0f);
+  Sell();
+  ASSERT_EQ(ui().totalProfit, 20);
+  const float step = 0.2f / 25;
+  int steps = GetParam().stepsWhenDone;
+  EXPECT_NEAR(ui().fillImage->fillAmount, steps * step, 1e-5f);
+  while (steps < 25) {
+    h.Frames(1);
+    ++steps;
+    ASSERT_NEAR(ui().fillImage->fillAmount, steps * step, 1e-5f) << "after step " << steps;
+  }
+  h.Frames(5);
+  EXPECT_NEAR(ui().fillImage->fillAmount, 0.2f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FillAfterSale,
+                         testing::Values(FillCase{"DeskPress", true, 2}, FillCase{"BetweenFrames", false, 1}),
+                         [](const testing::TestParamInfo<FillCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
