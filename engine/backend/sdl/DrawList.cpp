@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -61,6 +62,11 @@ void DrawList::Flush() {
   for (const Command& c : commands_) {
     switch (c.kind) {
       case Kind::Geometry:
+        if (direct_ && !c.texture && !c.blend) {
+          // What the renderer has queued must land first.
+          SDL_RenderFlush(renderer_);
+          if (FillDirect(c)) break;
+        }
         if (!c.texture) blendMode(c.blend);
         SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.first, c.count, indices_.data(), c.count);
         break;
@@ -78,6 +84,58 @@ void DrawList::Flush() {
     }
   }
   Clear();
+}
+
+namespace {
+
+// Fills the pixels whose centres lie inside the triangle (top-left rule, as rasterisers do), so
+// triangles that share an edge neither overlap nor leave a crack.
+void FillTriangle(SDL_Surface* s, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, uint32_t pixel) {
+  if (a.y > b.y) std::swap(a, b);
+  if (b.y > c.y) std::swap(b, c);
+  if (a.y > b.y) std::swap(a, b);
+  if (c.y - a.y <= 0) return;
+  int y0 = std::max(0, static_cast<int>(std::ceil(a.y - 0.5f)));
+  int y1 = std::min(s->h, static_cast<int>(std::ceil(c.y - 0.5f)));
+  auto xAt = [](SDL_FPoint p, SDL_FPoint q, float y) { return p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y); };
+  for (int y = y0; y < y1; ++y) {
+    float yc = static_cast<float>(y) + 0.5f;
+    float xl = xAt(a, c, yc);
+    float xr = yc < b.y ? (b.y > a.y ? xAt(a, b, yc) : b.x) : (c.y > b.y ? xAt(b, c, yc) : b.x);
+    if (xl > xr) std::swap(xl, xr);
+    int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
+    int x1 = std::min(s->w, static_cast<int>(std::ceil(xr - 0.5f)));
+    if (x1 <= x0) continue;
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+    std::fill(row + x0, row + x1, pixel);
+  }
+}
+
+bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+}  // namespace
+
+bool DrawList::FillDirect(const Command& c) {
+  if (direct_->format->BytesPerPixel != 4) return false;
+  const SDL_Vertex* v = vertices_.data() + c.first;
+  for (int i = 0; i + 2 < c.count; i += 3)
+    if (!SameColour(v[i].color, v[i + 1].color) || !SameColour(v[i].color, v[i + 2].color)) return false;
+  // Render coordinates to surface pixels, as the renderer maps them (logical size and scale).
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect vp{};
+  SDL_RenderGetViewport(renderer_, &vp);
+  auto map = [&](SDL_FPoint p) {
+    return SDL_FPoint{(p.x + static_cast<float>(vp.x)) * sx, (p.y + static_cast<float>(vp.y)) * sy};
+  };
+  bool locked = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
+  for (int i = 0; i + 2 < c.count; i += 3) {
+    SDL_Color col = v[i].color;
+    FillTriangle(direct_, map(v[i].position), map(v[i + 1].position), map(v[i + 2].position),
+                 SDL_MapRGB(direct_->format, col.r, col.g, col.b));
+  }
+  if (locked) SDL_UnlockSurface(direct_);
+  return true;
 }
 
 void DrawList::Clear() {

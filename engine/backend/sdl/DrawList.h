@@ -21,6 +21,10 @@ class DrawList {
 
   void Flush();
   void Clear();
+  // A software surface that is the renderer's current target: opaque flat-coloured triangles are
+  // then filled straight into its pixels, several times faster than the software renderer's
+  // geometry path; everything else still goes through the renderer, in order. Null to stop.
+  void SetDirectTarget(SDL_Surface* surface) { direct_ = surface; }
   bool empty() const { return commands_.empty(); }
   size_t vertexCount() const { return vertices_.size(); }
   size_t commandCount() const { return commands_.size(); }
@@ -41,6 +45,9 @@ class DrawList {
   std::vector<SDL_Vertex> vertices_;
   std::vector<Command> commands_;
   std::vector<int> indices_;  // 0, 1, 2, ...
+  SDL_Surface* direct_ = nullptr;
+  // Fills the command's triangles into direct_; false (nothing drawn) when they are not all flat.
+  bool FillDirect(const Command& c);
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ void Offscreen::Render(Engine& engine, FontLibrary& fonts) {
   if (!renderer_) return;
   if (!scene_ || sceneFonts_ != &fonts) {
     scene_ = std::make_unique<SceneRenderer>(renderer_, fonts);
+    scene_->SetDirectSurface(surface_);
     sceneFonts_ = &fonts;
   }
   scene_->Render(engine);

@@ -60,6 +60,9 @@ class SceneRenderer {
   ShapeCache& shapeCache() { return shapes_; }
   SdlTextMeasurer& measurer() { return measurer_; }
   SDL_Renderer* renderer() const { return renderer_; }
+  // The software surface the renderer draws into, when there is one: flat opaque triangles are
+  // filled there directly (see DrawList::SetDirectTarget).
+  void SetDirectSurface(SDL_Surface* surface) { draw_.SetDirectTarget(surface); }
 
  private:
   struct Frame {
