@@ -200,6 +200,7 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
     if (r.screenshot) WriteScreenshot(e, fonts, NextScreenshotPath(dataDir), out);
     if (!window.minimised()) {
       window.BeginFrame();
+      renderer.SetDirectSurface(window.softwareSurface());
       renderer.Render(e);
       window.Present();
     }

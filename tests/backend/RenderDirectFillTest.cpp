@@ -92,3 +92,35 @@ TEST(RenderDirectFillTest, SharedEdgesLeaveNoCrackAndCoverExactlyTheSquare) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a letterboxed logical size, a triangle reaching past the logical screen fills only the
+// viewport: the bars stay as they were.
+TEST(RenderDirectFillTest, KeepsToTheViewportOfALetterboxedTarget) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer);
+  SDL_RenderSetLogicalSize(renderer, 50, 100);  // a 50 x 100 screen shown in the middle 50 columns
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  DrawList list(renderer);
+  list.SetDirectTarget(surface);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Vertex huge[3] = {{{-500, -500}, white, {}}, {{500, -500}, white, {}}, {{0, 900}, white, {}}};
+  list.Triangles(nullptr, huge, 3);
+  list.Flush();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      uint32_t p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch)[x] & 0xFFFFFF;
+      if (p != 0xFFFFFF) continue;
+      (x >= 75 && x < 125 ? inside : outside)++;
+    }
+  EXPECT_EQ(inside, 50 * 100);
+  EXPECT_EQ(outside, 0);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace

@@ -90,21 +90,21 @@ namespace {
 
 // Fills the pixels whose centres lie inside the triangle (top-left rule, as rasterisers do), so
 // triangles that share an edge neither overlap nor leave a crack.
-void FillTriangle(SDL_Surface* s, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, uint32_t pixel) {
+void FillTriangle(SDL_Surface* s, const SDL_Rect& clip, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, uint32_t pixel) {
   if (a.y > b.y) std::swap(a, b);
   if (b.y > c.y) std::swap(b, c);
   if (a.y > b.y) std::swap(a, b);
   if (c.y - a.y <= 0) return;
-  int y0 = std::max(0, static_cast<int>(std::ceil(a.y - 0.5f)));
-  int y1 = std::min(s->h, static_cast<int>(std::ceil(c.y - 0.5f)));
+  int y0 = std::max(clip.y, static_cast<int>(std::ceil(a.y - 0.5f)));
+  int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(c.y - 0.5f)));
   auto xAt = [](SDL_FPoint p, SDL_FPoint q, float y) { return p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y); };
   for (int y = y0; y < y1; ++y) {
     float yc = static_cast<float>(y) + 0.5f;
     float xl = xAt(a, c, yc);
     float xr = yc < b.y ? (b.y > a.y ? xAt(a, b, yc) : b.x) : (c.y > b.y ? xAt(b, c, yc) : b.x);
     if (xl > xr) std::swap(xl, xr);
-    int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
-    int x1 = std::min(s->w, static_cast<int>(std::ceil(xr - 0.5f)));
+    int x0 = std::max(clip.x, static_cast<int>(std::ceil(xl - 0.5f)));
+    int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(xr - 0.5f)));
     if (x1 <= x0) continue;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
     std::fill(row + x0, row + x1, pixel);
@@ -128,10 +128,17 @@ bool DrawList::FillDirect(const Command& c) {
   auto map = [&](SDL_FPoint p) {
     return SDL_FPoint{(p.x + static_cast<float>(vp.x)) * sx, (p.y + static_cast<float>(vp.y)) * sy};
   };
+  // Only the viewport is drawn on, as the renderer clips: the letterbox bars stay clear.
+  SDL_Rect clip{static_cast<int>(std::lround(static_cast<float>(vp.x) * sx)),
+                static_cast<int>(std::lround(static_cast<float>(vp.y) * sy)),
+                static_cast<int>(std::lround(static_cast<float>(vp.w) * sx)),
+                static_cast<int>(std::lround(static_cast<float>(vp.h) * sy))};
+  SDL_Rect whole{0, 0, direct_->w, direct_->h};
+  if (!SDL_IntersectRect(&clip, &whole, &clip)) return true;
   bool locked = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
   for (int i = 0; i + 2 < c.count; i += 3) {
     SDL_Color col = v[i].color;
-    FillTriangle(direct_, map(v[i].position), map(v[i + 1].position), map(v[i + 2].position),
+    FillTriangle(direct_, clip, map(v[i].position), map(v[i + 1].position), map(v[i + 2].position),
                  SDL_MapRGB(direct_->format, col.r, col.g, col.b));
   }
   if (locked) SDL_UnlockSurface(direct_);

@@ -209,4 +209,11 @@ void SdlWindow::BeginFrame() {
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
 
+SDL_Surface* SdlWindow::softwareSurface() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+  // The same surface the software renderer draws into; fetched each frame, as a resize replaces it.
+  return SDL_GetWindowSurface(window_);
+}
+
 }  // namespace engine

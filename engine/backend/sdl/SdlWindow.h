@@ -10,6 +10,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace engine {
@@ -42,6 +43,9 @@ class SdlWindow {
   // Maps a window point (SDL's window coordinates, origin top left) to the logical screen
   // (origin bottom left) for a window of windowW x windowH showing the screen letterboxed.
   // A point on the bars gives inside = false and the nearest point of the screen.
+  // The window's pixels when it is drawn by SDL's software renderer (the renderer draws into
+  // them); null for a GPU renderer.
+  SDL_Surface* softwareSurface() const;
   static Vector2 WindowToLogical(int windowW, int windowH, float x, float y, bool& inside);
   // The engine key for an SDL key code; KeyCode::None for keys the game does not use.
   static KeyCode MapKey(int sdlKey);
