@@ -19,6 +19,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
 #include "engine/tween/Tween.h"
@@ -93,7 +94,7 @@ class UIManager : public engine::Behaviour {
   static engine::Signal<int64_t> OnRewardComplete;
 
   // A template object (a possession shown in a gift showcase): builds a copy under a parent.
-  using Template = std::function<engine::GameObject*(engine::Transform* parent)>;
+  using Template = engine::Prefab;  // built with Instantiate semantics: Awake after the builder
 
   static UIManager* instance;
 

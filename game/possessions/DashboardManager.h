@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "game/core/Consts.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class Transform;
 class DashboardManager : public engine::Behaviour {
  public:
   using RentableItemType = Zed::Constants::Consts::RentableItemType;
-  using Template = std::function<engine::GameObject*(engine::Transform* parent)>;
+  using Template = engine::Prefab;  // built with Instantiate semantics: Awake after the builder
 
   engine::Ref<engine::GameObject> exclamationRealEstate;
   engine::Ref<engine::GameObject> exclamationShop;

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
@@ -28,7 +29,7 @@ class ExchangeScript : public engine::Behaviour {
  public:
   enum class GameState : int32_t { InsertCard = 0, Exchange = 1, Complete = 2 };
   // Builds one dispensed bill under the given parent.
-  using Template = std::function<engine::GameObject*(engine::Transform* parent)>;
+  using Template = engine::Prefab;  // built with Instantiate semantics: Awake after the builder
 
   engine::Ref<engine::Image> green;
   engine::Ref<engine::Image> red;

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ class GameManager : public engine::Behaviour {
   };
 
   // Builds a copy of a template under the given parent (the gift shown in the showcase).
-  using Template = std::function<engine::GameObject*(engine::Transform* parent)>;
+  using Template = engine::Prefab;  // built with Instantiate semantics: Awake after the builder
 
   static GameManager* instance;
 
