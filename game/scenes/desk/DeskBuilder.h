@@ -9,6 +9,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "engine/ui/TextAnchor.h"
+#include "game/scenes/UiKit.h"
 
 namespace engine {
 class GameObject;
@@ -66,6 +68,14 @@ struct ButtonMaterials {
 // A world-space canvas under `parent`, `size` pixels, `scale` world units per pixel.
 engine::GameObject* MakeWorldCanvas(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                     float scale);
+// Placement boxes on a screen canvas, by the corner or centre they hang from.
+inline UiKit::Box TopLeft(engine::Vector2 pos, engine::Vector2 size) { return {pos, size, {0, 1}, {0, 1}}; }
+inline UiKit::Box TopRight(engine::Vector2 pos, engine::Vector2 size) { return {pos, size, {1, 1}, {1, 1}}; }
+inline UiKit::Box Centre(engine::Vector2 pos, engine::Vector2 size) { return {pos, size, {0.5f, 0.5f}, {0.5f, 0.5f}}; }
+// A one-line caption on a machine screen: no wrapping, no presses.
+engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
+                    engine::Color color, const UiKit::Box& box, bool bold = false,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 // A cube with a colour (and a box collider when `pressable`).
 engine::GameObject* MakeBlock(engine::Transform* parent, const std::string& name, engine::Vector3 localPosition,
                               engine::Vector3 size, engine::Color color, bool pressable = false);

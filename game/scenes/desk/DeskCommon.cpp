@@ -5,11 +5,20 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/scenes/desk/DeskBuilder.h"
 
 using namespace engine;
 
 namespace Desk {
+
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Color color,
+            const UiKit::Box& box, bool bold, TextAnchor align) {
+  Text* t = UiKit::MakeText(parent, name, text, size, color, box, bold, align);
+  t->raycastTarget = false;
+  t->wrap = false;
+  return t;
+}
 
 GameObject* MakeWorldCanvas(Transform* parent, const std::string& name, Vector2 size, float scale) {
   GameObject* go = GameObject::CreateUI(name, parent);

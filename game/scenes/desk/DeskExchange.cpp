@@ -25,15 +25,6 @@ const Color kSlot = Color::Hex(0x0B0F1A);
 const Color kBillGreen = Color::Hex(0x2E8B57);
 
 using Box = UiKit::Box;
-Box Centre(Vector2 pos, Vector2 size) { return {pos, size, {0.5f, 0.5f}, {0.5f, 0.5f}}; }
-
-Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Color color, const Box& box,
-            bool bold = false) {
-  Text* t = UiKit::MakeText(parent, name, text, size, color, box, bold);
-  t->raycastTarget = false;
-  t->wrap = false;
-  return t;
-}
 
 // One dispensed bill: a green note with the "$" face up.
 GameObject* MakeBill(Transform* parent) {

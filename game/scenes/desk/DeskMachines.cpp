@@ -34,22 +34,11 @@ const Color kChartBg = Color::Hex(0x141B2E);
 
 using Box = UiKit::Box;
 
-Box TopLeft(Vector2 pos, Vector2 size) { return {pos, size, {0, 1}, {0, 1}}; }
-Box TopRight(Vector2 pos, Vector2 size) { return {pos, size, {1, 1}, {1, 1}}; }
-Box Centre(Vector2 pos, Vector2 size) { return {pos, size, {0.5f, 0.5f}, {0.5f, 0.5f}}; }
 
 Sprite Circle() {
   Sprite s;
   s.kind = SpriteKind::Circle;
   return s;
-}
-
-Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Color color, const Box& box,
-            bool bold = false, TextAnchor align = TextAnchor::MiddleCenter) {
-  Text* t = UiKit::MakeText(parent, name, text, size, color, box, bold, align);
-  t->raycastTarget = false;
-  t->wrap = false;
-  return t;
 }
 
 void CallUi(void (UIManager::*fn)()) {
