@@ -238,7 +238,7 @@ void BuildButton(Transform* console, const std::string& name, int32_t index, flo
 
 void BuildConsoleLabels(Transform* console) {
   GameObject* labels = MakeWorldCanvas(console, "ButtonLabels", {520, 70}, 0.00085f);
-  labels->transform()->SetLocalPosition({0, 0.083f, -0.14f});
+  labels->transform()->SetLocalPosition({0, 0.092f, -0.14f});
   labels->transform()->SetLocalEulerAngles({72, 0, 0});
   Label(labels->transform(), "Buy", "买入", 56, UiKit::kGreen, Centre({-118, 0}, {200, 70}), true);
   Label(labels->transform(), "Sell", "卖出", 56, UiKit::kRed, Centre({118, 0}, {200, 70}), true);
