@@ -301,3 +301,19 @@ INSTANTIATE_TEST_SUITE_P(Paths, FillAfterSale,
                          [](const testing::TestParamInfo<FillCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The machine's idle screen shows its name until a station screen takes its place.
+TEST_F(Stations, IdleScreenGivesWayToTheStationScreen) {
+  Boot(3);
+  h.Frames(2);
+  engine::Transform* idle = gm().tradeMachines[0].machine->transform()->Find("ScreenMount/IdleScreen");
+  ASSERT_NE(idle, nullptr);
+  EXPECT_TRUE(idle->gameObject()->activeSelf());
+  ui().PlayGame();
+  h.Frames(2);
+  EXPECT_FALSE(idle->gameObject()->activeSelf());
+}
+
+}  // namespace

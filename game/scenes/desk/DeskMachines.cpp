@@ -15,6 +15,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/TradeMachines.h"
 #include "game/scenes/desk/DeskBuilder.h"
+#include "game/scenes/desk/IdleScreenSwitch.h"
 #include "game/trading/BidScript.h"
 #include "game/trading/GameManager.h"
 #include "game/trading/HeadPriceLabel.h"
@@ -287,6 +288,9 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     for (GameObject* screen : {bidScreen, tradeScreen, taxScreen})
       screen->transform()->SetLocalPosition({0, 0, -0.004f});
     tier.screens = {bidScreen, tradeScreen, taxScreen};
+    auto* idleSwitch = mount->AddComponent<IdleScreenSwitch>();
+    idleSwitch->idle = idle;
+    idleSwitch->screens = {bidScreen, tradeScreen, taxScreen};
 
     GameObject* console = GameObject::Create("Console", m);
     console->transform()->SetLocalPosition({0, 0, -0.16f});
