@@ -303,6 +303,27 @@ void SceneRenderer::DrawCanvasQuads(Frame& f, const Matrix4x4& view) {
         grid[j][i] = {p, {255, 255, 255, 255}, {u, 1 - v}};
         nearest = std::min(nearest, p.z);
       }
+    // Corners on the screen: (u, v) = (0, 0), (1, 0), (1, 1), (0, 1); v = 1 is the canvas top.
+    SDL_FPoint s[4];
+    const WorldBatch::ViewVertex* corners[4] = {&grid[0][0], &grid[0][kGrid], &grid[kGrid][kGrid], &grid[kGrid][0]};
+    bool projected = true;
+    for (int k = 0; k < 4 && projected; ++k)
+      projected = corners[k]->pos.z >= world_.nearClip() && world_.Project(corners[k]->pos, s[k]);
+    if (projected) {
+      float minX = std::min({s[0].x, s[1].x, s[2].x, s[3].x}), maxX = std::max({s[0].x, s[1].x, s[2].x, s[3].x});
+      float minY = std::min({s[0].y, s[1].y, s[2].y, s[3].y}), maxY = std::max({s[0].y, s[1].y, s[2].y, s[3].y});
+      if (maxX < 0 || maxY < 0 || minX > static_cast<float>(Screen::kWidth) || minY > static_cast<float>(Screen::kHeight))
+        continue;  // wholly off the screen
+      // Seen square on and upright (not mirrored): a plain copy covers exactly the same pixels.
+      constexpr float kSquare = 0.25f;
+      bool square = std::abs(s[0].x - s[3].x) < kSquare && std::abs(s[1].x - s[2].x) < kSquare &&
+                    std::abs(s[0].y - s[1].y) < kSquare && std::abs(s[2].y - s[3].y) < kSquare &&
+                    s[1].x > s[0].x && s[3].y < s[0].y;
+      if (square) {
+        world_.AddCopy(it->second.texture, SDL_FRect{minX, minY, maxX - minX, maxY - minY}, nearest - kDecalBias);
+        continue;
+      }
+    }
     for (int j = 0; j < kGrid; ++j)
       for (int i = 0; i < kGrid; ++i) {
         WorldBatch::ViewVertex quad[4] = {grid[j][i], grid[j][i + 1], grid[j + 1][i + 1], grid[j + 1][i]};

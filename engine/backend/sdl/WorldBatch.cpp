@@ -32,6 +32,7 @@ void WorldBatch::Begin(float fieldOfView, float nearClip, float farClip, float w
   planeOffsets_ = {-near_, far_, 0, 0, 0, 0};
   vertices_.clear();
   items_.clear();
+  copies_.clear();
 }
 
 std::vector<WorldBatch::ViewVertex> WorldBatch::ClipToPlane(const std::vector<ViewVertex>& poly, Vector3 n,
@@ -113,6 +114,14 @@ void WorldBatch::AddScreen(SDL_Texture* texture, const SDL_Vertex* v, size_t cou
   items_.push_back(item);
 }
 
+void WorldBatch::AddCopy(SDL_Texture* texture, const SDL_FRect& dst, float depth) {
+  if (!texture || dst.w <= 0 || dst.h <= 0) return;
+  Item item{layer_, depth, static_cast<uint32_t>(items_.size()), texture, 0, 0, false};
+  item.copy = static_cast<int>(copies_.size());
+  copies_.push_back(dst);
+  items_.push_back(item);
+}
+
 bool WorldBatch::Opaque(SDL_Texture* texture, const SDL_Vertex* v, size_t count) {
   if (texture) return false;
   for (size_t i = 0; i < count; ++i)
@@ -130,9 +139,16 @@ void WorldBatch::Flush(DrawList& out) {
   size_t i = 0;
   while (i < items_.size()) {
     SDL_Texture* tex = items_[i].texture;
+    if (items_[i].copy >= 0) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+      out.Copy(tex, SDL_Rect{0, 0, w, h}, copies_[static_cast<size_t>(items_[i].copy)]);
+      ++i;
+      continue;
+    }
     bool opaque = items_[i].opaque;
     sorted_.clear();
-    for (; i < items_.size() && items_[i].texture == tex && items_[i].opaque == opaque; ++i) {
+    for (; i < items_.size() && items_[i].texture == tex && items_[i].opaque == opaque && items_[i].copy < 0; ++i) {
       const Item& it = items_[i];
       sorted_.insert(sorted_.end(), vertices_.begin() + it.first, vertices_.begin() + it.first + it.count);
     }
@@ -140,6 +156,7 @@ void WorldBatch::Flush(DrawList& out) {
   }
   vertices_.clear();
   items_.clear();
+  copies_.clear();
 }
 
 }  // namespace engine

@@ -25,6 +25,10 @@ class WorldBatch {
   void Begin(float fieldOfView, float nearClip, float farClip, float width = 1080, float height = 1920);
   // A convex polygon of `count` vertices; `depth` orders it among the others (larger = farther).
   void AddPolygon(SDL_Texture* texture, const ViewVertex* v, size_t count, float depth);
+  // A texture copied whole into a screen rectangle (render coordinates), in depth order: a
+  // world-space screen seen square on, which the software renderer blits far faster than it
+  // textures triangles.
+  void AddCopy(SDL_Texture* texture, const SDL_FRect& dst, float depth);
   // Triangles already on the screen (render coordinates).
   void AddScreen(SDL_Texture* texture, const SDL_Vertex* v, size_t count, float depth);
   void Flush(DrawList& out);
@@ -51,6 +55,7 @@ class WorldBatch {
     SDL_Texture* texture;
     uint32_t first, count;
     bool opaque;  // flat colours at full alpha: drawn without blending
+    int copy = -1;  // index into copies_ for a whole-texture copy
   };
   static bool Opaque(SDL_Texture* texture, const SDL_Vertex* v, size_t count);
   float tanHalf_ = 0.577f, aspect_ = 0.5625f, near_ = 0.3f, far_ = 1000, width_ = 1080, height_ = 1920;
@@ -60,6 +65,7 @@ class WorldBatch {
   std::vector<SDL_Vertex> vertices_;
   std::vector<Item> items_;
   std::vector<SDL_Vertex> sorted_;
+  std::vector<SDL_FRect> copies_;
   std::vector<ViewVertex> a_, b_;
   int layer_ = 0;
 };
