@@ -102,6 +102,11 @@ class GameObject : public Object {
 
 constexpr int kPersistentScene = -1;
 
+// Shows or hides a referenced object; a missing or destroyed one is left alone.
+inline void SetActive(const Ref<GameObject>& go, bool active) {
+  if (GameObject* g = go.Get()) g->SetActive(active);
+}
+
 // Marks an object (and its children) to be destroyed at the end of the frame.
 void Destroy(Object* obj);
 inline void Destroy(Behaviour* c) { Destroy(static_cast<Object*>(c)); }

@@ -36,10 +36,6 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr const char* kLoadMsg = "load_msg";
 constexpr const char* kCharChosen = "charChosen";
 
-void SetActive(const Ref<GameObject>& go, bool active) {
-  if (go) go->SetActive(active);
-}
-
 
 std::string DayName(int32_t level) { return "day" + std::to_string(level); }
 

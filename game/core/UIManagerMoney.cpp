@@ -32,10 +32,6 @@ namespace {
 
 constexpr int kFillFrames = 25;
 
-void SetActive(const Ref<GameObject>& go, bool active) {
-  if (go) go->SetActive(active);
-}
-
 std::string Abbr(double v) { return AbbrevationUtility::AbbreviateNumber(v); }
 
 // Cash never wraps around: a sum beyond the 64-bit range stops at its end.

@@ -21,10 +21,6 @@ namespace {
 constexpr int32_t kWeekend = 6;
 constexpr size_t kPurchaseSlots = 5;
 
-void SetActive(const Ref<GameObject>& go, bool active) {
-  if (go) go->SetActive(active);
-}
-
 std::string HapticText() {
   bool on = HapticsManager::instance && HapticsManager::instance->GetHapticsActive();
   return on ? "震动  开" : "震动  关";

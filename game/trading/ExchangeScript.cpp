@@ -20,10 +20,6 @@ using namespace engine;
 namespace {
 
 
-void SetActive(const Ref<GameObject>& go, bool active) {
-  if (go) go->SetActive(active);
-}
-
 // The sign of a number as the drift uses it: zero counts as positive.
 float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
 

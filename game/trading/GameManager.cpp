@@ -29,10 +29,6 @@ bool GameManager::GameDebugText = false;
 
 namespace {
 
-void SetActive(const Ref<GameObject>& go, bool active) {
-  if (go) go->SetActive(active);
-}
-
 void Play(const Ref<ParticleSystem>& p) {
   if (p) {
     p->gameObject()->SetActive(true);
