@@ -32,7 +32,6 @@ float VerticalLayoutGroup::PreferredHeight() const {
 void VerticalLayoutGroup::Layout() {
   RectTransform* self = transform()->AsRect();
   if (!self) return;
-  Rect r = self->rect();
   float y = padding.top;
   float x = AnchorX(childAlignment);
   for (Transform* ch : transform()->children()) {
@@ -46,7 +45,6 @@ void VerticalLayoutGroup::Layout() {
     rt->anchoredPosition = {childControlWidth ? (padding.left - padding.right) * 0.5f : 0, -y};
     y += h + spacing;
   }
-  (void)r;
 }
 
 void ContentSizeFitter::Fit() {

@@ -350,6 +350,7 @@ class UIManager : public engine::Behaviour {
   void FinishIncreasedRentCollection();
   void CloseRentWindowDelayed();
   void AnimateShopImage();
+  void FinishWeekDayBar(float delay);
   void OpenShop();
   bool IsWeekend() const { return isWeekend; }
   void SetWeekendOff() { isWeekend = false; }

@@ -24,6 +24,21 @@ int64_t WeeklyRent(const Ref<DashboardManager>& dashboard) {
 
 }  // namespace
 
+// The weekend's end: the day bar fills to the end of the week (after `delay`), then the shop
+// image punches and the player goes home.
+void UIManager::FinishWeekDayBar(float delay) {
+  Image* fill = dayBarFill.Get();
+  if (!fill) {
+    if (delay > 0) {
+      Invoke("AnimateShopImage", delay, [this] { AnimateShopImage(); });
+    } else {
+      AnimateShopImage();
+    }
+    return;
+  }
+  DOFillAmount(*fill, 1.0f, 0.5f)->SetDelay(delay)->OnComplete([this] { AnimateShopImage(); });
+}
+
 void UIManager::FillDayBar() {
   int32_t week = level % 5 == 0 ? level / 5 : level / 5 + 1;
   if (weekText) weekText->text = "第" + std::to_string(week) + " 周";
@@ -34,11 +49,7 @@ void UIManager::FillDayBar() {
     return;
   }
   if (WeeklyRent(dashboardManager) <= 0) {
-    if (fill) {
-      DOFillAmount(*fill, 1.0f, 0.5f)->OnComplete([this] { AnimateShopImage(); });
-    } else {
-      AnimateShopImage();
-    }
+    FinishWeekDayBar(0);
     return;
   }
   ShowRentCollectionWindow();
@@ -65,11 +76,7 @@ void UIManager::CollectWeeklyIncome() {
   AddMyMoney(WeeklyRent(dashboardManager));
   CollectMoneyEffect();
   Invoke("CloseRentWindowDelayed", 1.5f, [this] { CloseRentWindowDelayed(); });
-  if (Image* fill = dayBarFill.Get()) {
-    DOFillAmount(*fill, 1.0f, 0.5f)->SetDelay(1.5f)->OnComplete([this] { AnimateShopImage(); });
-  } else {
-    Invoke("AnimateShopImage", 1.5f, [this] { AnimateShopImage(); });
-  }
+  FinishWeekDayBar(1.5f);
   Oru::ADManager::Instance().CloseAd("load_msg");
 }
 
@@ -97,11 +104,7 @@ void UIManager::FinishIncreasedRentCollection() {
   AddMyMoney(increasedRentMoney);
   CollectMoneyEffect();
   Invoke("CloseRentWindowDelayed", 1.5f, [this] { CloseRentWindowDelayed(); });
-  if (Image* fill = dayBarFill.Get()) {
-    DOFillAmount(*fill, 1.0f, 0.5f)->OnComplete([this] { AnimateShopImage(); });
-  } else {
-    AnimateShopImage();
-  }
+  FinishWeekDayBar(0);
 }
 
 void UIManager::CloseRentWindowDelayed() {
