@@ -1,51 +1,54 @@
 #include "game/scenes/GameScenes.h"
 
-#include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "engine/core/Scene.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/ChooseCharacterScene.h"
 #include "game/scenes/GameplayScene.h"
-#include "game/scenes/PlaceholderScene.h"
+#include "game/scenes/SceneBuilders.h"
 #include "game/scenes/StartupScene.h"
 
 using Scenes = UIManager::Scenes;
 
 namespace {
 
-// Scene names by build index (the Scenes values).
-constexpr std::array<const char*, UIManager::kSceneCount> kNames = {
-    "Start",       "Gameplay",      "Home",        "HouseShop", "CarShop",         "PlaneShop",     "InfoTheft",
-    "UploadVirus", "CharShop",      "BlingShop",   "BoatShop",  "PcShop",          "BitcoinMining", "SortMoney",
-    "CityView",    "UntangleGraph", "RotateGraph", "GraphRace", "ChooseCharacter", "SafeCrack",     "FakeMoney",
+struct SceneEntry {
+  Scenes index;
+  const char* name;
+  void (*build)();
 };
 
-bool IsBonusLevel(int index) {
-  static const Scenes bonus[] = {Scenes::UploadVirus, Scenes::InfoTheft,   Scenes::UntangleGraph, Scenes::SortMoney,
-                                 Scenes::GraphRace,   Scenes::RotateGraph, Scenes::SafeCrack,     Scenes::FakeMoney};
-  return std::any_of(std::begin(bonus), std::end(bonus), [index](Scenes s) { return static_cast<int>(s) == index; });
-}
+// The scene list by build index (the Scenes values).
+const SceneEntry kScenes[] = {
+    {Scenes::None, "Start", [] { StartupScene::Build(); }},
+    {Scenes::Gameplay, "Gameplay", BuildGameplayScene},
+    {Scenes::Home, "Home", BuildHomeScene},
+    {Scenes::HouseShop, "HouseShop", BuildHouseShopScene},
+    {Scenes::CarShop, "CarShop", BuildCarShopScene},
+    {Scenes::PlaneShop, "PlaneShop", BuildPlaneShopScene},
+    {Scenes::InfoTheft, "InfoTheft", BuildInfoTheftScene},
+    {Scenes::UploadVirus, "UploadVirus", BuildUploadVirusScene},
+    {Scenes::CharShop, "CharShop", BuildCharShopScene},
+    {Scenes::BlingShop, "BlingShop", BuildBlingShopScene},
+    {Scenes::BoatShop, "BoatShop", BuildBoatShopScene},
+    {Scenes::PcShop, "PcShop", BuildPcShopScene},
+    {Scenes::BitcoinMining, "BitcoinMining", BuildBitcoinMiningScene},
+    {Scenes::SortMoney, "SortMoney", BuildSortMoneyScene},
+    {Scenes::CityView, "CityView", BuildCityViewScene},
+    {Scenes::UntangleGraph, "UntangleGraph", BuildUntangleGraphScene},
+    {Scenes::RotateGraph, "RotateGraph", BuildRotateGraphScene},
+    {Scenes::GraphRace, "GraphRace", BuildGraphRaceScene},
+    {Scenes::ChooseCharacter, "ChooseCharacter", [] { ChooseCharacterScene::Build(); }},
+    {Scenes::SafeCrack, "SafeCrack", BuildSafeCrackScene},
+    {Scenes::FakeMoney, "FakeMoney", BuildFakeMoneyScene},
+};
+static_assert(std::size(kScenes) == UIManager::kSceneCount, "one entry per build index");
 
 }  // namespace
 
 void RegisterGameScenes() {
-  using engine::SceneManager;
-  for (int i = 0; i < UIManager::kSceneCount; ++i) {
-    const std::string name = kNames[static_cast<size_t>(i)];
-    switch (static_cast<Scenes>(i)) {
-      case Scenes::None:
-        SceneManager::RegisterScene(i, name, [] { StartupScene::Build(); });
-        break;
-      case Scenes::Gameplay:
-        SceneManager::RegisterScene(i, name, [] { BuildGameplayScene(); });
-        break;
-      case Scenes::ChooseCharacter:
-        SceneManager::RegisterScene(i, name, [] { ChooseCharacterScene::Build(); });
-        break;
-      default:
-        SceneManager::RegisterScene(i, name, [i, name] { PlaceholderScene::Build(i, name, IsBonusLevel(i)); });
-        break;
-    }
+  for (const SceneEntry& e : kScenes) {
+    engine::SceneManager::RegisterScene(static_cast<int>(e.index), e.name, e.build);
   }
 }
