@@ -63,6 +63,14 @@ std::filesystem::path PreviousLogPath(const std::filesystem::path& path) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   if (!WouldWrite(level)) return;
+  // A line quoting a huge value (a 10 MB string from a damaged save) would flood the file.
+  std::string cut;
+  if (message.size() > kMaxLineBytes) {
+    size_t end = kMaxLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;  // whole UTF-8
+    cut = std::string(message.substr(0, end)) + "... (" + std::to_string(message.size() - end) + " more bytes)";
+    message = cut;
+  }
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.logger->log(ToSpdlog(level), spdlog::string_view_t(message.data(), message.size()));

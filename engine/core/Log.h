@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: one process-wide channel written through spdlog to stderr and, once
 // opened, to a file in the data folder. Messages are plain text; braces are not format fields.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -15,6 +16,9 @@ enum class LogLevel { Trace, Debug, Info, Warn, Error };
 
 class Log {
  public:
+  // Longer messages are cut to this many bytes, with the number of bytes left out.
+  static constexpr size_t kMaxLineBytes = 4096;
+
   // Writes one line when the log is enabled and `level` is at least the minimum level.
   // Safe to call from any thread and during static destruction.
   static void Write(LogLevel level, std::string_view message);

@@ -55,6 +55,12 @@ size_t LogCapture::Count(LogLevel level) const {
       std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.level == level; }));
 }
 
+std::string LogCapture::Text() const {
+  std::string out;
+  for (const LogLine& l : Lines()) out += std::string(Log::LevelName(l.level)) + ": " + l.text + "\n";
+  return out;
+}
+
 size_t LogCapture::Size() const { return Lines().size(); }
 
 void LogCapture::Clear() { sink_->Clear(); }

@@ -27,6 +27,8 @@ class LogCapture {
   // True when some line contains `text`.
   bool Contains(std::string_view text) const;
   size_t Count(LogLevel level) const;
+  // Every line, one per line, for failure messages.
+  std::string Text() const;
   size_t Size() const;
   void Clear();
 

@@ -1,6 +1,7 @@
 #include "engine/prefs/FileOps.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,9 +34,15 @@ class Fd {
 
 }  // namespace
 
-std::error_code FileOps::ReadFile(const std::filesystem::path& path, std::string& out) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::error_code FileOps::ReadFile(const std::filesystem::path& path, std::string& out, size_t maxBytes) {
+  // O_NONBLOCK so that opening a FIFO does not wait for a writer; it is refused below.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.Get() < 0) return LastError();
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0) return LastError();
+  if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (!S_ISREG(st.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) return std::make_error_code(std::errc::file_too_large);
   out.clear();
   char buffer[16384];
   for (;;) {
@@ -45,13 +52,18 @@ std::error_code FileOps::ReadFile(const std::filesystem::path& path, std::string
       return LastError();
     }
     if (n == 0) break;
+    // The file may grow while it is read.
+    if (out.size() + static_cast<size_t>(n) > maxBytes) {
+      out.clear();
+      return std::make_error_code(std::errc::file_too_large);
+    }
     out.append(buffer, static_cast<size_t>(n));
   }
   return {};
 }
 
-std::error_code FileOps::WriteFileSynced(const std::filesystem::path& path, std::string_view data) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+std::error_code FileOps::WriteNewFileSynced(const std::filesystem::path& path, std::string_view data) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.Get() < 0) return LastError();
   const char* p = data.data();
   size_t left = data.size();
@@ -69,6 +81,11 @@ std::error_code FileOps::WriteFileSynced(const std::filesystem::path& path, std:
   return {};
 }
 
+std::error_code FileOps::Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::link(from.c_str(), to.c_str()) != 0) return LastError();
+  return {};
+}
+
 std::error_code FileOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return LastError();
   return {};
@@ -80,8 +97,8 @@ std::error_code FileOps::Remove(const std::filesystem::path& path) {
 }
 
 bool FileOps::Exists(const std::filesystem::path& path) {
-  std::error_code ec;
-  return std::filesystem::exists(path, ec);
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 std::error_code FileOps::SyncDirectory(const std::filesystem::path& dir) {

@@ -26,7 +26,8 @@ bool SameValue(int32_t a, int32_t b) { return a == b; }
 bool SameValue(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 bool SameValue(const std::string& a, const std::string& b) { return a == b; }
 
-std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
+std::string Shortened(std::string text);
+std::string Quoted(const std::string& key) { return "\"" + Shortened(key) + "\""; }
 
 // nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
 std::string WithoutExceptionTag(const char* what) {
@@ -38,10 +39,49 @@ std::string WithoutExceptionTag(const char* what) {
   return text;
 }
 
+// A save is two levels deep; anything far deeper is refused before the parser recurses into it.
+constexpr int kMaxDepth = 32;
+// Values quoted in messages are cut here, so a huge value can not flood the log.
+constexpr size_t kMaxQuoted = 60;
+
+std::string Shortened(std::string text) {
+  if (text.size() <= kMaxQuoted) return text;
+  const size_t more = text.size() - kMaxQuoted;
+  text.resize(kMaxQuoted);
+  return text + "... (" + std::to_string(more) + " more bytes)";
+}
+
+// What a value is, for a message: scalars as written (shortened), containers by kind only.
+std::string Describe(const Json& v) {
+  if (v.is_object()) return "an object";
+  if (v.is_array()) return "an array";
+  return Shortened(v.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+// The deepest nesting of objects and arrays, counted without recursion (strings skipped).
+bool NestedTooDeep(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 std::string ParseInt(const std::string& key, const Json& v, int32_t& out) {
   constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  const std::string bad = "ints." + Quoted(key) + " is " + v.dump() + ", not a 32-bit integer";
+  const std::string bad = "ints." + Quoted(key) + " is " + Describe(v) + ", not a 32-bit integer";
   if (v.is_number_unsigned()) {
     if (v.get<uint64_t>() > static_cast<uint64_t>(kMax)) return bad;
     out = static_cast<int32_t>(v.get<uint64_t>());
@@ -55,7 +95,7 @@ std::string ParseInt(const std::string& key, const Json& v, int32_t& out) {
 }
 
 std::string ParseFloat(const std::string& key, const Json& v, float& out) {
-  const std::string bad = "floats." + Quoted(key) + " is " + v.dump() + ", not a float";
+  const std::string bad = "floats." + Quoted(key) + " is " + Describe(v) + ", not a float";
   if (v.is_string()) {
     const auto& s = v.get_ref<const std::string&>();
     if (s == kNaN) out = std::numeric_limits<float>::quiet_NaN();
@@ -155,17 +195,19 @@ std::string PrefsStore::ToJson() const {
 }
 
 std::string PrefsStore::Parse(const std::string& text, Values& out) {
+  if (NestedTooDeep(text)) return "it nests objects or arrays more than " + std::to_string(kMaxDepth) + " deep";
   Json doc;
   try {
     doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    return "not valid JSON: " + WithoutExceptionTag(e.what());
+  } catch (const Json::exception& e) {
+    // Syntax, number overflow (1e999) and bad encodings alike: the document is unreadable.
+    return "not valid JSON: " + Shortened(WithoutExceptionTag(e.what()));
   }
   if (!doc.is_object()) return "the top level is not a JSON object";
   auto version = doc.find("version");
   if (version == doc.end()) return "it has no \"version\" field";
   if (!version->is_number_integer() || version->get<int64_t>() != kFormatVersion)
-    return "unsupported version " + version->dump() + " (this build reads version " +
+    return "unsupported version " + Describe(*version) + " (this build reads version " +
            std::to_string(kFormatVersion) + ")";
 
   Values values;
@@ -198,7 +240,7 @@ std::string PrefsStore::Parse(const std::string& text, Values& out) {
     });
   if (problem.empty())
     problem = section("strings", [&](const std::string& key, const Json& v) {
-      if (!v.is_string()) return "strings." + Quoted(key) + " is " + v.dump() + ", not a string";
+      if (!v.is_string()) return "strings." + Quoted(key) + " is " + Describe(v) + ", not a string";
       return add(key, v.get<std::string>());
     });
   if (!problem.empty()) return problem;
@@ -227,7 +269,15 @@ PrefsStore::LoadOutcome PrefsStore::Load() {
   auto attempt = [&](Slot slot, Values& out) {
     auto read = backend_->Read(slot);
     if (read.status == Status::Missing) return Attempt{true, false, {}};
-    std::string reason = read.status == Status::Failed ? read.error : Parse(read.data, out);
+    std::string reason = read.error;
+    if (read.status != Status::Failed) {
+      // Whatever the reader trips over is an unreadable save, never a reason to stop the game.
+      try {
+        reason = Parse(read.data, out);
+      } catch (const std::exception& e) {
+        reason = std::string("it could not be read: ") + Shortened(e.what());
+      }
+    }
     if (reason.empty()) return Attempt{false, true, {}};
     // Out of the way, so the next load does not trip over it and the next save does not
     // rotate it into the backup; kept for whoever wants to recover it by hand.

@@ -175,3 +175,21 @@ TEST_F(LogFileTest, FileThatCannotBeCreatedIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LogTest, AHugeMessageIsCutAndSaysHowMuchWasLeftOut) {
+  LogCapture capture;
+  // A multi-byte character straddles the cut, which must not split it.
+  std::string message = std::string(engine::Log::kMaxLineBytes - 1, 'a') + "金" + std::string(1 << 20, 'b');
+  engine::Log::Warn(message);
+  ASSERT_EQ(capture.Size(), 1u);
+  const std::string text = capture.Lines()[0].text;
+  EXPECT_LT(text.size(), engine::Log::kMaxLineBytes + 64);
+  EXPECT_EQ(text.substr(0, engine::Log::kMaxLineBytes - 1), message.substr(0, engine::Log::kMaxLineBytes - 1));
+  EXPECT_NE(text.find("(" + std::to_string(message.size() - (engine::Log::kMaxLineBytes - 1)) + " more bytes)"),
+            std::string::npos)
+      << text.substr(text.size() - 40);
+}
+
+}  // namespace

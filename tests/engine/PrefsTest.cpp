@@ -44,33 +44,51 @@ void WriteAll(const fs::path& path, const std::string& data) {
 int CoinsIn(const fs::path& path) { return nlohmann::json::parse(ReadAll(path))["ints"]["coins"].get<int>(); }
 
 // The file-system steps a save or load takes, so a test can make any of them fail.
-enum class Step { CreateDir, WriteTemp, RenameToBackup, RenameIntoPlace, RestoreBackup, SyncDir };
+enum class Step { CreateDir, WriteTemp, KeepBackup, RenameIntoPlace, SyncDir };
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
 class FaultyFileOps : public FileOps {
  public:
   std::set<Step> failing;
   std::set<std::string> unreadable;  // file names whose reads fail
+  // Counts every call that changes the disk; once `dieAfter` of them ran, the process is
+  // "killed": nothing further reaches the disk.
+  int changes = 0;
+  int dieAfter = -1;
 
-  std::error_code ReadFile(const fs::path& path, std::string& out) override {
+  std::error_code ReadFile(const fs::path& path, std::string& out, size_t maxBytes) override {
     if (unreadable.count(path.filename().string())) return Eio();
-    return FileOps::ReadFile(path, out);
+    return FileOps::ReadFile(path, out, maxBytes);
   }
-  std::error_code WriteFileSynced(const fs::path& path, std::string_view data) override {
+  std::error_code WriteNewFileSynced(const fs::path& path, std::string_view data) override {
+    if (Dead()) return Eio();
     // A torn write: half the bytes reach the disk, then the device gives up.
     if (failing.count(Step::WriteTemp)) {
-      FileOps::WriteFileSynced(path, data.substr(0, data.size() / 2));
+      FileOps::WriteNewFileSynced(path, data.substr(0, data.size() / 2));
       return Eio();
     }
-    return FileOps::WriteFileSynced(path, data);
+    if (failing.count(Step::KeepBackup) && StartsWith(path.filename().string(), "prefs.json.bak-tmp-")) return Eio();
+    return FileOps::WriteNewFileSynced(path, data);
+  }
+  std::error_code Link(const fs::path& from, const fs::path& to) override {
+    if (Dead()) return Eio();
+    if (failing.count(Step::KeepBackup)) return Eio();
+    return FileOps::Link(from, to);
   }
   std::error_code Rename(const fs::path& from, const fs::path& to) override {
+    if (Dead()) return Eio();
     const std::string name = from.filename().string();
-    if (name == "prefs.json" && failing.count(Step::RenameToBackup)) return Eio();
-    if (name == "prefs.json.tmp" && failing.count(Step::RenameIntoPlace)) return Eio();
-    if (name == "prefs.json.bak" && to.filename() == "prefs.json" && failing.count(Step::RestoreBackup)) return Eio();
+    if (StartsWith(name, "prefs.json.bak-tmp-") && failing.count(Step::KeepBackup)) return Eio();
+    if (StartsWith(name, "prefs.json.tmp-") && failing.count(Step::RenameIntoPlace)) return Eio();
     return FileOps::Rename(from, to);
   }
+  std::error_code Remove(const fs::path& path) override {
+    if (Dead()) return Eio();
+    return FileOps::Remove(path);
+  }
   std::error_code SyncDirectory(const fs::path& dir) override {
+    if (Dead()) return Eio();
     if (failing.count(Step::SyncDir)) return Eio();
     return FileOps::SyncDirectory(dir);
   }
@@ -80,8 +98,19 @@ class FaultyFileOps : public FileOps {
   }
 
  private:
+  bool Dead() { return dieAfter >= 0 && changes++ >= dieAfter; }
   static std::error_code Eio() { return std::make_error_code(std::errc::io_error); }
 };
+
+// Names in the folder other than the current file and its backup.
+std::vector<std::string> Leftovers(const fs::path& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::string n = e.path().filename().string();
+    if (n != "prefs.json" && n != "prefs.json.bak") out.push_back(n);
+  }
+  return out;
+}
 
 class PrefsFileTest : public ::testing::Test {
  protected:
@@ -307,7 +336,7 @@ TEST_F(PrefsFileTest, EachSaveKeepsThePreviousFileAsBackup) {
   SaveCoins(3);
   EXPECT_EQ(CoinsIn(Current()), 3);
   EXPECT_EQ(CoinsIn(Backup()), 2);
-  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+  EXPECT_TRUE(Leftovers(dir).empty());
 }
 
 struct SaveFault {
@@ -336,7 +365,7 @@ TEST_P(PrefsSaveFaultTest, FailedSaveLeavesPreviousFileAndStoreUsable) {
     EXPECT_TRUE(log.Contains(Current().string())) << log.Lines()[0].text;
   }
   EXPECT_EQ(ReadAll(Current()), before);
-  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+  EXPECT_TRUE(Leftovers(dir).empty());
   EXPECT_EQ(store.GetInt("coins"), 2);
 
   ops->failing.clear();
@@ -348,32 +377,93 @@ TEST_P(PrefsSaveFaultTest, FailedSaveLeavesPreviousFileAndStoreUsable) {
 INSTANTIATE_TEST_SUITE_P(Steps, PrefsSaveFaultTest,
                          ::testing::Values(SaveFault{"CreateDir", {Step::CreateDir}},
                                            SaveFault{"TornWrite", {Step::WriteTemp}},
-                                           SaveFault{"RenameToBackup", {Step::RenameToBackup}},
+                                           SaveFault{"KeepBackup", {Step::KeepBackup}},
                                            SaveFault{"RenameIntoPlace", {Step::RenameIntoPlace}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrefsFileTest, FailedRenameAndFailedUndoStillRecoverOnNextLoad) {
-  SaveCoins(1);
-  FaultyFileOps* ops = nullptr;
-  PrefsStore store = MakeStore(&ops);
-  store.Load();
-  store.SetInt("coins", 2);
-  ops->failing = {Step::RenameIntoPlace, Step::RestoreBackup};
-  {
+TEST_F(PrefsFileTest, KillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
+  // Runs the save once per disk change it makes, "killing" it after each, and starts again.
+  for (int k = 0;; ++k) {
+    SCOPED_TRACE("killed after " + std::to_string(k) + " changes");
+    fs::remove_all(dir);
+    SaveCoins(1);
+    SaveCoins(2);
+    FaultyFileOps* ops = nullptr;
+    PrefsStore store = MakeStore(&ops);
+    ASSERT_EQ(store.Load(), PrefsStore::LoadOutcome::Loaded);
+    store.SetInt("coins", 3);
+    ops->dieAfter = k;
+    const bool saved = store.Save();
+    const bool finished = ops->changes <= k;
+
     LogCapture log;
-    EXPECT_FALSE(store.Save());
-    EXPECT_EQ(log.Size(), 1u);
-    EXPECT_TRUE(log.Contains(Backup().string()));
+    FilePrefsBackend* backend = nullptr;
+    auto b = std::make_unique<FilePrefsBackend>(dir);
+    backend = b.get();
+    backend->RemoveStaleTemporaries();
+    PrefsStore next(std::move(b));
+    ASSERT_EQ(next.Load(), PrefsStore::LoadOutcome::Loaded) << log.Text();
+    const int coins = next.GetInt("coins");
+    EXPECT_TRUE(coins == 2 || coins == 3) << coins;
+    if (saved) {
+      EXPECT_EQ(coins, 3);
+    }
+    EXPECT_TRUE(Leftovers(dir).empty());
+    if (finished) break;
   }
-  // The previous file now only exists as the backup; a fresh start must find it.
-  LogCapture log;
-  PrefsStore next = MakeStore();
-  EXPECT_EQ(next.Load(), PrefsStore::LoadOutcome::RestoredFromBackup);
-  EXPECT_EQ(next.GetInt("coins"), 1);
-  ASSERT_EQ(log.Size(), 1u);
-  EXPECT_EQ(log.Lines()[0].level, LogLevel::Warn);
-  EXPECT_TRUE(log.Contains("missing"));
 }
+
+TEST_F(PrefsFileTest, PlantedSymlinkAtATemporaryNameIsNeverWrittenThrough) {
+  SaveCoins(1);
+  const fs::path victim = dir / "victim.txt";
+  WriteAll(victim, "keep me");
+  // Every name the next few saves of this process could pick.
+  for (int n = 1; n <= 20; ++n)
+    fs::create_symlink(victim, dir / ("prefs.json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+  SaveCoins(2);
+  EXPECT_EQ(ReadAll(victim), "keep me");
+  EXPECT_EQ(CoinsIn(Current()), 2);
+  FilePrefsBackend(dir).RemoveStaleTemporaries();
+  EXPECT_EQ(ReadAll(victim), "keep me");
+  EXPECT_EQ(Leftovers(dir), std::vector<std::string>{"victim.txt"});
+}
+
+struct NotAFile {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  const char* says;
+};
+
+std::ostream& operator<<(std::ostream& os, const NotAFile& n) { return os << n.name; }
+
+class PrefsNotAFileTest : public PrefsFileTest, public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(PrefsNotAFileTest, IsRefusedWithoutBlockingAndTheBackupLoaded) {
+  SaveCoins(1);
+  SaveCoins(2);
+  fs::remove(Current());
+  GetParam().make(Current());
+  LogCapture log;
+  PrefsStore store = MakeStore();
+  EXPECT_EQ(store.Load(), PrefsStore::LoadOutcome::RestoredFromBackup);
+  EXPECT_EQ(store.GetInt("coins"), 1);
+  EXPECT_TRUE(log.Contains(GetParam().says)) << log.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PrefsNotAFileTest,
+    ::testing::Values(
+        NotAFile{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+        NotAFile{"Device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+        NotAFile{"Folder", [](const fs::path& p) { fs::create_directory(p); }, "folder"},
+        NotAFile{"Huge",
+                 [](const fs::path& p) {
+                   std::ofstream out(p, std::ios::binary);
+                   out.seekp(static_cast<std::streamoff>(FilePrefsBackend::kMaxBytes));
+                   out << '}';
+                 },
+                 "larger than"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsFileTest, FailedFolderSyncIsReportedAndRetried) {
   SaveCoins(1);
@@ -415,6 +505,7 @@ TEST_P(PrefsCorruptTest, UnreadableFileIsMovedAsideAndBackupLoaded) {
   EXPECT_TRUE(log.Contains(CorruptOf(Current()).string()));
   EXPECT_FALSE(fs::exists(Current()));
   EXPECT_EQ(ReadAll(CorruptOf(Current())), GetParam().text);
+  EXPECT_LT(log.Lines()[0].text.size(), 1000u) << "the message quotes the damage in full";
 
   // The next save writes a good file again and keeps the backup it came from.
   ASSERT_TRUE(store.Save());
@@ -437,7 +528,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"FloatIsWord", R"({"version":1,"floats":{"speed":"fast"}})"},
         BadDocument{"StringIsNumber", R"({"version":1,"strings":{"name":5}})"},
         BadDocument{"KeyInTwoSections", R"({"version":1,"ints":{"k":1},"strings":{"k":"1"}})"},
-        BadDocument{"BadUtf8", "{\"version\":1,\"strings\":{\"name\":\"\xff\xfe\"}}"}),
+        BadDocument{"BadUtf8", "{\"version\":1,\"strings\":{\"name\":\"\xff\xfe\"}}"},
+        BadDocument{"NumberOverflow", R"({"version":1,"ints":{"coins":1e999}})"},
+        BadDocument{"FloatOverflow", R"({"version":1,"floats":{"speed":-1e999}})"},
+        BadDocument{"DeepNesting", R"({"version":1,"ints":{"coins":)" + std::string(100000, '[') +
+                                       std::string(100000, ']') + "}}"},
+        BadDocument{"DeepUnclosed", std::string(100000, '{')},
+        BadDocument{"HugeValue", R"({"version":1,"ints":{"coins":")" + std::string(1 << 20, '9') + "\"}}"},
+        BadDocument{"HugeKey", R"({"version":1,"strings":{")" + std::string(1 << 20, 'k') + R"(":5}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BackupState {
