@@ -6,11 +6,11 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <system_error>
 
 #include "engine/input/Input.h"
+#include "engine/prefs/FileOps.h"
 
 namespace {
 
@@ -40,7 +40,17 @@ const char* TypeName(const toml::node& n) {
   return "nothing";
 }
 
-std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Values and keys quoted in messages are cut here: a broken file can hold anything.
+constexpr size_t kMaxQuoted = 80;
+
+std::string Shortened(std::string_view s) {
+  if (s.size() <= kMaxQuoted) return std::string(s);
+  size_t end = kMaxQuoted;
+  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+  return std::string(s.substr(0, end)) + "... (" + std::to_string(s.size() - end) + " more bytes)";
+}
+
+std::string Quote(std::string_view s) { return "\"" + Shortened(s) + "\""; }
 
 // Collects problems with their lines, so the report can list them in file order.
 class Report {
@@ -48,10 +58,12 @@ class Report {
   explicit Report(const Path& file) : file_(file.string()) {}
 
   void Error(const toml::source_region& at, const std::string& key, const std::string& what) {
-    errors_.push_back({at.begin.line, file_ + ":" + std::to_string(at.begin.line) + ": key " + key + ": " + what});
+    errors_.push_back(
+        {at.begin.line, file_ + ":" + std::to_string(at.begin.line) + ": key " + Shortened(key) + ": " + what});
   }
   void Warning(const toml::source_region& at, const std::string& key, const std::string& what) {
-    warnings_.push_back({at.begin.line, file_ + ":" + std::to_string(at.begin.line) + ": key " + key + ": " + what});
+    warnings_.push_back(
+        {at.begin.line, file_ + ":" + std::to_string(at.begin.line) + ": key " + Shortened(key) + ": " + what});
   }
   bool HasErrors() const { return !errors_.empty(); }
   std::string Errors() { return Join(errors_); }
@@ -211,21 +223,45 @@ bool KnownTable(std::string_view name) {
   return std::any_of(Keys().begin(), Keys().end(), [&](const Key& k) { return name == k.table; });
 }
 
-// For a syntax error, the key the broken line assigns (with the table it sits in), if any.
-std::string KeyOnLine(std::string_view text, uint32_t line) {
-  std::istringstream in{std::string(text)};
-  std::string l, table, key;
-  static const std::regex kTable(R"(^\s*\[\s*([A-Za-z0-9_.\-]+)\s*\]?)");
-  static const std::regex kAssign(R"(^\s*([A-Za-z0-9_.\-]+)\s*=)");
-  for (uint32_t i = 1; std::getline(in, l); ++i) {
-    std::smatch m;
-    if (i == line) {
-      if (std::regex_search(l, m, kAssign)) key = table.empty() ? m[1].str() : table + "." + m[1].str();
-      break;
-    }
-    if (std::regex_search(l, m, kTable)) table = m[1].str();
-  }
+bool IsKeyChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+         c == '-';
+}
+
+// The bare key at `pos` (after blanks), or empty; `pos` ends after it and any blanks.
+std::string_view BareKey(std::string_view l, size_t& pos) {
+  while (pos < l.size() && (l[pos] == ' ' || l[pos] == '\t')) ++pos;
+  size_t start = pos;
+  while (pos < l.size() && IsKeyChar(l[pos])) ++pos;
+  std::string_view key = l.substr(start, pos - start);
+  while (pos < l.size() && (l[pos] == ' ' || l[pos] == '\t')) ++pos;
   return key;
+}
+
+// For a syntax error, the key the broken line assigns (with the table it sits in), if any. A
+// plain scan, one pass over the text: it must cope with any line the parser rejected.
+std::string KeyOnLine(std::string_view text, uint32_t line) {
+  std::string table;
+  size_t begin = 0;
+  for (uint32_t i = 1; begin <= text.size(); ++i) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view l = text.substr(begin, end - begin);
+    size_t pos = 0;
+    if (i == line) {
+      std::string_view key = BareKey(l, pos);
+      if (key.empty() || pos >= l.size() || l[pos] != '=') return {};
+      return table.empty() ? std::string(key) : table + "." + std::string(key);
+    }
+    while (pos < l.size() && (l[pos] == ' ' || l[pos] == '\t')) ++pos;
+    if (pos < l.size() && l[pos] == '[') {
+      ++pos;
+      std::string_view name = BareKey(l, pos);
+      if (!name.empty()) table = std::string(name);
+    }
+    begin = end + 1;
+  }
+  return {};
 }
 
 }  // namespace
@@ -239,7 +275,7 @@ AppSettings::Status AppSettings::Parse(std::string_view text, const std::filesys
     const auto& at = e.source().begin;
     std::string key = KeyOnLine(text, at.line);
     error = sourceName.string() + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
-            (key.empty() ? std::string(": ") : ": key " + key + ": ") +
+            (key.empty() ? std::string(": ") : ": key " + Shortened(key) + ": ") +
             "not valid TOML: " + std::string(e.description());
     return Status::Invalid;
   }
@@ -281,16 +317,22 @@ AppSettings::Status AppSettings::Parse(std::string_view text, const std::filesys
 
 AppSettings::Status AppSettings::Load(const std::filesystem::path& path, AppSettings& out, std::string& error,
                                       std::vector<std::string>& warnings) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return Status::Missing;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    error = path.string() + ": cannot be read; check that it is a file you may read";
+  std::string text;
+  std::error_code ec = engine::FileOps().ReadFile(path, text, kMaxFileBytes);
+  if (ec == std::errc::no_such_file_or_directory) return Status::Missing;
+  if (ec) {
+    if (ec == std::errc::is_a_directory)
+      error = path.string() + ": is a folder; give the settings file itself";
+    else if (ec == std::errc::invalid_argument)
+      error = path.string() + ": is not a regular file (a pipe, device or socket); give a settings file";
+    else if (ec == std::errc::file_too_large)
+      error = path.string() + ": is larger than " + std::to_string(kMaxFileBytes >> 10) +
+              " KB, which no settings file is; check the path";
+    else
+      error = path.string() + ": cannot be read (" + ec.message() + "); check that it is a file you may read";
     return Status::Invalid;
   }
-  return Parse(text.str(), path, out, error, warnings);
+  return Parse(text, path, out, error, warnings);
 }
 
 std::string AppSettings::DefaultFileText() {

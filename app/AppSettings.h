@@ -9,6 +9,7 @@
 // A file that does not parse, or a value of the wrong type or out of range, is an error whose
 // message names the file, the line and the key; the file is never written over. Unknown keys
 // are reported as warnings and otherwise ignored.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ struct AppSettings {
   static constexpr float kMinScale = 0.25f;
   static constexpr float kMaxScale = 4.0f;
   static constexpr float kMaxAdSeconds = 60.0f;
+  // A settings file is a few hundred bytes; anything this large is the wrong file.
+  static constexpr size_t kMaxFileBytes = 1u << 20;
 
   float windowScale = 0.5f;
   bool fullscreen = false;

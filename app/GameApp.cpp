@@ -1,12 +1,16 @@
 #include "app/GameApp.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -17,6 +21,7 @@
 
 #include "app/AppSettings.h"
 #include "app/CommandLine.h"
+#include "app/InstanceLock.h"
 #include "app/Paths.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/FontLibrary.h"
@@ -30,6 +35,7 @@
 #include "engine/core/RandomSource.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/FileOps.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/scenes/GameScenes.h"
@@ -110,11 +116,56 @@ fs::path NextScreenshotPath(const fs::path& dataDir) {
   return p;
 }
 
-bool WriteScreenshot(engine::Engine& e, engine::FontLibrary& fonts, const fs::path& path, std::ostream& out) {
+// Writes all of `data` to `path` and closes it, reporting any short write (a full disk,
+// /dev/full) as the failure it is.
+bool WriteWhole(const fs::path& path, const std::string& data, std::string& error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? std::strerror(errno) : "nothing more could be written";
+      ::close(fd);
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// The PNG is made in a temporary file of the data folder, checked, and only then copied to
+// where it was asked for, so a screenshot reported as written is whole.
+bool WriteScreenshot(engine::Engine& e, engine::FontLibrary& fonts, const fs::path& dataDir, const fs::path& path,
+                     std::ostream& out) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  if (!engine::Offscreen::RenderToPng(e, fonts, engine::Screen::kWidth, engine::Screen::kHeight, path.string())) {
-    engine::Log::Error("cannot write the screenshot " + path.string() + "; check the folder exists and is writable");
+  const fs::path temp = dataDir / (".screenshot-" + std::to_string(::getpid()) + ".png.tmp");
+  std::string png, error;
+  bool ok = engine::Offscreen::RenderToPng(e, fonts, engine::Screen::kWidth, engine::Screen::kHeight, temp.string());
+  if (ok) {
+    ec = engine::FileOps().ReadFile(temp, png, size_t{256} << 20);
+    // A whole PNG starts with its signature and ends with the IEND chunk.
+    static const std::string kSignature = "\x89PNG\r\n\x1a\n";
+    ok = !ec && png.size() > 20 && png.compare(0, kSignature.size(), kSignature) == 0 &&
+         png.compare(png.size() - 8, 4, "IEND") == 0;
+    if (!ok) error = ec ? ec.message() : "the image came out incomplete";
+  } else {
+    error = "the image could not be made";
+  }
+  fs::remove(temp, ec);
+  if (ok) ok = WriteWhole(path, png, error);
+  if (!ok) {
+    engine::Log::Error("cannot write the screenshot " + path.string() + " (" + error +
+                       "); check the folder exists, is writable and the disk has space");
     return false;
   }
   engine::Log::Info("screenshot written to " + path.string());
@@ -126,6 +177,7 @@ struct Session {
   CommandLine cl;
   AppSettings settings;
   fs::path dataDir;
+  InstanceLock lock;
   std::ostream& out;
   std::ostream& err;
 
@@ -173,13 +225,17 @@ std::optional<int> LoadSettings(const CommandLine& cl, AppSettings& settings, st
 
 void Session::LoopHeadless(engine::Engine& e) {
   if (cl.frames) {
-    for (int64_t i = 0; i < *cl.frames && !e.quitRequested && !g_stop.load(); ++i) e.Step(kFixedFrame);
+    for (int64_t i = 0; i < *cl.frames && !e.quitRequested && !g_stop.load(); ++i) {
+      e.Step(kFixedFrame);
+      e.prefs().MarkConsistent();
+    }
     return;
   }
   // Without a frame budget the game runs at its own pace in real time until it quits.
   auto next = Clock::now();
   while (!e.quitRequested && !g_stop.load()) {
     e.Step(kFixedFrame);
+    e.prefs().MarkConsistent();
     next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFixedFrame));
     std::this_thread::sleep_until(next);
   }
@@ -196,8 +252,9 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
     float dt = cl.frames ? kFixedFrame : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, kMaxFrame);
     last = now;
     e.Step(dt);
+    e.prefs().MarkConsistent();
     if (e.quitRequested) break;
-    if (r.screenshot) WriteScreenshot(e, fonts, NextScreenshotPath(dataDir), out);
+    if (r.screenshot) WriteScreenshot(e, fonts, dataDir, NextScreenshotPath(dataDir), out);
     if (!window.minimised()) {
       window.BeginFrame();
       renderer.SetDirectSurface(window.softwareSurface());
@@ -244,10 +301,25 @@ int Session::Start() {
     err << "fortune-desk: warning: " << fonts.error() << "\n";
     engine::Log::Warn(fonts.error());
   }
+  std::string lockError;
+  switch (lock.Acquire(dataDir, lockError)) {
+    case InstanceLock::Outcome::Locked: break;
+    case InstanceLock::Outcome::AlreadyRunning:
+    case InstanceLock::Outcome::Failed:
+      err << "fortune-desk: " << lockError << "\n";
+      engine::Log::Error(lockError);
+      return GameApp::kExitFailure;
+  }
+
   engine::Engine e;
   e.dataDir = dataDir.string();
-  auto store = std::make_unique<engine::PrefsStore>(std::make_unique<engine::FilePrefsBackend>(dataDir));
+  auto backend = std::make_unique<engine::FilePrefsBackend>(dataDir);
+  backend->RemoveStaleTemporaries();
+  auto store = std::make_unique<engine::PrefsStore>(std::move(backend));
   store->Load();
+  // The player must hear of it, not only the log.
+  if (!store->LoadProblem().empty()) err << "fortune-desk: warning: " << store->LoadProblem() << "\n";
+  store->MarkConsistent();
   e.SetPrefs(std::move(store));
   if (cl.seed) e.SetRandom(std::make_unique<engine::RandomSource>(*cl.seed));
   if (cl.headless)
@@ -283,12 +355,22 @@ int Session::Start() {
   RegisterGameScenes();
   engine::SceneManager::LoadSceneNow(0);
 
-  if (window)
-    LoopWindow(e, *window, fonts);
-  else
-    LoopHeadless(e);
+  try {
+    if (window)
+      LoopWindow(e, *window, fonts);
+    else
+      LoopHeadless(e);
+  } catch (const std::exception& ex) {
+    // Faults inside callbacks are contained by the engine; what reaches here stopped a frame
+    // half way. Save what the last whole frame left, which is consistent, and stop.
+    engine::Log::Error(std::string("fatal: ") + ex.what() + "; saving the progress of the last whole frame");
+    err << "fortune-desk: fatal error: " << ex.what() << "\n";
+    if (!e.prefs().SaveConsistent())
+      err << "fortune-desk: the progress could not be saved in " << dataDir.string() << "\n";
+    return GameApp::kExitFailure;
+  }
 
-  bool shot = cl.screenshot.empty() || WriteScreenshot(e, fonts, fs::path(cl.screenshot), out);
+  bool shot = cl.screenshot.empty() || WriteScreenshot(e, fonts, dataDir, fs::path(cl.screenshot), out);
   e.SendQuit();
   engine::Log::Info("quit after " + std::to_string(e.time().frameCount) + " frames");
   // The store logged why; the player must hear of lost progress on the way out too.
@@ -311,10 +393,10 @@ int GameApp::Run(const std::vector<std::string>& args, std::ostream& out, std::o
   StopSignals signals;
   int code = kExitFailure;
   try {
-    Session session{cl, AppSettings{}, {}, out, err};
+    Session session{cl, AppSettings{}, {}, {}, out, err};
     code = session.Start();
   } catch (const std::exception& ex) {
-    // Nothing is saved: the frame that threw may have left the game half-way through a change.
+    // Before the loop or after it: nothing half done to save.
     engine::Log::Error(std::string("fatal: ") + ex.what());
     err << "fortune-desk: fatal error: " << ex.what() << "\n";
   }

@@ -152,12 +152,14 @@ void PrefsStore::Set(std::string_view key, T value) {
   if (it == values_.end()) {
     values_.emplace(std::string(key), Value(std::move(value)));
     dirty_ = true;
+    changedSinceMark_ = true;
     return;
   }
   // Rewriting the same value must not make the next Save touch the disk.
   if (const auto* old = std::get_if<T>(&it->second); old && SameValue(*old, value)) return;
   it->second = std::move(value);
   dirty_ = true;
+  changedSinceMark_ = true;
 }
 
 void PrefsStore::SetInt(std::string_view key, int32_t value) { Set(key, value); }
@@ -171,12 +173,14 @@ void PrefsStore::DeleteKey(std::string_view key) {
   if (it == values_.end()) return;
   values_.erase(it);
   dirty_ = true;
+  changedSinceMark_ = true;
 }
 
 void PrefsStore::DeleteAll() {
   if (values_.empty()) return;
   values_.clear();
   dirty_ = true;
+  changedSinceMark_ = true;
 }
 
 std::string PrefsStore::ToJson() const {
@@ -248,6 +252,24 @@ std::string PrefsStore::Parse(const std::string& text, Values& out) {
   return {};
 }
 
+void PrefsStore::MarkConsistent() {
+  if (!changedSinceMark_) return;
+  consistent_ = values_;
+  changedSinceMark_ = false;
+  marked_ = true;
+}
+
+bool PrefsStore::SaveConsistent() {
+  // Never marked: what is on disk is the last consistent state.
+  if (!marked_) return true;
+  if (changedSinceMark_) {
+    values_ = consistent_;
+    dirty_ = true;
+    changedSinceMark_ = false;
+  }
+  return Save();
+}
+
 bool PrefsStore::Save() {
   if (!dirty_) return true;
   auto result = backend_->Write(ToJson());
@@ -289,8 +311,10 @@ PrefsStore::LoadOutcome PrefsStore::Load() {
   const std::string current = backend_->Describe(Slot::Current);
   const std::string backup = backend_->Describe(Slot::Backup);
 
+  loadProblem_.clear();
   Values values;
   const Attempt first = attempt(Slot::Current, values);
+  changedSinceMark_ = true;
   if (first.ok) {
     values_ = std::move(values);
     dirty_ = false;
@@ -301,11 +325,13 @@ PrefsStore::LoadOutcome PrefsStore::Load() {
     values_ = std::move(values);
     // The current file is gone or moved aside; the next Save writes it again.
     dirty_ = true;
-    if (first.missing)
+    if (first.missing) {
       Log::Warn("Preferences file " + current + " is missing; loaded the backup " + backup + ".");
-    else
-      Log::Warn("Preferences file " + current + " " + first.problem + "; loaded the backup " + backup +
-                ". Changes saved after that backup are lost.");
+    } else {
+      loadProblem_ = "Preferences file " + current + " " + first.problem + "; loaded the backup " + backup +
+                     ". Changes saved after that backup are lost.";
+      Log::Warn(loadProblem_);
+    }
     return LoadOutcome::RestoredFromBackup;
   }
 
@@ -317,7 +343,8 @@ PrefsStore::LoadOutcome PrefsStore::Load() {
   }
   std::string line = "Preferences file " + current + (first.missing ? " is missing" : " " + first.problem);
   line += second.missing ? " and there is no backup " + backup : " and the backup " + backup + " " + second.problem;
-  Log::Error(line + ". Starting from defaults; moved files are kept for recovery by hand.");
+  loadProblem_ = line + ". Starting from defaults; moved files are kept for recovery by hand.";
+  Log::Error(loadProblem_);
   return LoadOutcome::Defaults;
 }
 

@@ -52,6 +52,16 @@ class PrefsStore {
   // backup tried; each recovery, and falling back to defaults, logs exactly one line.
   LoadOutcome Load();
 
+  // Records the values as they stand as the last consistent state: the app calls it between
+  // frames, when no change is half done. Cheap when nothing changed since the last mark.
+  void MarkConsistent();
+  // After a fatal error in the middle of a frame: puts back the last consistent state (what
+  // the last whole frame left) and saves that, so what the player had won is not lost.
+  bool SaveConsistent();
+
+  // After a Load that found an unreadable document: the line it logged, for the player to see.
+  const std::string& LoadProblem() const { return loadProblem_; }
+
   // True when values changed since the last successful load or save.
   bool IsDirty() const { return dirty_; }
   // The document Save writes. Floats keep every bit (NaN and infinities as strings); strings
@@ -71,6 +81,10 @@ class PrefsStore {
   std::unique_ptr<PrefsBackend> backend_;
   Values values_;
   bool dirty_ = false;
+  Values consistent_;
+  bool changedSinceMark_ = true;
+  bool marked_ = false;
+  std::string loadProblem_;
 };
 
 }  // namespace engine

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
 
 #include <chrono>
 #include <cstdlib>
@@ -97,8 +102,9 @@ TEST_F(GameAppRun, QuitAfterTheFramesFlushesTheStore) {
 
 TEST_F(GameAppRun, SaveThatCannotBeWrittenEndsWithAFailureCode) {
   SeedBackup(dir, "data");
-  // A folder where the save's temporary file must go makes the write fail.
-  dir.Write("data/prefs.json.tmp/blocker", "x");
+  // Every temporary name this process's save could pick is taken, so the write must fail.
+  for (int n = 1; n <= 100; ++n)
+    dir.Write("data/prefs.json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n) + "/blocker", "x");
   Outcome o = RunApp(Headless({"--frames", "2"}));
   EXPECT_EQ(o.code, GameApp::kExitFailure);
   EXPECT_NE(o.err.find("could not be saved"), std::string::npos) << o.err;
@@ -109,6 +115,51 @@ TEST_F(GameAppRun, ScreenshotThatCannotBeWrittenEndsWithAFailureCode) {
   Outcome o = RunApp(Headless({"--frames", "1", "--screenshot", (dir / "not-a-folder/shot.png").string()}));
   EXPECT_EQ(o.code, GameApp::kExitFailure);
   EXPECT_NE(o.err.find("shot.png"), std::string::npos) << o.err;
+}
+
+TEST_F(GameAppRun, ScreenshotOnAFullDiskIsReportedAsFailed) {
+  Outcome o = RunApp(Headless({"--frames", "1", "--screenshot", "/dev/full"}));
+  EXPECT_EQ(o.code, GameApp::kExitFailure);
+  EXPECT_NE(o.err.find("/dev/full"), std::string::npos) << o.err;
+  EXPECT_EQ(o.out.find("screenshot:"), std::string::npos) << o.out;
+}
+
+TEST_F(GameAppRun, SecondInstanceOnTheSameDataFolderSaysSoAndLosesNothing) {
+  SeedBackup(dir, "data");
+  std::atomic<bool> started{false};
+  auto first = std::async(std::launch::async, [&] {
+    started = true;
+    return RunApp(Headless({}));
+  });
+  // Wait until the first run holds the lock (its log exists once the folder is set up).
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  Outcome second{};
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    second = RunApp(Headless({"--frames", "1"}));
+  } while (second.code == 0 && std::chrono::steady_clock::now() < deadline);
+  while (first.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) GameApp::RequestStop();
+  Outcome o = first.get();
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(second.code, GameApp::kExitFailure);
+  EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
+  EXPECT_NE(TempDir::Read(dir / "data/prefs.json").find("seeded"), std::string::npos);
+  // The lock goes with the run: a later start works.
+  EXPECT_EQ(RunApp(Headless({"--frames", "1"})).code, 0);
+}
+
+TEST_F(GameAppRun, UnreadableSaveIsKeptAsideNamedAndTheBackupLoaded) {
+  SeedBackup(dir, "data");
+  dir.Write("data/prefs.json", R"({"version":1,"ints":{"level":1e999}})");
+  Outcome o = RunApp(Headless({"--frames", "2"}));
+  ASSERT_EQ(o.code, 0) << o.err;
+  EXPECT_NE(o.err.find((dir / "data/prefs.json").string()), std::string::npos) << o.err;
+  EXPECT_NE(TempDir::Read(dir / "data/prefs.json").find("seeded"), std::string::npos);
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(dir / "data"))
+    if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0)
+      kept = TempDir::Read(entry.path()).find("1e999") != std::string::npos;
+  EXPECT_TRUE(kept);
 }
 
 TEST_F(GameAppRun, StopRequestEndsAnOpenEndedRunAsAQuit) {
@@ -175,6 +226,52 @@ TEST_F(GameAppRun, FirstRunWritesACommentedSettingsFileAndKeepsItAfterwards) {
   ASSERT_EQ(second.code, 0) << second.err;
   EXPECT_EQ(TempDir::Read(file), "[window]\nscale = 0.75\n");
 }
+
+struct NotASettingsFile {
+  const char* what;
+  std::function<fs::path(const TempDir&)> make;
+  const char* says;
+};
+
+void PrintTo(const NotASettingsFile& c, std::ostream* os) { *os << c.what; }
+
+class NotASettingsFileTest : public ::testing::TestWithParam<NotASettingsFile> {};
+
+TEST_P(NotASettingsFileTest, IsRefusedByNameWithoutHanging) {
+  TempDir dir;
+  fs::path path = GetParam().make(dir);
+  Outcome o = RunApp({"--headless", "--frames", "1", "--config", path.string(), "--data-dir", (dir / "data").string()});
+  EXPECT_EQ(o.code, GameApp::kExitSettings);
+  EXPECT_NE(o.err.find(path.string()), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find(GetParam().says), std::string::npos) << o.err;
+  EXPECT_LT(o.err.size(), 2000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotASettingsFileTest,
+    ::testing::Values(
+        NotASettingsFile{"folder", [](const TempDir& d) { return d.Write("conf/x", "x").parent_path(); }, "folder"},
+        NotASettingsFile{"fifo",
+                         [](const TempDir& d) {
+                           fs::path p = d / "pipe.toml";
+                           ::mkfifo(p.c_str(), 0644);
+                           return p;
+                         },
+                         "not a regular file"},
+        NotASettingsFile{"device", [](const TempDir&) { return fs::path("/dev/zero"); }, "not a regular file"},
+        NotASettingsFile{"huge", [](const TempDir& d) { return d.Write("big.toml", std::string(2 << 20, '#')); },
+                         "larger than"},
+        NotASettingsFile{"long_broken_line",
+                         [](const TempDir& d) {
+                           return d.Write("long.toml", "[window]\nscale = \"" + std::string(50000, 'a') + "\n");
+                         },
+                         "window.scale"},
+        NotASettingsFile{"long_unknown_key",
+                         [](const TempDir& d) {
+                           return d.Write("key.toml", "[window]\n" + std::string(50000, 'k') + " = [1,\n");
+                         },
+                         "not valid TOML"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 struct BadFile {
   const char* what;
