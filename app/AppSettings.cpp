@@ -298,7 +298,7 @@ AppSettings::Status AppSettings::Parse(std::string_view text, const std::filesys
     for (auto&& [k, v] : *table) {
       std::string full = tableName + "." + std::string(k.str());
       auto rule = std::find_if(Keys().begin(), Keys().end(),
-                               [&](const Key& key) { return tableName == key.table && k.str() == key.name; });
+                               [&, name = k.str()](const Key& key) { return tableName == key.table && name == key.name; });
       if (rule == Keys().end()) {
         report.Warning(k.source(), full, "unknown key, ignored");
         continue;
