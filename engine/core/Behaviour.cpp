@@ -22,11 +22,13 @@ bool Behaviour::isActiveAndEnabled() const {
 
 void Behaviour::Invoke(const std::string& name, float seconds, std::function<void()> fn) {
   auto& e = Engine::Current();
+  hadInvoke_ = true;
   e.invokes().Add(this, name, e.time().time + seconds, 0, std::move(fn));
 }
 
 void Behaviour::InvokeRepeating(const std::string& name, float seconds, float rate, std::function<void()> fn) {
   auto& e = Engine::Current();
+  hadInvoke_ = true;
   e.invokes().Add(this, name, e.time().time + seconds, rate > 0 ? rate : 0.0001f, std::move(fn));
 }
 
@@ -42,6 +44,7 @@ RoutineId Behaviour::StartRoutine(Routine r) {
               "' ignored");
     return 0;
   }
+  hadRoutine_ = true;
   return Engine::Current().routines().Start(this, std::move(r));
 }
 

@@ -8,6 +8,7 @@
 //  - OnDestroy: once, at the end of the frame in which Destroy was called (only if it had awoken).
 // Delayed calls (Invoke) run on scaled time and end with the component; routines end when the
 // component is destroyed or its object deactivated.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -76,6 +77,10 @@ class Behaviour : public Object {
   bool startQueued_ = false;
   bool wasActive_ = false;  // enabled-and-active as last notified
   bool destroyed_ = false;
+  size_t behaviourIndex_ = 0;  // slot in the world's frame list
+  size_t startIndex_ = 0;      // slot in the start queue while queued
+  bool hadRoutine_ = false;    // ever started a routine
+  bool hadInvoke_ = false;     // ever scheduled a delayed call
 
  public:
   // Set by the default hooks so the frame loop skips components that do not override them.

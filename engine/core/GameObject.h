@@ -97,6 +97,8 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Behaviour>> components_;
   bool activeSelf_ = true;
   bool destroying_ = false;
+  bool detached_ = false;    // destroyed; its parent's or the roots' list drops it at the sweep
+  size_t objectIndex_ = 0;  // slot in the world's object list
   int scene_ = 0;  // build index of the owning scene; kPersistentScene when kept across loads
 };
 

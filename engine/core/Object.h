@@ -25,6 +25,11 @@ class Object {
   const std::shared_ptr<LifeToken>& Life() const { return life_; }
   bool IsAlive() const { return life_->alive; }
 
+ protected:
+  friend class World;
+  // Makes every Ref read null before the memory goes (the world frees in batches).
+  void MarkDead() { life_->alive = false; }
+
  private:
   uint64_t id_;
   std::shared_ptr<LifeToken> life_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
 
 namespace engine {
 
@@ -38,7 +39,13 @@ void InvokeScheduler::RunDue(double now) {
     } else {
       e.cancelled = true;
     }
-    fn();
+    Behaviour* owner = e.owner;
+    const std::string name = e.name;  // the call may add entries and reallocate
+    try {
+      fn();
+    } catch (const std::exception& ex) {
+      Faults::Report(owner, "Invoke(\"" + name + "\")", ex.what());
+    }
   }
   std::erase_if(entries_, [](const Entry& e) { return e.cancelled || !e.life->alive; });
 }
@@ -109,7 +116,7 @@ RoutineId RoutineScheduler::Start(Behaviour* owner, Routine r) {
   states_.push_back(std::move(st));
   RoutineId id = ref.id;
   // Runs at once up to the first wait, like starting a routine on the platform.
-  Resume(ref);
+  ResumeGuarded(ref);
   if (depth_ == 0) Sweep();
   return id;
 }
@@ -127,6 +134,11 @@ void RoutineScheduler::Resume(RoutineState& s) {
     s.stopped = true;
     std::rethrow_exception(err);
   }
+}
+
+void RoutineScheduler::ResumeGuarded(RoutineState& s) {
+  Behaviour* owner = s.ownerLife->alive ? s.owner : nullptr;
+  Faults::Guard(owner, "routine", [&] { Resume(s); });
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
@@ -166,7 +178,7 @@ void RoutineScheduler::ResumeDue(int64_t frame, double time, double unscaledTime
       case WaitKind::Unscaled: ready = frame > p.frame && unscaledTime >= p.until; break;
       case WaitKind::Until: ready = p.predicate && p.predicate(); break;
     }
-    if (ready) Resume(*s);
+    if (ready) ResumeGuarded(*s);
   }
   Sweep();
 }

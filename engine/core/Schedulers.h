@@ -59,6 +59,8 @@ class RoutineScheduler {
 
  private:
   void Resume(RoutineState& s);
+  // Resume with a fault in the routine contained against its owner.
+  void ResumeGuarded(RoutineState& s);
   void Sweep();
   std::vector<std::unique_ptr<RoutineState>> states_;
   RoutineId nextId_ = 1;

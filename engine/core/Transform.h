@@ -77,6 +77,7 @@ class Transform : public Behaviour {
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  bool pendingChildSweep_ = false;  // a destroyed child is still listed until the world's sweep
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,6 +18,7 @@ GameObject* World::NewObject(const std::string& name, Transform* parent, bool re
   GameObject* raw = go.get();
   raw->name = name;
   raw->scene_ = activeScene;
+  raw->objectIndex_ = objects_.size();
   objects_.push_back(std::move(go));
   std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
   t->gameObject_ = raw;
@@ -49,6 +51,7 @@ std::vector<GameObject*> World::AllObjects() const {
 }
 
 void World::OnComponentAttached(Behaviour* c) {
+  c->behaviourIndex_ = behaviours_.size();
   behaviours_.push_back(c);
   if (c->gameObject_->activeInHierarchy()) ActivateComponent(c);
 }
@@ -73,14 +76,15 @@ void World::ActivateComponent(Behaviour* c) {
   }
   if (!c->awoken_) {
     c->awoken_ = true;
-    c->Awake();
+    Faults::Guard(c, "Awake", [c] { c->Awake(); });
   }
   // Awake may have disabled or deactivated it.
   if (c->enabled_ && !c->wasActive_ && c->gameObject_->activeInHierarchy() && !c->destroyed_) {
     c->wasActive_ = true;
-    c->OnEnable();
+    if (!Faults::Guard(c, "OnEnable", [c] { c->OnEnable(); })) return;
     if (!c->started_ && !c->startQueued_) {
       c->startQueued_ = true;
+      c->startIndex_ = startQueue_.size();
       startQueue_.push_back(c);
     }
   }
@@ -89,7 +93,7 @@ void World::ActivateComponent(Behaviour* c) {
 void World::DeactivateComponent(Behaviour* c) {
   if (!c->wasActive_) return;
   c->wasActive_ = false;
-  c->OnDisable();
+  Faults::Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void World::OnEnabledChanged(Behaviour* c) {
@@ -110,7 +114,7 @@ void World::SetHierarchyActive(GameObject* go, bool active) {
       ActivateComponent(c);
     } else {
       DeactivateComponent(c);
-      Engine::Current().routines().StopAll(c);
+      if (c->hadRoutine_) Engine::Current().routines().StopAll(c);
     }
     // A callback may have flipped the object back; stop propagating a stale change.
     if (go->activeInHierarchy() != active) return;
@@ -170,7 +174,7 @@ void World::RunStarts() {
     if (c->destroyed_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) continue;  // starts when enabled again
     c->started_ = true;
-    c->Start();
+    Faults::Guard(c, "Start", [c] { c->Start(); });
   }
   startQueue_.clear();
 }
@@ -179,7 +183,8 @@ void World::RunFixedUpdate() {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* c = behaviours_[i];
-    if (c && c->wantsFixedUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_) c->FixedUpdate();
+    if (c && c->wantsFixedUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_)
+      Faults::Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
   }
 }
 
@@ -187,7 +192,8 @@ void World::RunUpdate() {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* c = behaviours_[i];
-    if (c && c->wantsUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_) c->Update();
+    if (c && c->wantsUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_)
+      Faults::Guard(c, "Update", [c] { c->Update(); });
   }
 }
 
@@ -195,7 +201,8 @@ void World::RunLateUpdate() {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* c = behaviours_[i];
-    if (c && c->wantsLateUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_) c->LateUpdate();
+    if (c && c->wantsLateUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_)
+      Faults::Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
   }
 }
 
@@ -203,12 +210,16 @@ void World::DestroyComponentNow(Behaviour* c) {
   if (c->destroyed_) return;
   DeactivateComponent(c);
   c->destroyed_ = true;
-  if (c->awoken_) c->OnDestroy();
-  Engine::Current().routines().StopAll(c);
-  Engine::Current().invokes().Cancel(c, nullptr);
-  auto it = std::find(behaviours_.begin(), behaviours_.end(), c);
-  if (it != behaviours_.end()) *it = nullptr;
-  std::erase(startQueue_, c);
+  if (c->awoken_) Faults::Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  // Only components that ever scheduled something pay for the scan of the schedulers.
+  if (c->hadRoutine_) Engine::Current().routines().StopAll(c);
+  if (c->hadInvoke_) Engine::Current().invokes().Cancel(c, nullptr);
+  // By index, so tearing down n components costs O(n), not O(n^2).
+  if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c)
+    behaviours_[c->behaviourIndex_] = nullptr;
+  if (c->startQueued_ && c->startIndex_ < startQueue_.size() && startQueue_[c->startIndex_] == c)
+    startQueue_[c->startIndex_] = nullptr;
+  c->startQueued_ = false;
   needsCompact_ = true;
 }
 
@@ -224,20 +235,43 @@ void World::DestroyObjectNow(GameObject* go) {
       if (c != g->transform_) DestroyComponentNow(c);
     }
   }
+  // Detaching from the parent (or the roots) is batched: one sweep of each list at the end of
+  // the batch instead of one search per object.
   if (Transform* p = go->transform_->parent_) {
-    std::erase(p->children_, go->transform_);
-    go->transform_->parent_ = nullptr;
-  } else {
-    RemoveRoot(go);
-  }
-  for (GameObject* g : sub) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [g](auto& u) { return u.get() == g; });
-    if (it != objects_.end()) {
-      std::unique_ptr<GameObject> dead = std::move(*it);
-      *it = std::move(objects_.back());
-      objects_.pop_back();
+    if (!p->gameObject_->destroying_ && !p->pendingChildSweep_) {
+      p->pendingChildSweep_ = true;
+      sweepParents_.push_back({p, p->Life()});
     }
+  } else {
+    rootsNeedSweep_ = true;
   }
+  go->detached_ = true;
+  for (GameObject* g : sub) {
+    // Reads as dead at once; the memory goes at the end of the batch, after the sweeps.
+    g->MarkDead();
+    for (auto& c : g->components_) c->MarkDead();
+    const size_t i = g->objectIndex_;
+    graveyard_.push_back(std::move(objects_[i]));
+    if (i + 1 != objects_.size()) {
+      objects_[i] = std::move(objects_.back());
+      objects_[i]->objectIndex_ = i;
+    }
+    objects_.pop_back();
+  }
+}
+
+void World::SweepDetached() {
+  if (rootsNeedSweep_) {
+    std::erase_if(roots_, [](GameObject* r) { return r->detached_; });
+    rootsNeedSweep_ = false;
+  }
+  for (auto& [t, life] : sweepParents_) {
+    if (!life->alive) continue;
+    t->pendingChildSweep_ = false;
+    std::erase_if(t->children_, [](Transform* ch) { return ch->gameObject_->detached_; });
+  }
+  sweepParents_.clear();
+  graveyard_.clear();
 }
 
 void World::ApplyDestroys() {
@@ -251,9 +285,10 @@ void World::ApplyDestroys() {
     std::vector<std::shared_ptr<LifeToken>> lives;
     std::vector<Object*> batch;
     batch.swap(pendingDestroy_);
+    lives.reserve(batch.size());
     for (Object* o : batch) lives.push_back(o->Life());
     for (size_t i = 0; i < batch.size(); ++i) {
-      if (!lives[i]->alive) continue;  // freed with an earlier object of the batch
+      if (!lives[i]->alive) continue;  // went with an earlier object of the batch
       Object* o = batch[i];
       if (auto* go = dynamic_cast<GameObject*>(o)) {
         DestroyObjectNow(go);
@@ -265,12 +300,14 @@ void World::ApplyDestroys() {
         if (it != owner->components_.end()) owner->components_.erase(it);
       }
     }
+    SweepDetached();
   }
   if (needsCompact_) Compact();
 }
 
 void World::Compact() {
   std::erase(behaviours_, nullptr);
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
   needsCompact_ = false;
 }
 
@@ -302,17 +339,20 @@ void World::ApplySceneLoad() {
 
 void World::BroadcastPause(bool paused) {
   for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* c = behaviours_[i]; c && c->wasActive_) c->OnApplicationPause(paused);
+    if (Behaviour* c = behaviours_[i]; c && c->wasActive_)
+      Faults::Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void World::BroadcastFocus(bool focus) {
   for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* c = behaviours_[i]; c && c->wasActive_) c->OnApplicationFocus(focus);
+    if (Behaviour* c = behaviours_[i]; c && c->wasActive_)
+      Faults::Guard(c, "OnApplicationFocus", [c, focus] { c->OnApplicationFocus(focus); });
 }
 
 void World::BroadcastQuit() {
   for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* c = behaviours_[i]; c && c->wasActive_) c->OnApplicationQuit();
+    if (Behaviour* c = behaviours_[i]; c && c->wasActive_)
+      Faults::Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }
 
 void World::DestroyEverything() {

@@ -62,6 +62,7 @@ class World {
   void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
   void DestroyObjectNow(GameObject* go);
   void DestroyComponentNow(Behaviour* c);
+  void SweepDetached();
   void Compact();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -69,6 +70,10 @@ class World {
   std::vector<Behaviour*> behaviours_;  // creation order; nulls compacted at the end of the frame
   std::vector<Behaviour*> startQueue_;
   std::vector<Object*> pendingDestroy_;
+  // Objects destroyed in the current batch, freed after the parents' and roots' sweeps.
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::pair<Transform*, std::shared_ptr<LifeToken>>> sweepParents_;
+  bool rootsNeedSweep_ = false;
   struct DelayedDestroy {
     std::shared_ptr<LifeToken> life;
     Object* obj;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
@@ -45,9 +46,9 @@ void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
     if (!o || !self.Get()) return;
     if (!b || Leaving(b->gameObject())) continue;
     if (enter) {
-      b->OnTriggerEnter(*o);
+      Faults::Guard(b, "OnTriggerEnter", [b, o] { b->OnTriggerEnter(*o); });
     } else {
-      b->OnTriggerExit(*o);
+      Faults::Guard(b, "OnTriggerExit", [b, o] { b->OnTriggerExit(*o); });
     }
   }
 }

@@ -1,7 +1,10 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
+
+#include "engine/core/Faults.h"
 
 namespace engine {
 namespace {
@@ -40,7 +43,16 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
   // By index: callbacks may kill tweens, and new ones wait in pending_, so the list stays put.
   for (size_t i = 0; i < tweens_.size(); ++i) {
     Tween* t = tweens_[i].get();
-    if (Live(*t)) t->Advance(t->IsUnscaled() ? unscaledDt : scaledDt);
+    if (Live(*t)) {
+      const float dt = t->IsUnscaled() ? unscaledDt : scaledDt;
+      // A callback that throws ends its own tween only.
+      try {
+        t->Advance(dt);
+      } catch (const std::exception& e) {
+        Faults::Report(nullptr, "a callback of the tween '" + t->Id() + "' (killed)", e.what());
+        t->Kill(false);
+      }
+    }
     anyGone = anyGone || !Live(*t);
   }
   updating_ = false;

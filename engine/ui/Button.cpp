@@ -1,11 +1,12 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Faults.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 void Button::Click() {
-  if (interactable_ && isActiveAndEnabled()) onClick.Invoke();
+  if (interactable_ && isActiveAndEnabled()) Faults::Guard(this, "onClick listener", [this] { onClick.Invoke(); });
 }
 
 void Button::Press() {
@@ -19,7 +20,8 @@ void Button::Release(bool over) {
   if (!pressed_) return;
   pressed_ = false;
   transform()->SetLocalScale(restScale_);
-  if (over && interactable_ && isActiveAndEnabled()) onClick.Invoke();
+  if (over && interactable_ && isActiveAndEnabled())
+    Faults::Guard(this, "onClick listener", [this] { onClick.Invoke(); });
 }
 
 void Button::OnDisable() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -139,7 +140,7 @@ void EventSystem::Dispatch3D(Vector2 screen) {
     for (Behaviour* b : comps) {
       if (!b->isActiveAndEnabled()) continue;
       b->pointerUnhandled_ = false;
-      b->OnPointerDown();
+      Faults::Guard(b, "OnPointerDown", [b] { b->OnPointerDown(); });
       if (!b->pointerUnhandled_) handled = true;
     }
     if (handled) {
@@ -177,7 +178,7 @@ void EventSystem::Process() {
         for (Behaviour* c : t->gameObject()->GetComponents<Behaviour>()) {
           if (!c->isActiveAndEnabled() || dynamic_cast<Button*>(c)) continue;
           c->pointerUnhandled_ = false;
-          c->OnPointerDown();
+          Faults::Guard(c, "OnPointerDown", [c] { c->OnPointerDown(); });
           if (!c->pointerUnhandled_) handled = true;
         }
         if (handled) {
@@ -198,7 +199,7 @@ void EventSystem::Process() {
     if (GameObject* go = pressedObject_.Get()) {
       pressedObject_ = nullptr;
       for (Behaviour* c : go->GetComponents<Behaviour>())
-        if (c->isActiveAndEnabled()) c->OnPointerUp();
+        if (c->isActiveAndEnabled()) Faults::Guard(c, "OnPointerUp", [c] { c->OnPointerUp(); });
     }
     overUI_ = false;
   }

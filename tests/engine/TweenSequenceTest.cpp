@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/TweenFixture.h"
 
@@ -249,7 +250,11 @@ TEST_F(TweenSequence, RejectsBadInsertions) {
 TEST_F(TweenSequence, CannotChangeItselfFromItsOwnCallback) {
   SequencePtr s = Tweens::Sequence();
   s->AppendInterval(0.25f)->AppendCallback([&] { s->AppendInterval(1); });
-  EXPECT_THROW(Frames(1, 0.25f), std::logic_error);
+  // The misuse is a bug in that callback: reported, and that sequence ends; the frame goes on.
+  LogCapture log;
+  EXPECT_NO_THROW(Frames(1, 0.25f));
+  EXPECT_FALSE(s->IsActive());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
 TEST_F(TweenSequence, CallbackMayKillEverythingMidTimeline) {

@@ -1,0 +1,59 @@
+#include "engine/core/Faults.h"
+
+#include <cxxabi.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::atomic<size_t> g_count{0};
+}
+
+std::string Faults::PathOf(const GameObject* go) {
+  if (!go) return "(no object)";
+  std::vector<const std::string*> names;
+  for (const Transform* t = go->transform(); t; t = t->parent()) names.push_back(&t->gameObject()->name);
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) path += (path.empty() ? "" : "/") + **it;
+  return path;
+}
+
+std::string Faults::TypeOf(const Behaviour* c) {
+  if (!c) return "?";
+  const char* mangled = typeid(*c).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : mangled;
+}
+
+void Faults::Report(Behaviour* owner, const std::string& callback, const std::string& what) {
+  ++g_count;
+  if (!owner) {
+    Log::Error("Fault in " + callback + ": " + what + "; the game goes on");
+    return;
+  }
+  const std::string where = PathOf(owner->gameObject()) + " " + TypeOf(owner);
+  Log::Error("Fault in " + where + " " + callback + ": " + what + "; the component is switched off, the game goes on");
+  if (!owner->enabled()) return;
+  // Its OnDisable may be as broken as the callback that failed; that is logged, not rethrown.
+  try {
+    owner->SetEnabled(false);
+  } catch (const std::exception& e) {
+    ++g_count;
+    Log::Error("Fault in " + where + " OnDisable: " + e.what());
+  } catch (...) {
+    ++g_count;
+    Log::Error("Fault in " + where + " OnDisable");
+  }
+}
+
+size_t Faults::Count() { return g_count.load(); }
+
+}  // namespace engine
