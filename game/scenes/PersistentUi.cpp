@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
+#include "game/possessions/SpinTheWheel.h"
+#include "game/scenes/GiftWindowUi.h"
 #include "game/scenes/UiKit.h"
 
 using namespace engine;
@@ -322,6 +324,7 @@ UIManager* PersistentUi::Build() {
   btc->SetActive(false);
 
   BuildPopups(*ui, canvas);
+  ui->giftScript = GiftWindowUi::Build(canvas);
 
   // The fader covers every game canvas; it takes presses only while it is dark.
   GameObject* faderRoot = UiKit::MakeCanvas(kFader, kFaderSorting);
