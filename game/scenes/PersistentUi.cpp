@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/BitcoinManager.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/scenes/UiKit.h"
 
@@ -297,9 +298,15 @@ UIManager* PersistentUi::Build() {
   GameObject* root = UiKit::MakeCanvas(kCanvas, kCanvasSorting);
   root->AddComponent<DashboardManager>();
   UIManager* ui = root->AddComponent<UIManager>();
+  auto* mine = root->AddComponent<BitcoinManager>();
   Transform* canvas = root->transform();
 
   BuildStartMenu(*ui, canvas);
+  // The mine is full, or its tutorial still waits.
+  GameObject* mineMarker = UiKit::MakeMarker(canvas->Find("Start/Mining"), "Exclamation", {-10, -10});
+  mineMarker->GetComponent<Image>()->raycastTarget = false;
+  mineMarker->SetActive(false);
+  mine->exclamation = mineMarker;
   BuildGameplayMenu(*ui, canvas);
   BuildResultWindow(*ui, canvas);
   for (auto& m : ui->menus) m->SetActive(false);

@@ -38,7 +38,7 @@ TEST_F(CharacterChoiceTest, TheControllersUiIsOff) {
 }
 
 TEST_F(CharacterChoiceTest, PressingTheWomanStoresHerAndOpensTheFirstDay) {
-  ASSERT_TRUE(h.Click("Woman/Body"));
+  ASSERT_TRUE(h.Click("Woman/Body/Torso"));
   EXPECT_EQ(h.prefs().GetString("char"), "01000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected", -5), 1);
   EXPECT_EQ(h.prefs().GetInt("firstrun"), 1);
@@ -47,7 +47,7 @@ TEST_F(CharacterChoiceTest, PressingTheWomanStoresHerAndOpensTheFirstDay) {
   EXPECT_EQ(Anim("Woman")->currentState(), "Excited");
   EXPECT_NE(Anim("Man")->currentState(), "Excited");
   // The man afterwards changes nothing but the sound.
-  ASSERT_TRUE(h.Click("Man/Head"));
+  ASSERT_TRUE(h.Click("Man/Body/Head"));
   EXPECT_EQ(h.prefs().GetString("char"), "01000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected"), 1);
   EXPECT_EQ(SelectSounds(h), 2);
@@ -59,7 +59,7 @@ TEST_F(CharacterChoiceTest, PressingTheWomanStoresHerAndOpensTheFirstDay) {
 }
 
 TEST_F(CharacterChoiceTest, PressingTheManStoresCharacterZero) {
-  ASSERT_TRUE(h.Click("Man/Body"));
+  ASSERT_TRUE(h.Click("Man/Body/Torso"));
   EXPECT_EQ(h.prefs().GetString("char"), "10000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected", -5), 0);
   h.Frames(2);
@@ -72,7 +72,7 @@ TEST(CharacterSelectionTest, AfterTheChoiceEveryStartOpensGameplay) {
     GameHarness h;
     h.Boot();
     h.Advance(0.6f);
-    ASSERT_TRUE(h.Click("Man/Body"));
+    ASSERT_TRUE(h.Click("Man/Body/Torso"));
     h.Advance(2.5f);
     stored = h.StoredPrefs();
   }
