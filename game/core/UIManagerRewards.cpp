@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/DashboardManager.h"
 #include "game/services/OruADManager.h"
 
 using namespace engine;
@@ -15,18 +16,30 @@ namespace {
 std::string_view PlacementOf(UIManager::RewardedAds reason) {
   using R = UIManager::RewardedAds;
   switch (reason) {
-    case R::LevelComplete: return "level_win_kpra";
-    case R::Booster: return "extra_kpra";
-    case R::UnlockGift: return "rotary_kpra";
-    case R::LevelFail: return "level_fail_kpra";
-    case R::RepeatMini: return "dj_kpra";
-    case R::WelcomeBack: return "out_kpra";
-    case R::AllIn: return "home_kpra";
-    case R::BtcPriceIncrease: return "buff_kpra";
-    case R::RentIncrease: return "fast_kpra";
-    case R::SkipBonusLevel: return "pass_kpra";
-    case R::BonusTriple: return "double_kpra";
-    default: return {};
+    case R::LevelComplete:
+      return "level_win_kpra";
+    case R::Booster:
+      return "extra_kpra";
+    case R::UnlockGift:
+      return "rotary_kpra";
+    case R::LevelFail:
+      return "level_fail_kpra";
+    case R::RepeatMini:
+      return "dj_kpra";
+    case R::WelcomeBack:
+      return "out_kpra";
+    case R::AllIn:
+      return "home_kpra";
+    case R::BtcPriceIncrease:
+      return "buff_kpra";
+    case R::RentIncrease:
+      return "fast_kpra";
+    case R::SkipBonusLevel:
+      return "pass_kpra";
+    case R::BonusTriple:
+      return "double_kpra";
+    default:
+      return {};
   }
 }
 
@@ -83,6 +96,10 @@ void UIManager::ToggleRewardedButtons(bool state) { ShowFreeMoneyRewardButton(st
 
 void UIManager::ShowGift(int32_t index) { (void)index; }
 
-UIManager::Template UIManager::ReturnCarGiftFromDashboard() { return {}; }
+UIManager::Template UIManager::ReturnCarGiftFromDashboard() {
+  return dashboardManager ? dashboardManager->GetCarGift() : Template{};
+}
 
-UIManager::Template UIManager::ReturnBoatGiftFromDashboard() { return {}; }
+UIManager::Template UIManager::ReturnBoatGiftFromDashboard() {
+  return dashboardManager ? dashboardManager->GetBoatGift() : Template{};
+}

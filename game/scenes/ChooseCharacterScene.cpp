@@ -1,8 +1,10 @@
 #include "game/scenes/ChooseCharacterScene.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -10,22 +12,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/possessions/CharacterSelection.h"
-#include "game/scenes/CharacterFigure.h"
 #include "game/scenes/PressRelay.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/catalogue/CharacterFigure.h"
 
 using namespace engine;
 
 namespace {
 
-// Character `index` as at the desk and at home, a little larger, turned to the camera.
-Animator* MakeFigure(const std::string& name, int index, Vector3 position, std::function<void()> onPress) {
-  Animator* anim = CharacterFigure::Build(nullptr, name, index, true);
+// The same figure as at the desk and in the character shop, a little larger, pressable as a
+// whole.
+Animator* MakeFigure(const std::string& name, int character, Vector3 position, std::function<void()> onPress) {
+  Animator* anim = CharacterFigure::Build(nullptr, character, name);
   Transform* root = anim->transform();
   root->SetPosition(position);
-  root->SetLocalEulerAngles({0, 180, 0});
+  root->SetLocalEulerAngles({0, 180, 0});  // faces the camera, which looks along +Z
   root->SetLocalScale({1.25f, 1.25f, 1.25f});
-  root->gameObject()->AddComponent<PressRelay>()->onPress = std::move(onPress);
+  auto* box = anim->gameObject()->AddComponent<BoxCollider>();
+  box->center = {0, 0.85f, 0};
+  box->size = {0.8f, 1.8f, 0.6f};
+  anim->gameObject()->AddComponent<PressRelay>()->onPress = std::move(onPress);
   return anim;
 }
 

@@ -38,8 +38,9 @@ TEST_F(CharacterChoiceTest, TheControllersUiIsOff) {
 }
 
 TEST_F(CharacterChoiceTest, PressingTheWomanStoresHerAndOpensTheFirstDay) {
-  ASSERT_TRUE(h.Click("Woman/Body/Torso"));
-  EXPECT_EQ(h.prefs().GetString("char"), "01000000000");
+  ASSERT_TRUE(h.Click("Woman/Body"));
+  // The catalogue made "char" at start-up with the first character owned.
+  EXPECT_EQ(h.prefs().GetString("char"), "11000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected", -5), 1);
   EXPECT_EQ(h.prefs().GetInt("firstrun"), 1);
   EXPECT_EQ(SelectSounds(h), 1);
@@ -48,7 +49,7 @@ TEST_F(CharacterChoiceTest, PressingTheWomanStoresHerAndOpensTheFirstDay) {
   EXPECT_NE(Anim("Man")->currentState(), "Excited");
   // The man afterwards changes nothing but the sound.
   ASSERT_TRUE(h.Click("Man/Body/Head"));
-  EXPECT_EQ(h.prefs().GetString("char"), "01000000000");
+  EXPECT_EQ(h.prefs().GetString("char"), "11000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected"), 1);
   EXPECT_EQ(SelectSounds(h), 2);
   // 1.5 s after the choice the fade to Gameplay starts.
@@ -59,7 +60,7 @@ TEST_F(CharacterChoiceTest, PressingTheWomanStoresHerAndOpensTheFirstDay) {
 }
 
 TEST_F(CharacterChoiceTest, PressingTheManStoresCharacterZero) {
-  ASSERT_TRUE(h.Click("Man/Body/Torso"));
+  ASSERT_TRUE(h.Click("Man/Body"));
   EXPECT_EQ(h.prefs().GetString("char"), "10000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected", -5), 0);
   h.Frames(2);
@@ -72,7 +73,7 @@ TEST(CharacterSelectionTest, AfterTheChoiceEveryStartOpensGameplay) {
     GameHarness h;
     h.Boot();
     h.Advance(0.6f);
-    ASSERT_TRUE(h.Click("Man/Body/Torso"));
+    ASSERT_TRUE(h.Click("Man/Body"));
     h.Advance(2.5f);
     stored = h.StoredPrefs();
   }

@@ -5,7 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/scenes/CharacterFigure.h"
+#include "game/scenes/catalogue/CharacterFigure.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/GameManager.h"
 
@@ -14,16 +14,6 @@ using namespace engine;
 namespace Desk {
 
 namespace {
-
-// The shared figure, placed where the end-of-day stop looks; shown by the trading day.
-Animator* BuildFigure(Transform* parent, int index) {
-  Animator* anim = CharacterFigure::Build(parent, "Character" + std::to_string(index), index);
-  Transform* root = anim->transform();
-  root->SetLocalPosition(kCharacterPosition);
-  root->SetLocalEulerAngles({0, kCharacterYaw, 0});
-  root->gameObject()->SetActive(false);
-  return anim;
-}
 
 ParticleSystem* Confetti(Transform* parent, const std::string& name, Vector3 position, int count, float speed) {
   GameObject* go = GameObject::Create(name, parent);
@@ -41,8 +31,15 @@ ParticleSystem* Confetti(Transform* parent, const std::string& name, Vector3 pos
 }  // namespace
 
 void BuildCharacters(Transform* root, GameManager& gm) {
-  const size_t count = CharacterFigure::Looks().size();
-  for (size_t i = 0; i < count; ++i) gm.animator.emplace_back(BuildFigure(root, static_cast<int>(i)));
+  const auto& looks = CharacterFigure::Looks();
+  for (size_t i = 0; i < looks.size(); ++i) {
+    const int index = static_cast<int>(i);
+    Animator* anim = CharacterFigure::Build(root, index, "Character" + std::to_string(index));
+    anim->transform()->SetLocalPosition(kCharacterPosition);
+    anim->transform()->SetLocalEulerAngles({0, kCharacterYaw, 0});
+    anim->gameObject()->SetActive(false);
+    gm.animator.emplace_back(anim);
+  }
 }
 
 void BuildEffects(Transform* root, GameManager& gm) {

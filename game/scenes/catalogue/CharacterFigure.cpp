@@ -1,10 +1,9 @@
-#include "game/scenes/CharacterFigure.h"
+#include "game/scenes/catalogue/CharacterFigure.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -13,8 +12,8 @@ using namespace engine;
 namespace {
 
 GameObject* Part(PrimitiveType type, const std::string& name, Transform* parent, Color color, Vector3 pos,
-                 Vector3 scale, bool pressable = false) {
-  GameObject* go = CreatePrimitive(type, name, parent, color, pressable);
+                 Vector3 scale) {
+  GameObject* go = CreatePrimitive(type, name, parent, color);
   go->transform()->SetLocalPosition(pos);
   go->transform()->SetLocalScale(scale);
   return go;
@@ -39,20 +38,19 @@ const std::vector<CharacterFigure::Look>& CharacterFigure::Looks() {
   return looks;
 }
 
-Animator* CharacterFigure::Build(Transform* parent, const std::string& name, int index, bool pressable) {
+Animator* CharacterFigure::Build(Transform* parent, int index, const std::string& name) {
   const auto& looks = Looks();
-  const int n = static_cast<int>(looks.size());
-  const Look& look = looks[static_cast<size_t>(((index % n) + n) % n)];
-
+  const Look& look = looks[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(looks.size()) - 1))];
   GameObject* root = GameObject::Create(name, parent);
   GameObject* body = GameObject::Create("Body", root->transform());
   Transform* b = body->transform();
-  Part(PrimitiveType::Capsule, "Torso", b, look.body, {0, 0.78f, 0}, {0.42f, 0.42f, 0.32f}, pressable);
-  Part(PrimitiveType::Cylinder, "LegL", b, Color::Hex(0x2C2C34), {-0.1f, 0.22f, 0}, {0.12f, 0.22f, 0.12f});
-  Part(PrimitiveType::Cylinder, "LegR", b, Color::Hex(0x2C2C34), {0.1f, 0.22f, 0}, {0.12f, 0.22f, 0.12f});
+  const Color trousers = Color::Hex(0x2C2C34);
+  Part(PrimitiveType::Capsule, "Torso", b, look.body, {0, 0.78f, 0}, {0.42f, 0.42f, 0.32f});
+  Part(PrimitiveType::Cylinder, "LegL", b, trousers, {-0.1f, 0.22f, 0}, {0.12f, 0.22f, 0.12f});
+  Part(PrimitiveType::Cylinder, "LegR", b, trousers, {0.1f, 0.22f, 0}, {0.12f, 0.22f, 0.12f});
   Part(PrimitiveType::Capsule, "ArmL", b, look.body, {-0.27f, 0.86f, 0}, {0.1f, 0.22f, 0.1f});
   Part(PrimitiveType::Capsule, "ArmR", b, look.body, {0.27f, 0.86f, 0}, {0.1f, 0.22f, 0.1f});
-  Part(PrimitiveType::Sphere, "Head", b, look.skin, {0, 1.42f, 0}, {0.32f, 0.34f, 0.32f}, pressable);
+  Part(PrimitiveType::Sphere, "Head", b, look.skin, {0, 1.42f, 0}, {0.32f, 0.34f, 0.32f});
   Part(PrimitiveType::Sphere, "Hair", b, look.hair, {0, 1.5f, -0.03f}, {0.34f, 0.22f, 0.34f});
   Part(PrimitiveType::Sphere, "EyeL", b, Color::Hex(0x111111), {-0.06f, 1.44f, 0.15f}, {0.04f, 0.05f, 0.03f});
   Part(PrimitiveType::Sphere, "EyeR", b, Color::Hex(0x111111), {0.06f, 1.44f, 0.15f}, {0.04f, 0.05f, 0.03f});
@@ -103,10 +101,4 @@ Animator* CharacterFigure::Build(Transform* parent, const std::string& name, int
     }
   };
   return anim;
-}
-
-Prefab CharacterFigure::Template(int index) {
-  return Prefab(
-      [index](Transform* parent) { return Build(parent, "Character" + std::to_string(index), index)->gameObject(); },
-      "Character" + std::to_string(index));
 }
