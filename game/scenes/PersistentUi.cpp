@@ -9,7 +9,9 @@
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/DashboardManager.h"
+#include "game/possessions/SpinTheWheel.h"
 #include "game/possessions/StatItem.h"
+#include "game/scenes/GiftWindowUi.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/Catalogue.h"
 
@@ -416,6 +418,7 @@ UIManager* PersistentUi::Build() {
   btc->SetActive(false);
 
   BuildPopups(*ui, canvas);
+  ui->giftScript = GiftWindowUi::Build(canvas);
 
   // The fader covers every game canvas; it takes presses only while it is dark.
   GameObject* faderRoot = UiKit::MakeCanvas(kFader, kFaderSorting);
