@@ -20,8 +20,8 @@ stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 echo "Validating the desktop entry and the AppStream metadata ..." >&2
-desktop-file-validate "$stage/usr/share/applications/$app_id.desktop"
-appstreamcli validate --no-net "$stage/usr/share/metainfo/$app_id.metainfo.xml"
+desktop-file-validate "$stage/usr/share/applications/$app_id.desktop" >&2
+appstreamcli validate --no-net "$stage/usr/share/metainfo/$app_id.metainfo.xml" >&2
 
 # The screenshot the AppStream metadata points to, published beside the package: the start
 # menu at the desk, made by the game itself from a save past the first run's character choice.
