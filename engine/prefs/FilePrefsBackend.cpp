@@ -54,9 +54,9 @@ PrefsBackend::ReadResult FilePrefsBackend::Read(Slot slot) {
 std::filesystem::path FilePrefsBackend::WriteUnique(const std::string& prefix, std::string_view data,
                                                     std::error_code& ec) {
   // A taken name is someone else's file (or a planted link): never touch it, pick another.
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path p =
-        dataDir_ / (prefix + std::to_string(::getpid()) + "-" + std::to_string(++counter_));
+  // Names start over with each save: a finished save leaves none behind to collide with.
+  for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
+    std::filesystem::path p = dataDir_ / (prefix + std::to_string(::getpid()) + "-" + std::to_string(attempt));
     ec = ops_->WriteNewFileSynced(p, data);
     if (!ec) return p;
     if (ec != std::errc::file_exists) {
@@ -71,9 +71,9 @@ std::error_code FilePrefsBackend::KeepBackup(const std::filesystem::path& curren
                                              const std::filesystem::path& backup) {
   std::error_code ec;
   std::filesystem::path link;
-  for (int attempt = 0; attempt < 100 && link.empty(); ++attempt) {
+  for (int attempt = 1; attempt <= kNameAttempts && link.empty(); ++attempt) {
     std::filesystem::path p =
-        dataDir_ / (kBackupTempPrefix + std::to_string(::getpid()) + "-" + std::to_string(++counter_));
+        dataDir_ / (kBackupTempPrefix + std::to_string(::getpid()) + "-" + std::to_string(attempt));
     ec = ops_->Link(current, p);
     if (!ec) link = p;
     else if (ec != std::errc::file_exists) break;

@@ -22,6 +22,8 @@ class FilePrefsBackend : public PrefsBackend {
   static constexpr const char* kFileName = "prefs.json";
   // No save comes near this; anything larger is not ours.
   static constexpr size_t kMaxBytes = 8u << 20;
+  // Temporary names tried before a save gives up; each taken one was planted or left by a crash.
+  static constexpr int kNameAttempts = 100;
 
   // `ops` defaults to the real file system; tests pass one that fails on purpose.
   explicit FilePrefsBackend(std::filesystem::path dataDir, std::unique_ptr<FileOps> ops = nullptr);
@@ -52,7 +54,6 @@ class FilePrefsBackend : public PrefsBackend {
 
   std::filesystem::path dataDir_;
   std::unique_ptr<FileOps> ops_;
-  unsigned counter_ = 0;
 };
 
 }  // namespace engine

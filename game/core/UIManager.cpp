@@ -120,6 +120,8 @@ void UIManager::OnSceneLoaded(int32_t buildIndex) {
   currentScene = buildIndex;
   LoadGameInfo();
   SetMoneyText();
+  // The day's title belongs to the trading day's menus, not to the scenes they lead to.
+  if (buildIndex != static_cast<int32_t>(Scenes::Gameplay) && levelText) levelText->gameObject()->SetActive(false);
 
   if (buildIndex == static_cast<int32_t>(Scenes::Gameplay)) {
     if (freeMoneyRewardAmount == 0) freeMoneyRewardAmount = CalculateFreeMoney();
@@ -199,6 +201,8 @@ void UIManager::UpdateMenu(MenuSelect m) {
       LogAchieveLevelEvent(level);
       AFLevelAchieved(level);
       level += 1;
+      // One save holds the next day and the purse still to pay.
+      PlayerPrefs::SetString(kWonPurseKey, std::to_string(teProfit));
       SaveGameInfo();
       // Reaches the store with the save that precedes the next day's load.
       weekDay = weekDay % 6 + 1;

@@ -230,7 +230,11 @@ class UIManager : public engine::Behaviour {
   void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
+  // Going away and coming back: a window losing or regaining focus counts as the app going to
+  // the background and returning; quitting records the time like going away.
   void OnApplicationPause(bool pauseStatus) override;
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override;
 
   // ---- saved progress (UIManagerProgress.cpp) ----
   void SaveGameInfo();
@@ -238,6 +242,12 @@ class UIManager : public engine::Behaviour {
   // The load of the core progress done at every scene load (conversion, day, cash, weekday,
   // coins, cash floor of 100).
   void LoadGameInfo();
+  // A won day saves its purse under this key together with the next day, and the payout
+  // removes it in the save that adds the purse to the cash: closing the game on the result
+  // window loses neither. A load that finds it pays it.
+  static constexpr const char* kWonPurseKey = "wonpurse";
+  // Days beyond this are not a real save's; a load clamps to it (and keeps level + 1 in range).
+  static constexpr int32_t kLastDay = 1000000;
 
   // ---- scene flow (UIManager.cpp) ----
   void SelectScene(int32_t newScene);
@@ -360,6 +370,8 @@ class UIManager : public engine::Behaviour {
   void ReturnToGame();
   void CloseWelcomeScreen();
   void CloseWelcomeScreenWithDouble();
+  // Seconds away after which the return shows the welcome-back screen.
+  static constexpr int64_t kWelcomeBackSeconds = 300;
 
   // ---- rewarded offers (UIManagerRewards.cpp) ----
   void ShowRewarded(int32_t rewardedType);

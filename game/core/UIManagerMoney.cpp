@@ -291,6 +291,8 @@ void UIManager::AddEarnings() {
     AddMyMoney(bidMoney);
     return;
   }
+  // Paid now: the pending purse leaves the store in the same save as the cash it becomes.
+  PlayerPrefs::DeleteKey(kWonPurseKey);
   AddMyMoney(teProfit);
   freeMoneyRewardAmount = CalculateFreeMoney();
 }

@@ -1,5 +1,6 @@
 // Saved progress: the day, cash, coins and weekday in the preference store.
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -35,6 +36,12 @@ void UIManager::ConvertOldCharString() {
 void UIManager::LoadGameInfo() {
   ConvertOldCharString();
   level = PlayerPrefs::GetInt(Consts::LEVEL, 1);
+  if (level < 1 || level > kLastDay) {
+    const int32_t clamped = level < 1 ? 1 : kLastDay;
+    Log::Warn("saved day " + std::to_string(level) + " under \"" + Consts::LEVEL + "\" is outside 1.." +
+              std::to_string(kLastDay) + "; using " + std::to_string(clamped));
+    level = clamped;
+  }
 
   const std::string cashText = PlayerPrefs::GetString(Consts::LONGMONEY, "0");
   if (auto cash = NumberFormat::ParseInt64(cashText)) {
@@ -46,6 +53,10 @@ void UIManager::LoadGameInfo() {
   }
 
   weekDay = PlayerPrefs::GetInt(Consts::WEEKDAY, 1);
+  if (weekDay < 1 || weekDay > 6) {
+    Log::Warn("saved weekday " + std::to_string(weekDay) + " under \"" + Consts::WEEKDAY + "\" is outside 1..6; using 1");
+    weekDay = 1;
+  }
 
   const std::string btcText = PlayerPrefs::GetString(Consts::BTCAMOUNT, "0");
   auto btc = NumberFormat::ParseDouble(btcText);
@@ -59,4 +70,20 @@ void UIManager::LoadGameInfo() {
 
   // Corrected in memory only; the store follows at the next save.
   if (longMoney < kCashFloor) longMoney = kCashFloor;
+
+  // The game closed on a won day's result window: that purse is the player's.
+  if (PlayerPrefs::HasKey(kWonPurseKey)) {
+    const std::string purseText = PlayerPrefs::GetString(kWonPurseKey, "");
+    auto purse = NumberFormat::ParseInt64(purseText);
+    if (purse && *purse > 0) {
+      longMoney = *purse > INT64_MAX - longMoney ? INT64_MAX : longMoney + *purse;
+      Log::Info("paid the purse of the last won day (" + purseText + ") that was not collected before the game closed");
+    } else if (!purse) {
+      Log::Warn(std::string("saved purse under \"") + kWonPurseKey + "\" is not a whole number; dropped");
+    }
+    // Cash and the cleared key reach the store in one save, so the purse is paid once.
+    PlayerPrefs::SetString(Consts::LONGMONEY, std::to_string(longMoney));
+    PlayerPrefs::DeleteKey(kWonPurseKey);
+    PlayerPrefs::Save();
+  }
 }
