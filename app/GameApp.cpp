@@ -289,6 +289,16 @@ int Session::Start() {
   }
   dataDir = fs::absolute(dataDir, ec).lexically_normal();
 
+  // Before the log: a second instance must not rotate the running one's log away.
+  std::string lockError;
+  switch (lock.Acquire(dataDir, lockError)) {
+    case InstanceLock::Outcome::Locked: break;
+    case InstanceLock::Outcome::AlreadyRunning:
+    case InstanceLock::Outcome::Failed:
+      err << "fortune-desk: " << lockError << "\n";
+      return GameApp::kExitFailure;
+  }
+
   engine::Log::OpenFile(dataDir / Paths::kLogFile);
   engine::Log::Info(std::string("Fortune Desk ") + FD_VERSION + (cl.headless ? " (headless)" : "") + ", data folder " +
                     dataDir.string());
@@ -301,16 +311,6 @@ int Session::Start() {
     err << "fortune-desk: warning: " << fonts.error() << "\n";
     engine::Log::Warn(fonts.error());
   }
-  std::string lockError;
-  switch (lock.Acquire(dataDir, lockError)) {
-    case InstanceLock::Outcome::Locked: break;
-    case InstanceLock::Outcome::AlreadyRunning:
-    case InstanceLock::Outcome::Failed:
-      err << "fortune-desk: " << lockError << "\n";
-      engine::Log::Error(lockError);
-      return GameApp::kExitFailure;
-  }
-
   engine::Engine e;
   e.dataDir = dataDir.string();
   auto backend = std::make_unique<engine::FilePrefsBackend>(dataDir);

@@ -126,23 +126,20 @@ TEST_F(GameAppRun, ScreenshotOnAFullDiskIsReportedAsFailed) {
 
 TEST_F(GameAppRun, SecondInstanceOnTheSameDataFolderSaysSoAndLosesNothing) {
   SeedBackup(dir, "data");
-  std::atomic<bool> started{false};
-  auto first = std::async(std::launch::async, [&] {
-    started = true;
-    return RunApp(Headless({}));
-  });
-  // Wait until the first run holds the lock (its log exists once the folder is set up).
+  auto first = std::async(std::launch::async, [&] { return RunApp(Headless({})); });
+  // The first run holds the lock once it has loaded the save, which it logs.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  Outcome second{};
-  do {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    second = RunApp(Headless({"--frames", "1"}));
-  } while (second.code == 0 && std::chrono::steady_clock::now() < deadline);
+  while (TempDir::Read(dir / "data/fortune-desk.log").find("loaded the backup") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Outcome second = RunApp(Headless({"--frames", "1"}));
   while (first.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) GameApp::RequestStop();
   Outcome o = first.get();
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(second.code, GameApp::kExitFailure);
   EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
+  EXPECT_NE(TempDir::Read(dir / "data/fortune-desk.log").find("loaded the backup"), std::string::npos)
+      << "the second start left the running game's log alone";
   EXPECT_NE(TempDir::Read(dir / "data/prefs.json").find("seeded"), std::string::npos);
   // The lock goes with the run: a later start works.
   EXPECT_EQ(RunApp(Headless({"--frames", "1"})).code, 0);
