@@ -26,6 +26,8 @@ namespace {
 
 // A person's pace: a press, then a short look before the next one.
 constexpr float kPressGap = 0.12f;
+// How often the bot looks at the screen when it has nothing to press.
+constexpr float kLookGap = 0.05f;
 
 // The purchase-status strings of every kind a player can own.
 const char* const kOwnedKeys[] = {"house", "car", "boat", "plane", "char", "realestate",
@@ -123,6 +125,7 @@ void AutoPlayer::Frame() {
     cooldown_ -= dt;
   } else {
     Decide();
+    if (!press_.active) cooldown_ = kLookGap;
   }
   driver_.Frame();
   stuck_ += dt;
