@@ -1,0 +1,146 @@
+#include "game/scenes/bonus/BonusSceneKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/bonus/BonusMenu.h"
+#include "game/scenes/UiKit.h"
+#include "game/scenes/bonus/BonusPopIn.h"
+#include "game/scenes/bonus/FingerMotion.h"
+
+using namespace engine;
+
+namespace {
+UiKit::Box Bottom(Vector2 pos, Vector2 size) { return {pos, size, {0.5f, 0}, {0.5f, 0.5f}}; }
+UiKit::Box Top(Vector2 pos, Vector2 size) { return {pos, size, {0.5f, 1}, {0.5f, 0.5f}}; }
+}  // namespace
+
+GameObject* BonusSceneKit::BuildStage(Vector3 cameraPosition, Vector3 cameraEuler, float fov, Color background) {
+  GameObject* camGo = GameObject::Create("Main Camera");
+  camGo->tag = "MainCamera";
+  auto* cam = camGo->AddComponent<Camera>();
+  cam->fieldOfView = fov;
+  cam->backgroundColor = background;
+  camGo->transform()->SetPosition(cameraPosition);
+  camGo->transform()->SetLocalEulerAngles(cameraEuler);
+
+  GameObject* light = GameObject::Create("Directional Light");
+  auto* l = light->AddComponent<Light>();
+  l->intensity = 0.95f;
+  l->color = Color(1, 0.97f, 0.92f);
+  light->transform()->SetLocalEulerAngles({50, -25, 0});
+  RenderSettings::SetAmbientLight(Color(0.35f, 0.35f, 0.4f));
+  return camGo;
+}
+
+GameObject* BonusSceneKit::MakeFinger(Transform* parent, const std::string& name, Vector2 pos, Vector2 travel) {
+  Sprite hand;
+  hand.kind = SpriteKind::Finger;
+  Image* img = UiKit::MakeImage(parent, name, hand, UiKit::kText, Bottom(pos, {190, 190}));
+  auto* motion = img->gameObject()->AddComponent<FingerMotion>();
+  motion->travel = travel;
+  return img->gameObject();
+}
+
+BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
+  Menu m;
+  m.canvas = UiKit::MakeCanvas("BonusUI", 5);
+  Transform* root = m.canvas->transform();
+  m.play = UiKit::MakeGroup(root, "Play")->transform();
+
+  // The banner: the game's name at the top; hidden while playing, back with the end menu.
+  Sprite ribbon = UiKit::Rounded(36, 0);
+  m.banner = UiKit::MakeImage(root, "Banner", ribbon, UiKit::kGold, Top({0, -190}, {900, 170}));
+  m.bannerText = UiKit::MakeText(m.banner->transform(), "Title", o.title, UiKit::kTitle, UiKit::kDarkText,
+                                 {{0, 0}, {860, 150}}, true);
+  m.bannerText->wrap = false;
+  m.bannerText->bestFit = true;
+
+  // Start menu: how to play, then the start button.
+  GameObject* start = UiKit::MakePanel(root, "StartMenu", Bottom({0, 560}, {920, 360}));
+  start->AddComponent<BonusPopIn>();
+  m.startMenu = start;
+  UiKit::MakeText(start->transform(), "Heading", "奖励关", UiKit::kBody, UiKit::kGold, {{0, -60}, {860, 70}, {0.5f, 1}},
+                  true);
+  m.rules = UiKit::MakeText(start->transform(), "Rules", o.rules, UiKit::kBody, UiKit::kText,
+                            {{0, -30}, {840, 220}, {0.5f, 0.5f}});
+  m.startButton = UiKit::MakeButton(root, "StartButton", o.startLabel, UiKit::ButtonStyle::Primary,
+                                    Bottom({0, 250}, {UiKit::kButtonWidth + 60, 160}));
+  if (!o.startMenu) {
+    start->SetActive(false);
+    m.startButton->gameObject()->SetActive(false);
+  }
+
+  // Tutorial hint and its finger, hidden until play starts.
+  GameObject* tut = UiKit::MakePanel(root, "Tutorial", Bottom(o.hintPos, {860, 130}), Color(0.1f, 0.13f, 0.22f, 0.85f));
+  m.tutorialObject = tut;
+  m.tutorialText =
+      UiKit::MakeText(tut->transform(), "Text", o.hint, UiKit::kBody, UiKit::kText, {{0, 0}, {820, 120}}, true);
+  m.tutorialText->raycastTarget = false;
+  tut->GetComponent<Image>()->raycastTarget = false;
+  m.finger = MakeFinger(root, "Finger", o.fingerPos, o.fingerTravel);
+
+  // End menu: a dim backdrop and the result panel.
+  GameObject* end = UiKit::MakeGroup(root, "EndMenu");
+  m.endLevelMenu = end;
+  UiKit::MakeBackdrop(end->transform(), "Dim", Color(0.05f, 0.07f, 0.12f, 0.55f));
+  GameObject* panel = UiKit::MakePanel(end->transform(), "Panel", {{0, -60}, {900, 880}});
+  panel->AddComponent<BonusPopIn>();
+  m.endPanel = panel->transform();
+  Transform* p = panel->transform();
+  m.levelResultText = UiKit::MakeText(p, "Result", "", 88, UiKit::kText, {{0, -110}, {840, 120}, {0.5f, 1}}, true);
+  m.rewardCaption =
+      UiKit::MakeText(p, "RewardCaption", "奖励", UiKit::kBody, UiKit::kMuted, {{0, -230}, {840, 60}, {0.5f, 1}});
+  m.rewardAmount = UiKit::MakeText(p, "Reward", "$0", 104, UiKit::kGold, {{0, -340}, {840, 130}, {0.5f, 1}}, true);
+  m.button3x = UiKit::MakeButton(p, "Triple", "×3 奖励", UiKit::ButtonStyle::Buy, {{0, 290}, {560, 150}, {0.5f, 0}});
+  Sprite ad;
+  ad.kind = SpriteKind::Icon;
+  ad.variant = kIconAd;
+  UiKit::MakeImage(m.button3x->transform(), "Ad", ad, UiKit::kText, {{50, 0}, {70, 70}, {0, 0.5f}});
+  m.continueButton =
+      UiKit::MakeButton(p, "Continue", "继续", UiKit::ButtonStyle::Secondary, {{0, 110}, {420, 140}, {0.5f, 0}});
+
+  // Confetti for a win, in the world in front of the camera.
+  GameObject* confetti = GameObject::Create("WinConfetti");
+  confetti->transform()->SetPosition(o.confettiPosition);
+  auto* ps = confetti->AddComponent<ParticleSystem>();
+  ps->burstCount = 140;
+  ps->startSpeed = 6;
+  ps->startLifetime = 2.5f;
+  ps->startSize = 0.14f;
+  ps->spread = 50;
+  ps->gravity = 5;
+  m.ps = ps;
+  return m;
+}
+
+void BonusSceneKit::Wire(BonusMenu& menu, const Menu& m) {
+  menu.startMenu = m.startMenu;
+  menu.tutorialObject = m.tutorialObject;
+  menu.tutorialText = m.tutorialText;
+  menu.finger = m.finger;
+  menu.endLevelMenu = m.endLevelMenu;
+  menu.rewardAmount = m.rewardAmount;
+  menu.startButton = m.startButton ? m.startButton->gameObject() : nullptr;
+  menu.levelResultText = m.levelResultText;
+  menu.banner = m.banner;
+  menu.orange = kOrange;
+  menu.button3x = m.button3x ? m.button3x->gameObject() : nullptr;
+  menu.ps = m.ps;
+  BonusMenu* target = &menu;
+  Ref<BonusMenu> ref(target);
+  if (m.button3x)
+    m.button3x->onClick.AddListener([ref] {
+      if (BonusMenu* b = ref.Get()) b->Get3XReward();
+    });
+  if (m.continueButton)
+    m.continueButton->onClick.AddListener([ref] {
+      if (BonusMenu* b = ref.Get()) b->Continue();
+    });
+}
