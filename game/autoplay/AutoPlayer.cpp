@@ -223,7 +223,11 @@ void AutoPlayer::DecideGameplay() {
 void AutoPlayer::DecideStartMenu() {
   UIManager& ui = *UIManager::instance;
   if (ui.weekDay == 6) return;  // the weekend runs its own course: rent, then home
-  if (strategy_ == AutoplayStrategy::Greedy && PressPath("UI-6/Start/GetFreeMoney")) return;
+  // One try at each offer a screen makes: an ad that pays nothing is not watched again and again.
+  if (strategy_ == AutoplayStrategy::Greedy && !offerTried_ && PressPath("UI-6/Start/GetFreeMoney")) {
+    offerTried_ = true;
+    return;
+  }
   PressPath("UI-6/Start/Play");
 }
 
@@ -253,7 +257,11 @@ void AutoPlayer::DecideTrading() {
 void AutoPlayer::DecideBid() {
   switch (strategy_) {
     case AutoplayStrategy::Greedy:
-      if (PressNamed("AllInNoRv") || PressNamed("AllInRv")) return;
+      if (PressNamed("AllInNoRv")) return;
+      if (!offerTried_ && PressNamed("AllInRv")) {
+        offerTried_ = true;
+        return;
+      }
       PressNamed("Bid1");
       break;
     case AutoplayStrategy::Careful:
@@ -292,14 +300,12 @@ void AutoPlayer::DecideTrade() {
   if (!ui.isBought) {
     bool go = false;
     switch (strategy_) {
-      case AutoplayStrategy::Careful:  // the turn after a fall, near the recent low
+      case AutoplayStrategy::Careful:
+      case AutoplayStrategy::Greedy:  // the turn after a fall, near the recent low
         go = last > prev && prev <= low + (high - low) / 4;
         break;
-      case AutoplayStrategy::Greedy:
-        go = true;
-        break;
-      case AutoplayStrategy::Idle:  // near the top: the worst moment
-        go = last < prev && prev >= high - (high - low) / 4;
+      case AutoplayStrategy::Idle:  // any turn upwards, wherever it is
+        go = last > prev;
         break;
     }
     if (go && PressObject(buy)) boughtAt_ = price;
@@ -308,14 +314,12 @@ void AutoPlayer::DecideTrade() {
   const int64_t gain = price - boughtAt_;
   bool go = false;
   switch (strategy_) {
-    case AutoplayStrategy::Careful:  // the target, or a gain that starts to slip
+    case AutoplayStrategy::Careful:
+    case AutoplayStrategy::Greedy:  // the target, or a gain that starts to slip
       go = gain >= needed || (gain > 0 && last < prev);
       break;
-    case AutoplayStrategy::Greedy:
+    case AutoplayStrategy::Idle:  // the first gain, however small
       go = gain > 0;
-      break;
-    case AutoplayStrategy::Idle:
-      go = gain < 0 && last > prev;
       break;
   }
   if (go) PressObject(sell);
@@ -368,8 +372,11 @@ void AutoPlayer::DecideExchange() {
 void AutoPlayer::DecideResult() {
   UIManager& ui = *UIManager::instance;
   const bool won = ui.menuSelect == Menu::endWin;
-  if (strategy_ == AutoplayStrategy::Greedy && PressPath(won ? "UI-6/Result/Panel/RewardWin" : "UI-6/Result/Panel/RewardLose"))
+  if (strategy_ == AutoplayStrategy::Greedy && !offerTried_ &&
+      PressPath(won ? "UI-6/Result/Panel/RewardWin" : "UI-6/Result/Panel/RewardLose")) {
+    offerTried_ = true;
     return;
+  }
   PressPath("UI-6/Result/Panel/Continue");
 }
 
@@ -393,7 +400,10 @@ void AutoPlayer::TrackDays() {
   if (!ui) return;
   const int scene = driver_.engine().world().activeScene;
   const int menu = static_cast<int>(ui->menuSelect);
-  if (scene != lastScene_ || menu != lastMenu_) stuck_ = 0;
+  if (scene != lastScene_ || menu != lastMenu_) {
+    stuck_ = 0;
+    offerTried_ = false;
+  }
 
   const bool decided = scene == static_cast<int>(Scenes::Gameplay) && menu != lastMenu_ &&
                        (ui->menuSelect == Menu::endWin || ui->menuSelect == Menu::endLose);

@@ -108,6 +108,7 @@ class AutoPlayer {
   AutoplayDay pendingDay_;
   std::vector<std::string> stations_;
   bool adOpen_ = false;
+  bool offerTried_ = false;  // the current screen's rewarded offer was pressed once
 
   // Trading memory of the current day.
   std::deque<int64_t> prices_;

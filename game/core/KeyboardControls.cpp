@@ -1,5 +1,7 @@
 #include "game/core/KeyboardControls.h"
 
+#include <span>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -124,8 +126,9 @@ void KeyboardControls::Stake(int index) {
 }
 
 void KeyboardControls::Browse(bool next) {
-  for (const char* name : next ? std::initializer_list<const char*>{"Next", "NextButton", "Right"}
-                               : std::initializer_list<const char*>{"Previous", "PreviousButton", "Prev", "Left"})
+  static const char* const kNext[] = {"Next", "NextButton", "Right"};
+  static const char* const kPrevious[] = {"Previous", "PreviousButton", "Prev", "Left"};
+  for (const char* name : next ? std::span<const char* const>(kNext) : std::span<const char* const>(kPrevious))
     if (Press(FindActive(name))) return;
 }
 
