@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/Loader.h"
 #include "game/core/UIManager.h"
+#include "game/scenes/ExitPanelUi.h"
 #include "game/scenes/PersistentUi.h"
 #include "game/services/AdManager.h"
 #include "game/services/AudioSourceManager.h"
@@ -60,6 +61,7 @@ void StartupScene::Build() {
 
   UIManager* ui = PersistentUi::Build();
   ui->gameObject()->AddComponent<KeyboardControls>();
+  ExitPanelUi::Build();
 
   GameObject* loaderGo = GameObject::Create("Loader");
   auto* loader = loaderGo->AddComponent<Loader>();
