@@ -130,7 +130,7 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
   if (stuck) {
     err << "fortune-desk: the bot found nothing to press for " << static_cast<int>(kStuckSeconds)
         << " game seconds in scene " << engine::SceneManager::GetActiveSceneName() << " after "
-        << bot.days().size() << " days; the report holds the days played\n";
+        << bot.days().size() << " days (" << bot.DescribeScreen() << "); the report holds the days played\n";
     code = GameApp::kExitFailure;
   }
   std::string error;

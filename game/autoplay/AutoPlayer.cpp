@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
+#include "game/services/AdPanel.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
 #include "game/trading/TaxPayScript.h"
@@ -162,9 +163,11 @@ bool AutoPlayer::PressPath(const std::string& path, int holdFrames) {
 void AutoPlayer::Decide() {
   UIManager* ui = UIManager::instance;
   // A rewarded ad plays to its end: the bot watches it like a player who wants the reward.
-  if (Active(GameObject::Find("PublisherOverlay/AdPanel"))) {
+  if (GameObject* panel = GameObject::Find("PublisherOverlay/AdPanel"); Active(panel)) {
     if (!adOpen_) ++totals_.adsWatched;
     adOpen_ = true;
+    // Watched to the end, then its button takes the reward.
+    if (AdPanel* ad = panel->GetComponent<AdPanel>(); ad && ad->IsOver()) PressPath("PublisherOverlay/AdPanel/Close");
     return;
   }
   adOpen_ = false;
@@ -198,6 +201,13 @@ bool AutoPlayer::PressPopups() {
   if (Active(GameObject::Find("UI-6/Start/RentMenu")))
     return PressPath("UI-6/Start/RentMenu/Panel/Collect");
   if (Active(GameObject::Find("UI-6/Stats"))) return PressPath("UI-6/Stats/Panel/Close");
+  if (Active(GameObject::Find("UI-6/GiftWindow"))) {
+    if (greedy && !offerTried_ && PressPath("UI-6/GiftWindow/Accelerate")) {
+      offerTried_ = true;
+      return true;
+    }
+    return PressPath("UI-6/GiftWindow/Continue");
+  }
   // The review prompt and the settings: not what the bot came for.
   for (const char* path : {"DeskPopups/Review/Panel/Later", "DeskPopups/Settings/Panel/Close"})
     if (PressPath(path)) return true;
@@ -391,6 +401,18 @@ void AutoPlayer::DecideOther() {
   // Shops, home, city and mine: the bot goes back to its desk.
   for (const char* name : {"Back", "Close", "Continue", "Play"})
     if (PressNamed(name)) return;
+}
+
+std::string AutoPlayer::DescribeScreen() const {
+  std::string out;
+  for (GameObject* go : driver_.engine().world().AllObjects()) {
+    Button* b = go->GetComponent<Button>();
+    if (!b || !Active(go) || !b->interactable()) continue;
+    std::string path = go->name;
+    for (Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+    out += (out.empty() ? "" : ", ") + path;
+  }
+  return out.empty() ? "no button is up" : "buttons up: " + out;
 }
 
 // ---- the record ----

@@ -62,6 +62,8 @@ class AutoPlayer {
   AutoplayStrategy strategy() const { return strategy_; }
   // Seconds of game time since the scene or the screen last changed in a way the bot follows.
   float stuckSeconds() const { return stuck_; }
+  // The paths of the buttons a player could press now, for a message when the bot is stuck.
+  std::string DescribeScreen() const;
 
  private:
   // The press under way: down on one frame, up on a later one.
