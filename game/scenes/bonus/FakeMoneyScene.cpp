@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/bonus/FakeMoneyChanger.h"
@@ -67,16 +68,21 @@ GameObject* MakeBill(Transform* parent) {
   auto* changer = bill->AddComponent<FakeMoneyChanger>();
   SpriteRenderer* plain = BillLook(bill->transform(), "Plain", Color::white(), "$100", 0);
   GameObject* marked = GameObject::Create("Marked", bill->transform());
-  BillLook(marked->transform(), "Glow", Color::Hex(0xC39BFF), "$100", 0);
+  // Under ultraviolet light the forged paper glows violet.
+  SpriteRenderer* glow = BillLook(marked->transform(), "Glow", Color::Hex(0xA46BFF), "", 0);
+  glow->sprite = UiKit::Rounded(18, 3);
+  glow->sprite.borderColor = Color::Hex(0xE3CCFF);
   // The forger's mark that only ultraviolet light shows: a glowing stamp across the note.
   SpriteRenderer* stamp = BillLook(marked->transform(), "Stamp", Color::Hex(0xFF3DF2), "", 0.004f);
   stamp->sprite.kind = SpriteKind::Ring;
-  stamp->size = {0.22f, 0.22f};
-  stamp->sortingOrder = 2;
+  stamp->size = {0.24f, 0.24f};
+  // Sprites on one surface sort by their nearest corner; the orders lift the small stamp
+  // clear of the long note it lies on.
+  stamp->sortingOrder = 300;
   SpriteRenderer* cross = BillLook(marked->transform(), "Cross", Color::Hex(0xFF3DF2), "", 0.006f);
   cross->sprite.kind = SpriteKind::Star;
-  cross->size = {0.12f, 0.12f};
-  cross->sortingOrder = 3;
+  cross->size = {0.14f, 0.14f};
+  cross->sortingOrder = 301;
   marked->SetActive(false);
   changer->moneys = {plain->gameObject(), marked};
   return bill;
@@ -175,12 +181,14 @@ void BuildFakeMoneyScene() {
       .rules = "紫光灯扫过时，假币会露出记号。点击假币把它销毁，别毁掉真钞！",
       .hint = BonusFamily::FakeMoney().startHint,
       .hintPos = {0, 330},
-      .fingerPos = {-300, 760},
+      .fingerPos = {0, 640},
       .fingerTravel = {40, 60},
       .confettiPosition = {0, kTableY + 0.6f, kRowZ},
   });
   auto* menu = m.canvas->AddComponent<UIFakeMoney>();
   BonusSceneKit::Wire(*menu, m);
+  // The finger points at the bills; presses go through it to them.
+  m.finger->GetComponent<Image>()->raycastTarget = false;
   // The score of genuine bills kept, under the reward in the end menu (made taller for it).
   if (RectTransform* panel = m.endPanel->AsRect()) panel->sizeDelta = {900, 1060};
   UiKit::MakeText(m.endPanel, "ScoreCaption", "保住的真钞", UiKit::kBody, UiKit::kMuted,
