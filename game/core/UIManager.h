@@ -177,6 +177,8 @@ class UIManager : public engine::Behaviour {
   bool moneyCollected = false;
   bool bonusScenePlaying = false;
   bool levelPassed = false;
+  // Set when the last gift showcase found a car or boat to give (all owned: false).
+  bool giftGiven = false;
   bool isChoosingChar = false;
   int32_t aspectIndex = 1;
 
@@ -228,7 +230,11 @@ class UIManager : public engine::Behaviour {
   void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
+  // Going away and coming back: a window losing or regaining focus counts as the app going to
+  // the background and returning; quitting records the time like going away.
   void OnApplicationPause(bool pauseStatus) override;
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override;
 
   // ---- saved progress (UIManagerProgress.cpp) ----
   void SaveGameInfo();
@@ -358,10 +364,14 @@ class UIManager : public engine::Behaviour {
   void ReturnToGame();
   void CloseWelcomeScreen();
   void CloseWelcomeScreenWithDouble();
+  // Seconds away after which the return shows the welcome-back screen.
+  static constexpr int64_t kWelcomeBackSeconds = 300;
 
   // ---- rewarded offers (UIManagerRewards.cpp) ----
   void ShowRewarded(int32_t rewardedType);
   void ShowRewarded(RewardedAds reason) { ShowRewarded(static_cast<int32_t>(reason)); }
+  // The ad placement a reason opens; empty for StoreCoins (no ad) and for values not offered.
+  static std::string PlacementOf(RewardedAds reason);
   void NextLevelRV();
   void GiftIncreaseRV();
   void GiftUnlockRV();

@@ -7,8 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/BitcoinManager.h"
 #include "game/possessions/DashboardManager.h"
+#include "game/possessions/SpinTheWheel.h"
 #include "game/possessions/StatItem.h"
+#include "game/scenes/GiftWindowUi.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/Catalogue.h"
 
@@ -387,9 +390,12 @@ UIManager* PersistentUi::Build() {
   dashboard->itemList = Catalogue::Lists();
   dashboard->computers = Catalogue::Computers();
   UIManager* ui = root->AddComponent<UIManager>();
+  auto* mine = root->AddComponent<BitcoinManager>();
   Transform* canvas = root->transform();
 
   BuildStartMenu(*ui, canvas);
+  // The mining button's mark shows a full mine, or a tutorial that still waits.
+  if (auto* dashboard = root->GetComponent<DashboardManager>()) mine->exclamation = dashboard->exclamationBitcoin;
   BuildGameplayMenu(*ui, canvas);
   BuildResultWindow(*ui, canvas);
   for (auto& m : ui->menus) m->SetActive(false);
@@ -412,6 +418,7 @@ UIManager* PersistentUi::Build() {
   btc->SetActive(false);
 
   BuildPopups(*ui, canvas);
+  ui->giftScript = GiftWindowUi::Build(canvas);
 
   // The fader covers every game canvas; it takes presses only while it is dark.
   GameObject* faderRoot = UiKit::MakeCanvas(kFader, kFaderSorting);
