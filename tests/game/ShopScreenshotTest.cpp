@@ -141,7 +141,7 @@ TEST_F(ShopScreenshot, BlingShop) {
   Open(Scenes::BlingShop, "100000");
   Shot shot(Take("shop_bling"));
   ASSERT_TRUE(shot.ok());
-  ExpectModelAt(shot, "Counter/Spot0", {0, 0.2f, 0}, 0x241B2F);
+  ExpectModelAt(shot, "Counter/Spot0", {0, 0.33f, 0}, 0x241B2F);  // the strap
   ExpectBuyButton(shot, true);
 }
 
