@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 
+#include <sys/stat.h>
 #include <toml++/toml.h>
 
 #include <algorithm>
@@ -321,6 +322,11 @@ AppSettings::Status AppSettings::Parse(std::string_view text, const std::filesys
 AppSettings::Status AppSettings::Load(const std::filesystem::path& path, AppSettings& out, std::string& error,
                                       std::vector<std::string>& warnings) {
   std::string text;
+  // /dev/null is the usual way to say "no settings": read it as an empty file.
+  struct stat given {}, null {};
+  if (::stat(path.c_str(), &given) == 0 && S_ISCHR(given.st_mode) && ::stat("/dev/null", &null) == 0 &&
+      given.st_rdev == null.st_rdev)
+    return Parse("", path, out, error, warnings);
   std::error_code ec = engine::FileOps().ReadFile(path, text, kMaxFileBytes);
   if (ec == std::errc::no_such_file_or_directory) return Status::Missing;
   if (ec) {
