@@ -203,6 +203,9 @@ const std::vector<Key>& Keys() {
        Number([](AppSettings& s) -> float& { return s.publisher.adSeconds; }, 0, AppSettings::kMaxAdSeconds,
               "a number of seconds")},
       {"publisher", "ads_ready", Bool([](AppSettings& s) -> bool& { return s.publisher.adsReady; })},
+      {"publisher", "ad_load_seconds",
+       Number([](AppSettings& s) -> float& { return s.publisher.adLoadSeconds; }, 0, AppSettings::kMaxAdSeconds,
+              "a number of seconds")},
   };
   return keys;
 }
@@ -320,7 +323,10 @@ std::string AppSettings::DefaultFileText() {
     << "]\n"
        "# Length of a simulated ad in seconds, from 0 to 60, and whether ads report themselves ready.\n"
        "# ad_seconds = "
-    << d.publisher.adSeconds << "\n# ads_ready = " << (d.publisher.adsReady ? "true" : "false") << "\n";
+    << d.publisher.adSeconds << "\n# ads_ready = " << (d.publisher.adsReady ? "true" : "false")
+    << "\n# Seconds from start-up until rewarded ads report themselves available, from 0 to 60.\n"
+       "# ad_load_seconds = "
+    << d.publisher.adLoadSeconds << "\n";
   return s.str();
 }
 

@@ -177,6 +177,8 @@ class UIManager : public engine::Behaviour {
   bool moneyCollected = false;
   bool bonusScenePlaying = false;
   bool levelPassed = false;
+  // Set when the last gift showcase found a car or boat to give (all owned: false).
+  bool giftGiven = false;
   bool isChoosingChar = false;
   int32_t aspectIndex = 1;
 
@@ -362,6 +364,8 @@ class UIManager : public engine::Behaviour {
   // ---- rewarded offers (UIManagerRewards.cpp) ----
   void ShowRewarded(int32_t rewardedType);
   void ShowRewarded(RewardedAds reason) { ShowRewarded(static_cast<int32_t>(reason)); }
+  // The ad placement a reason opens; empty for StoreCoins (no ad) and for values not offered.
+  static std::string PlacementOf(RewardedAds reason);
   void NextLevelRV();
   void GiftIncreaseRV();
   void GiftUnlockRV();

@@ -1,88 +1,198 @@
-// Rewarded offers. The rewards themselves come with the advertising controller: until then an
-// offer opens its publisher placement and grants nothing. The gift window step is here already
-// because every won day goes through it on its way to the next day.
+// Rewarded offers: a reason opens its placement through the ad wrapper; a watched ad hands the
+// reward name to the advertising controller, which calls the reward operation below at once.
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
-#include "game/services/OruADManager.h"
+#include "game/possessions/DashboardManager.h"
+#include "game/possessions/SpinTheWheel.h"
+#include "game/services/AdManager.h"
+#include "game/services/EventManager.h"
+#include "game/services/HapticsManager.h"
+#include "game/services/VekADManager.h"
+#include "game/trading/GameManager.h"
 
 using namespace engine;
 
 namespace {
 
-// Placement of each reason; StoreCoins needs no ad.
-std::string_view PlacementOf(UIManager::RewardedAds reason) {
+struct Offer {
+  std::string_view placement;   // empty: no ad
+  std::string_view rewardName;  // empty: not an offer
+};
+
+Offer OfferOf(UIManager::RewardedAds reason) {
   using R = UIManager::RewardedAds;
   switch (reason) {
-    case R::LevelComplete: return "level_win_kpra";
-    case R::Booster: return "extra_kpra";
-    case R::UnlockGift: return "rotary_kpra";
-    case R::LevelFail: return "level_fail_kpra";
-    case R::RepeatMini: return "dj_kpra";
-    case R::WelcomeBack: return "out_kpra";
-    case R::AllIn: return "home_kpra";
-    case R::BtcPriceIncrease: return "buff_kpra";
-    case R::RentIncrease: return "fast_kpra";
-    case R::SkipBonusLevel: return "pass_kpra";
-    case R::BonusTriple: return "double_kpra";
+    case R::LevelComplete: return {"level_win_kpra", "Level_Complete"};
+    case R::Booster: return {"extra_kpra", "booster_Gift_RV"};
+    case R::UnlockGift: return {"rotary_kpra", "unlock_gift_RV"};
+    case R::LevelFail: return {"level_fail_kpra", "level_fail_RV"};
+    case R::RepeatMini: return {"dj_kpra", "Repeat_mini_RV"};
+    case R::WelcomeBack: return {"out_kpra", "welcome_back_RV"};
+    case R::StoreCoins: return {"", "store_coins_RV"};
+    case R::AllIn: return {"home_kpra", "All_In_RV"};
+    case R::BtcPriceIncrease: return {"buff_kpra", "btc_price_increase"};
+    case R::RentIncrease: return {"fast_kpra", "rent_increase"};
+    case R::SkipBonusLevel: return {"pass_kpra", "skip_bonus_level"};
+    case R::BonusTriple: return {"double_kpra", "bonustriple"};
     default: return {};
   }
 }
 
-}  // namespace
-
-void UIManager::ShowRewarded(int32_t rewardedType) {
-  auto reason = static_cast<RewardedAds>(rewardedType);
-  if (reason == RewardedAds::StoreCoins) {
-    GetFreeMoneySuccess();
-    return;
-  }
-  std::string_view placement = PlacementOf(reason);
-  if (placement.empty()) return;
-  Oru::ADManager::Instance().OpenAd(std::string(placement), [](bool) {});
+void Grant(std::string_view rewardName) {
+  if (AdManager::instance) AdManager::instance->ShowRewarded(std::string(rewardName));
 }
 
-void UIManager::NextLevelRV() {}
+}  // namespace
 
-void UIManager::GiftIncreaseRV() {}
+std::string UIManager::PlacementOf(RewardedAds reason) { return std::string(OfferOf(reason).placement); }
 
-void UIManager::GiftUnlockRV() {}
+void UIManager::ShowRewarded(int32_t rewardedType) {
+  const auto reason = static_cast<RewardedAds>(rewardedType);
+  const Offer offer = OfferOf(reason);
+  if (offer.rewardName.empty()) return;
+  if (offer.placement.empty()) {
+    // The free money needs no ad.
+    Grant(offer.rewardName);
+    return;
+  }
+  const bool fromWheel = reason == RewardedAds::Booster || reason == RewardedAds::UnlockGift;
+  const std::string name(offer.rewardName);
+  Vek::ADManager::Instance().OpenAd(std::string(offer.placement), [fromWheel, name](bool watched) {
+    if (!watched) return;
+    if (fromWheel) SpinTheWheel::AdState = true;
+    Grant(name);
+  });
+}
 
-void UIManager::GetFailMoneySuccess() {}
+void UIManager::NextLevelRV() {
+  if (clickedNextLevel) return;
+  clickedNextLevel = true;
+  if (!levelPassed) return;
+  // The offer is used: neither it nor the continue button can be pressed again.
+  CancelInvoke("ShowContinueButtonDelayed");
+  SetActive(rewardButtonWin, false);
+  SetActive(continueButtonObject, false);
+  profitAfterReward = static_cast<int64_t>(static_cast<double>(teProfit) * 1.3);
+  Tweens::To([this] { return teProfit; },
+             [this](int64_t v) {
+               teProfit = v;
+               if (totalProfitText) totalProfitText->text = AbbrevationUtility::Dollars(teProfit);
+             },
+             profitAfterReward, 1.0f)
+      ->SetTarget(static_cast<const Object*>(this))
+      ->OnComplete([this] { ShowMoneyCountingAfterRV(); });
+}
 
-void UIManager::RepeatMiniGameReward() {}
+void UIManager::ShowMoneyCountingAfterRV() {
+  teProfit = profitAfterReward;
+  CollectMoneyEffectWithMoney();
+  Invoke("ShowGiftWindow", 2.0f, [this] { ShowGiftWindow(); });
+}
 
-void UIManager::GetFreeMoneySuccess() {}
+void UIManager::GiftIncreaseRV() {
+  if (giftScript) giftScript->IncreaseAfterAd();
+}
 
-void UIManager::SkipBonusLevel() {}
+void UIManager::GiftUnlockRV() {
+  if (giftScript) giftScript->UnlockGiftAfterAd();
+}
 
-void UIManager::GetBonus3xReward() {}
+void UIManager::GetFailMoneySuccess() {
+  CancelInvoke("ShowContinueButtonDelayed");
+  SetActive(rewardButtonLose, false);
+  SetActive(continueButtonObject, false);
+  AddMyMoney(failRewardMoney);
+  CollectMoneyEffect();
+  Invoke("ContinueAfterLevelFailReward", 2.0f, [this] { ContinueAfterLevelFailReward(); });
+}
 
-void UIManager::ShowMoneyCountingAfterRV() {}
+void UIManager::ContinueAfterLevelFailReward() {
+  // The day was lost, so this pays the purse once more.
+  AddEarnings();
+  moneyCollected = true;
+  Invoke("ShowGiftWindow", 2.0f, [this] { ShowGiftWindow(); });
+}
 
-void UIManager::ContinueAfterLevelFailReward() {}
+void UIManager::RepeatMiniGameReward() {
+  if (bonusScenePlaying) PlayGame();
+}
 
-void UIManager::Bonus3xReward() {}
+void UIManager::GetFreeMoneySuccess() {
+  AddMyMoney(freeMoneyRewardAmount);
+  CollectMoneyEffect();
+}
 
-void UIManager::BonusRewardComplete() {}
+void UIManager::SkipBonusLevel() {
+  if (haptics) haptics->HapticButtonClick();
+  IncreaseLevel();
+  SelectScene(Scenes::Gameplay);
+}
+
+void UIManager::GetBonus3xReward() {
+  bonusRewardMoneyEnd = bonusRewardMoneyStart * 3;
+  Tweens::To([this] { return bonusRewardMoneyStart; },
+             [this](int64_t v) {
+               bonusRewardMoneyStart = v;
+               Bonus3xReward();
+             },
+             bonusRewardMoneyEnd, 1.0f)
+      ->SetTarget(static_cast<const Object*>(this))
+      ->OnComplete([this] { BonusRewardComplete(); });
+}
+
+void UIManager::Bonus3xReward() {
+  if (bonusRewardText) bonusRewardText->text = AbbrevationUtility::Dollars(bonusRewardMoneyStart);
+}
+
+void UIManager::BonusRewardComplete() {
+  bonusRewardMoneyStart = bonusRewardMoneyEnd;
+  Bonus3xReward();
+  OnRewardComplete.Invoke(bonusRewardMoneyStart);
+}
 
 void UIManager::SetBonusRewardText(int64_t bonusRewardMoney, Text* moneyText) {
-  (void)bonusRewardMoney;
-  (void)moneyText;
+  bonusRewardText = moneyText;
+  bonusRewardMoneyStart = bonusRewardMoney;
 }
 
 void UIManager::ShowGiftWindow() {
   SetPopupOn();
   if (myBtcBar) myBtcBar->SetActive(true);
-  // No prize wheel yet: the window closes at once, as it does when its placements are not ready.
-  ClosedGiftWindow();
+  Vek::ADManager& ads = Vek::ADManager::Instance();
+  if (!giftScript || !ads.IsAdReady("extra_kpra") || !ads.IsAdReady("rotary_kpra")) {
+    if (giftScript)
+      giftScript->CloseWindow();
+    else
+      ClosedGiftWindow();
+    return;
+  }
+  giftScript->gameObject()->SetActive(true);
+  Vek::EventManager::eventManager.DispatchEvent("OPENYUANS");
 }
 
 void UIManager::ToggleRewardedButtons(bool state) { ShowFreeMoneyRewardButton(state); }
 
-void UIManager::ShowGift(int32_t index) { (void)index; }
+void UIManager::ShowGift(int32_t index) {
+  giftGiven = false;
+  if (GameManager::instance) GameManager::instance->CreateGift(index);
+  // With nothing to show, the UI stays for the prize wheel's cash instead.
+  if (giftGiven) TurnUIOff();
+}
 
-UIManager::Template UIManager::ReturnCarGiftFromDashboard() { return {}; }
+UIManager::Template UIManager::ReturnCarGiftFromDashboard() {
+  Template gift = dashboardManager ? dashboardManager->GetCarGift() : Template{};
+  giftGiven = static_cast<bool>(gift);
+  return gift;
+}
 
-UIManager::Template UIManager::ReturnBoatGiftFromDashboard() { return {}; }
+UIManager::Template UIManager::ReturnBoatGiftFromDashboard() {
+  Template gift = dashboardManager ? dashboardManager->GetBoatGift() : Template{};
+  giftGiven = static_cast<bool>(gift);
+  return gift;
+}

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -13,47 +14,24 @@
 #include "game/possessions/CharacterSelection.h"
 #include "game/scenes/PressRelay.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/catalogue/CharacterFigure.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
-// A simple figure: capsule body, sphere head; "Idle" breathes, "Excited" jumps twice and spins.
-Animator* MakeFigure(Transform* parent, const std::string& name, Vector3 position, Color body, Color head,
-                     std::function<void()> onPress) {
-  GameObject* root = GameObject::Create(name, parent);
-  root->transform()->SetPosition(position);
-  GameObject* torso = CreatePrimitive(PrimitiveType::Capsule, "Body", root->transform(), body, true);
-  torso->transform()->SetLocalPosition({0, 0.75f, 0});
-  torso->transform()->SetLocalScale({0.72f, 0.7f, 0.72f});
-  GameObject* skull = CreatePrimitive(PrimitiveType::Sphere, "Head", root->transform(), head, true);
-  skull->transform()->SetLocalPosition({0, 1.82f, 0});
-  skull->transform()->SetLocalScale({0.6f, 0.6f, 0.6f});
-  root->AddComponent<PressRelay>()->onPress = std::move(onPress);
-
-  auto* anim = root->AddComponent<Animator>();
-  anim->AddState(
-      "Idle",
-      [](Transform& t, float time, const Animator&) {
-        t.SetLocalPosition(t.localPosition() + Vector3{0, 0.04f * std::sin(time * 2 * kPi), 0});
-      },
-      true, 1.6f);
-  anim->AddState(
-      "Excited",
-      [](Transform& t, float time, const Animator&) {
-        // Two hops in the first 1.2 s with a full turn, then a happy bounce.
-        float phase = std::fmod(time, 0.6f) / 0.6f;
-        float hop = time < 1.2f ? 0.7f * std::sin(phase * kPi) : 0.1f * std::fabs(std::sin(time * 4 * kPi / 2));
-        t.SetLocalPosition(t.localPosition() + Vector3{0, hop, 0});
-        float turn = std::min(time / 1.2f, 1.0f) * 360.0f;
-        t.SetLocalEulerAngles(t.localEulerAngles() + Vector3{0, turn, 0});
-      },
-      true, 2.4f);
-  anim->rule = [](Animator& a) {
-    if (a.TakeTrigger("Excited")) a.Play("Excited");
-  };
+// The same figure as at the desk and in the character shop, a little larger, pressable as a
+// whole.
+Animator* MakeFigure(const std::string& name, int character, Vector3 position, std::function<void()> onPress) {
+  Animator* anim = CharacterFigure::Build(nullptr, character, name);
+  Transform* root = anim->transform();
+  root->SetPosition(position);
+  root->SetLocalEulerAngles({0, 180, 0});  // faces the camera, which looks along +Z
+  root->SetLocalScale({1.25f, 1.25f, 1.25f});
+  auto* box = anim->gameObject()->AddComponent<BoxCollider>();
+  box->center = {0, 0.85f, 0};
+  box->size = {0.8f, 1.8f, 0.6f};
+  anim->gameObject()->AddComponent<PressRelay>()->onPress = std::move(onPress);
   return anim;
 }
 
@@ -81,10 +59,10 @@ void ChooseCharacterScene::Build() {
   auto* selection = selectorGo->AddComponent<CharacterSelection>();
   selection->cam = cam;
   Ref<CharacterSelection> sel = selection;
-  selection->animMan = MakeFigure(nullptr, "Man", {-0.85f, 0, 0}, Color::Hex(0x2F5DA8), Color::Hex(0xF2C9A0), [sel] {
+  selection->animMan = MakeFigure("Man", 0, {-0.85f, 0, 0}, [sel] {
     if (sel) sel->Click(1);
   });
-  selection->animWoman = MakeFigure(nullptr, "Woman", {0.85f, 0, 0}, Color::Hex(0xE0528A), Color::Hex(0xC98E62), [sel] {
+  selection->animWoman = MakeFigure("Woman", 1, {0.85f, 0, 0}, [sel] {
     if (sel) sel->Click(-1);
   });
 

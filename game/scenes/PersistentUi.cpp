@@ -8,7 +8,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
+#include "game/possessions/SpinTheWheel.h"
+#include "game/possessions/StatItem.h"
+#include "game/scenes/GiftWindowUi.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/catalogue/Catalogue.h"
 
 using namespace engine;
 
@@ -107,11 +111,23 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
                        {"Invest", kIconCoin, "投资", &UIManager::OpenInvestMenu},
                        {"Settings", kIconSettings, "设置", &UIManager::OpenSettings}};
   constexpr float kTop = -560, kStep = 190;
+  DashboardManager* dashboard = ui.gameObject()->GetComponent<DashboardManager>();
+  // The catalogue's marks sit on the buttons that lead to what can be bought.
+  auto mark = [dashboard](Button* b, const std::string& name) {
+    GameObject* m = UiKit::MakeMarker(b->transform(), "Exclamation", {-6, -6});
+    m->SetActive(false);
+    if (!dashboard) return;
+    if (name == "Home") dashboard->exclamationShop = m;
+    if (name == "Invest") dashboard->exclamationRealEstate = m;
+    if (name == "Upgrade") dashboard->exclamationPCUpgrade = m;
+    if (name == "Mining") dashboard->exclamationBitcoin = m;
+  };
   float y = kTop;
   for (const Nav& n : left) {
     Button* b =
         UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{UiKit::kEdge + 70, y}, {120, 120}, {0, 1}}, Call(n.fn));
     ui.otherButtons.push_back(b->gameObject());
+    mark(b, n.name);
     y -= kStep;
   }
   y = kTop;
@@ -119,6 +135,7 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
     Button* b =
         UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{-UiKit::kEdge - 70, y}, {120, 120}, {1, 1}}, Call(n.fn));
     ui.otherButtons.push_back(b->gameObject());
+    mark(b, n.name);
     y -= kStep;
   }
 
@@ -249,19 +266,92 @@ void BuildResultWindow(UIManager& ui, Transform* canvas) {
   ui.menus.push_back(result);
 }
 
+// The statistics panel: net worth, weekly income and one row per kind. The catalogue fades
+// it in and out.
+void BuildStatsPanel(UIManager& ui, Transform* canvas) {
+  GameObject* panel = nullptr;
+  GameObject* stats = MakePopup(canvas, "Stats", {980, 1420}, &panel);
+  ui.stats = stats;
+  DashboardManager* dashboard = ui.gameObject()->GetComponent<DashboardManager>();
+  if (dashboard) dashboard->canvas = stats->AddComponent<CanvasGroup>();
+  Transform* p = panel->transform();
+  UiKit::MakeText(p, "Title", "资产统计", UiKit::kTitle, UiKit::kText, {{0, -90}, {900, 100}, {0.5f, 1}}, true);
+  Text* worth = UiKit::MakeText(p, "NetWorth", "资产净值: 0.00", UiKit::kBody, UiKit::kGold,
+                                {{0, -195}, {900, 70}, {0.5f, 1}}, true);
+  worth->bestFit = true;
+  Text* weekly = UiKit::MakeText(p, "WeeklyProfit", "周收入: 0", UiKit::kBody, UiKit::kGreen,
+                                 {{0, -270}, {900, 70}, {0.5f, 1}}, true);
+  weekly->bestFit = true;
+  if (dashboard) {
+    dashboard->netWorth = worth;
+    dashboard->weeklyProfit = weekly;
+  }
+
+  // Columns: kind, count, value, earnings.
+  struct Column {
+    float x, width;
+    TextAnchor align;
+  };
+  const Column cols[] = {{40, 230, TextAnchor::MiddleLeft},
+                         {280, 130, TextAnchor::MiddleCenter},
+                         {420, 250, TextAnchor::MiddleRight},
+                         {680, 260, TextAnchor::MiddleRight}};
+  auto cell = [&](Transform* row, const char* name, int c, const std::string& text, int size, Color color, bool bold) {
+    Text* t = UiKit::MakeText(row, name, text, size, color,
+                              {{cols[c].x, 0}, {cols[c].width, 100}, {0, 0.5f}, {0, 0.5f}}, bold, cols[c].align);
+    t->wrap = false;
+    t->bestFit = true;
+    return t;
+  };
+  GameObject* header = UiKit::MakeGroup(p, "Header", {{0, -350}, {980, 60}, {0.5f, 1}});
+  const char* heads[] = {"类别", "数量", "价值", "收益"};
+  for (int c = 0; c < 4; ++c) cell(header->transform(), heads[c], c, heads[c], UiKit::kCaption, UiKit::kMuted, false);
+
+  using Type = DashboardManager::RentableItemType;
+  struct Row {
+    const char* name;
+    const char* title;
+    int32_t list;
+  };
+  const Row rows[] = {{"RealEstate", "房产", Catalogue::kRealEstate},
+                      {"Boats", "游艇", Catalogue::kBoats},
+                      {"Planes", "飞机", Catalogue::kPlanes},
+                      {"Bitcoin", "比特币", Catalogue::kBitcoin},
+                      {"Cars", "汽车", Catalogue::kCars},
+                      {"Houses", "住宅", Catalogue::kHouses}};
+  float y = -420;
+  for (const Row& r : rows) {
+    GameObject* rowGo =
+        UiKit::MakePanel(p, std::string("Stat") + r.name, {{0, y}, {920, 104}, {0.5f, 1}}, UiKit::kPanelEdge);
+    rowGo->GetComponent<Image>()->raycastTarget = false;
+    Transform* row = rowGo->transform();
+    auto* item = rowGo->AddComponent<StatItem>();
+    item->dashboardManager = dashboard;
+    item->title = r.title;
+    item->rentType = static_cast<Type>(r.list);
+    item->titleText = cell(row, "Title", 0, r.title, UiKit::kBody, UiKit::kText, true);
+    item->amountText = cell(row, "Amount", 1, "0", UiKit::kBody, UiKit::kText, false);
+    item->valueText = cell(row, "Value", 2, "$0", UiKit::kBody, UiKit::kGold, true);
+    item->earningsText = cell(row, "Earnings", 3, "$0", UiKit::kBody, UiKit::kGreen, false);
+    y -= 116;
+  }
+
+  UiKit::MakeButton(p, "Close", "关闭", Style::Secondary,
+                    {{0, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [] {
+                      UIManager* u = UIManager::instance;
+                      if (!u) return;
+                      if (u->dashboardManager)
+                        u->dashboardManager->FadeOut();
+                      else if (u->stats)
+                        u->stats->SetActive(false);
+                      u->SetPopupOff();
+                    });
+}
+
 void BuildPopups(UIManager& ui, Transform* canvas) {
   GameObject* panel = nullptr;
 
-  GameObject* stats = MakePopup(canvas, "Stats", {940, 1200}, &panel);
-  UiKit::MakeText(panel->transform(), "Title", "资产统计", UiKit::kTitle, UiKit::kText,
-                  {{0, -90}, {880, 100}, {0.5f, 1}}, true);
-  UiKit::MakeButton(panel->transform(), "Close", "关闭", Style::Secondary,
-                    {{0, 110}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [] {
-                      if (!UIManager::instance) return;
-                      if (UIManager::instance->stats) UIManager::instance->stats->SetActive(false);
-                      UIManager::instance->SetPopupOff();
-                    });
-  ui.stats = stats;
+  BuildStatsPanel(ui, canvas);
 
   GameObject* welcome = MakePopup(canvas, "WelcomeBack", {900, 900}, &panel);
   UiKit::MakeText(panel->transform(), "Title", "欢迎回来", UiKit::kTitle, UiKit::kText,
@@ -295,7 +385,9 @@ void BuildPopups(UIManager& ui, Transform* canvas) {
 
 UIManager* PersistentUi::Build() {
   GameObject* root = UiKit::MakeCanvas(kCanvas, kCanvasSorting);
-  root->AddComponent<DashboardManager>();
+  auto* dashboard = root->AddComponent<DashboardManager>();
+  dashboard->itemList = Catalogue::Lists();
+  dashboard->computers = Catalogue::Computers();
   UIManager* ui = root->AddComponent<UIManager>();
   Transform* canvas = root->transform();
 
@@ -322,6 +414,7 @@ UIManager* PersistentUi::Build() {
   btc->SetActive(false);
 
   BuildPopups(*ui, canvas);
+  ui->giftScript = GiftWindowUi::Build(canvas);
 
   // The fader covers every game canvas; it takes presses only while it is dark.
   GameObject* faderRoot = UiKit::MakeCanvas(kFader, kFaderSorting);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/Loader.h"
 #include "game/core/UIManager.h"
+#include "game/scenes/ExitPanelUi.h"
 #include "game/scenes/PersistentUi.h"
 #include "game/services/AdManager.h"
 #include "game/services/AudioSourceManager.h"
@@ -57,6 +58,7 @@ void StartupScene::Build() {
   ads->AddComponent<AdManager>();
 
   UIManager* ui = PersistentUi::Build();
+  ExitPanelUi::Build();
 
   GameObject* loaderGo = GameObject::Create("Loader");
   auto* loader = loaderGo->AddComponent<Loader>();

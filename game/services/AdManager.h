@@ -1,11 +1,12 @@
 #pragma once
-// The advertising controller: keeps the cooldown values received at start-up and grants the
-// reward that belongs to a reward name. Lives for the whole run. Built with the advertising
-// issue; until then its operations do nothing.
+// The advertising controller: keeps the cooldown values received at start-up, grants the reward
+// that belongs to a reward name, and follows the ad network's events (availability, time scale
+// while an ad is on screen). Lives for the whole run.
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 
 class AdManager : public engine::Behaviour {
  public:
@@ -25,10 +26,12 @@ class AdManager : public engine::Behaviour {
 
   void StartLoadingAds();
   void LoadAds();
+  // Grants the reward of a reward name at once (the ad was watched).
   void ShowRewarded(const std::string& placement);
   void GiveReward();
   void ShowInterstitial();
   void StopTime();
+  // Back to time scale 1, unless the exit panel holds the game paused.
   void ContinueTime();
   bool CheckReadiness() const { return hasRewarded; }
 
@@ -42,4 +45,8 @@ class AdManager : public engine::Behaviour {
   void InterstitialAdShowFailedEvent();
   void InterstitialAdClosedEvent();
   void BannerAdLoadedEvent();
+
+ private:
+  engine::Routine RewardWait();
+  engine::RoutineId rewardWait_ = 0;
 };

@@ -15,7 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/UiKit.h"
+#include "game/services/AdManager.h"
 #include "game/services/AdPanel.h"
+#include "game/services/AdPlacements.h"
+#include "game/services/DesktopAdNetwork.h"
 #include "game/services/PublisherConfig.h"
 
 using namespace engine;
@@ -38,28 +41,32 @@ AdPanel* DesktopPublisher::Panel() {
   Transform* root = Overlay()->transform();
   GameObject* go = UiKit::MakeGroup(root, "AdPanel");
   // The backdrop takes every press, so the game under the ad cannot be used.
-  UiKit::MakeBackdrop(go->transform(), "Backdrop", Color(0, 0, 0, 0.88f));
-  GameObject* card = UiKit::MakePanel(go->transform(), "Card", {{0, 80}, {880, 1100}});
+  UiKit::MakeBackdrop(go->transform(), "Backdrop", Color(0, 0, 0, 0.9f));
+  GameObject* card = UiKit::MakePanel(go->transform(), "Card", {{0, 120}, {880, 1040}});
   Transform* c = card->transform();
   auto* panel = go->AddComponent<AdPanel>();
   panel->titleText =
-      UiKit::MakeText(c, "Title", "广告", UiKit::kTitle, UiKit::kText, {{0, -90}, {820, 100}, {0.5f, 1}}, true);
+      UiKit::MakeText(c, "Title", "广告", UiKit::kTitle, UiKit::kText, {{0, -80}, {820, 100}, {0.5f, 1}}, true);
+  panel->rewardText =
+      UiKit::MakeText(c, "Reward", "", UiKit::kBody, UiKit::kGold, {{0, -180}, {820, 70}, {0.5f, 1}}, true);
   Sprite adIcon;
   adIcon.kind = SpriteKind::Icon;
   adIcon.variant = kIconAd;
-  UiKit::MakeImage(c, "Icon", adIcon, UiKit::kGold, {{0, 120}, {260, 260}});
-  panel->countdownText = UiKit::MakeText(c, "Countdown", "5", 120, UiKit::kGold, {{0, -110}, {400, 160}}, true);
-  UiKit::MakeText(c, "Hint", "看完广告即可获得奖励", UiKit::kCaption, UiKit::kMuted, {{0, -230}, {820, 60}});
+  UiKit::MakeImage(c, "Icon", adIcon, UiKit::kGold, {{0, 90}, {220, 220}});
+  panel->countdownText = UiKit::MakeText(c, "Countdown", "5", 120, UiKit::kText, {{0, -110}, {400, 160}}, true);
+  panel->hintText = UiKit::MakeText(c, "Hint", "", UiKit::kCaption, UiKit::kMuted, {{0, -230}, {820, 60}});
   Image* track =
-      UiKit::MakeImage(c, "Progress", UiKit::Rounded(16, 0), UiKit::kPanelEdge, {{0, 110}, {760, 32}, {0.5f, 0}});
+      UiKit::MakeImage(c, "Progress", UiKit::Rounded(16, 0), UiKit::kPanelEdge, {{0, 100}, {760, 32}, {0.5f, 0}});
   Image* fill = UiKit::MakeImage(track->transform(), "Fill", UiKit::Rounded(16, 0), UiKit::kGold, {{0, 0}, {760, 32}});
   fill->type = ImageType::Filled;
   fill->fillMethod = FillMethod::Horizontal;
   fill->fillAmount = 0;
   panel->progressFill = fill;
   AdPanel* raw = panel;
-  UiKit::MakeButton(go->transform(), "Close", "关闭广告", UiKit::ButtonStyle::Secondary,
-                    {{0, 420}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [raw] { raw->CloseEarly(); });
+  Button* button =
+      UiKit::MakeButton(go->transform(), "Close", "跳过", UiKit::ButtonStyle::Secondary,
+                        {{0, 380}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [raw] { raw->Press(); });
+  panel->buttonText = button->transform()->Find("Label")->gameObject()->GetComponent<Text>();
   go->SetActive(false);
   panel_ = panel;
   return panel;
@@ -70,6 +77,16 @@ bool DesktopPublisher::IsAdReady(const std::string& adName) {
   return PublisherConfig::Current().adsReady;
 }
 
+void DesktopPublisher::LoadAds() {
+  if (!Engine::CurrentOrNull()) return;
+  GameObject* overlay = Overlay();
+  auto* network = overlay->GetComponent<DesktopAdNetwork>();
+  if (!network) network = overlay->AddComponent<DesktopAdNetwork>();
+  network->StartLoading(PublisherConfig::Current().adLoadSeconds);
+}
+
+bool DesktopPublisher::TakesBackKey() { return panel_ && panel_->TakesBackKey(); }
+
 void DesktopPublisher::OpenAd(const std::string& adName, AdCallback callBackFun) {
   if (!Engine::CurrentOrNull()) {
     if (callBackFun) callBackFun(false);
@@ -78,14 +95,21 @@ void DesktopPublisher::OpenAd(const std::string& adName, AdCallback callBackFun)
   if (adName == kBanner) {
     if (!banner_) {
       Image* strip = UiKit::MakeImage(Overlay()->transform(), "Banner", Sprite{}, UiKit::kPanel,
-                                      {{0, 0}, {1080, 150}, {0.5f, 0}, {0.5f, 0}});
-      UiKit::MakeText(strip->transform(), "Label", "广告横幅", UiKit::kCaption, UiKit::kMuted, {{0, 0}, {1080, 150}});
+                                      {{0, 0}, {1080, 110}, {0.5f, 0}, {0.5f, 0}});
+      // A picture only: the game's buttons under it still take presses.
+      strip->raycastTarget = false;
+      strip->color.a = 0.85f;
+      UiKit::MakeText(strip->transform(), "Label", "广告横幅", UiKit::kCaption, UiKit::kMuted, {{0, 0}, {1080, 110}});
       banner_ = strip->gameObject();
+      if (AdManager::instance) AdManager::instance->BannerAdLoadedEvent();
     }
     banner_->SetActive(true);
     return;
   }
+  const bool rewarded = static_cast<bool>(callBackFun);
+  AdManager* events = AdManager::instance;
   if (!IsAdReady(adName)) {
+    if (events) rewarded ? events->RewardedVideoAdShowFailedEvent() : events->InterstitialAdShowFailedEvent();
     if (callBackFun) callBackFun(false);
     return;
   }
@@ -96,16 +120,37 @@ void DesktopPublisher::OpenAd(const std::string& adName, AdCallback callBackFun)
     if (callBackFun) callBackFun(false);
     return;
   }
-  panel->Show(adName, PublisherConfig::Current().adSeconds, std::move(callBackFun));
+  if (events) rewarded ? events->RewardedVideoAdOpenedEvent() : events->InterstitialAdShowSucceededEvent();
+  // The network's events come first, as an ad network reports them, then the caller hears.
+  panel->Show(AdPlacements::RewardOf(adName), PublisherConfig::Current().adSeconds, rewarded,
+              [rewarded, cb = std::move(callBackFun)](bool watched) {
+                if (AdManager* e = AdManager::instance) {
+                  if (rewarded) {
+                    if (watched) e->RewardedVideoAdRewardedEvent();
+                    e->RewardedVideoAdClosedEvent();
+                  } else {
+                    e->InterstitialAdClosedEvent();
+                  }
+                }
+                if (cb) cb(watched);
+              });
 }
 
 void DesktopPublisher::OpenAdYs(const std::string& adName, float width, float height, float x, float y, float winSizeW,
                                 float winSizeH) {
   if (!Engine::CurrentOrNull() || adName != kLoadMsg || winSizeW <= 0 || winSizeH <= 0) return;
   if (!loadMsg_) {
-    GameObject* go = UiKit::MakePanel(Overlay()->transform(), "LoadMsg", {{0, 0}, {100, 100}, {0, 0}, {0, 0}});
+    // Under the game's own canvases: the native ad sits behind the popup it goes with and never
+    // covers its buttons.
+    if (!native_) {
+      GameObject* canvas = UiKit::MakeCanvas(kNativeName, kNativeSorting);
+      DontDestroyOnLoad(canvas);
+      native_ = canvas;
+    }
+    GameObject* go = UiKit::MakePanel(native_->transform(), "LoadMsg", {{0, 0}, {100, 100}, {0, 0}, {0, 0}});
     go->GetComponent<Image>()->raycastTarget = false;
-    UiKit::MakeText(go->transform(), "Label", "原生广告", UiKit::kCaption, UiKit::kMuted, {{0, 0}, {400, 60}});
+    UiKit::MakeText(go->transform(), "Label", "原生广告", UiKit::kCaption, UiKit::kMuted,
+                    {{0, -40}, {400, 60}, {0.5f, 1}});
     loadMsg_ = go;
   }
   // The publisher measures from the top left of the device screen; ours is the logical screen
@@ -116,8 +161,6 @@ void DesktopPublisher::OpenAdYs(const std::string& adName, float width, float he
   rt->sizeDelta = {width * sx, height * sy};
   rt->anchoredPosition = {x * sx, static_cast<float>(Screen::kHeight) - (y + height) * sy};
   loadMsg_->SetActive(true);
-  // Below the ad panel, above the game.
-  loadMsg_->transform()->SetAsFirstSibling();
 }
 
 void DesktopPublisher::CloseAd(const std::string& adName) {

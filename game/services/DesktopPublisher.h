@@ -17,12 +17,17 @@ class DesktopPublisher : public PublisherServices {
  public:
   static constexpr const char* kOverlayName = "PublisherOverlay";
   static constexpr int kOverlaySorting = 25000;
+  // The native "load_msg" panel: above the world, under the game's canvases.
+  static constexpr const char* kNativeName = "PublisherNative";
+  static constexpr int kNativeSorting = 1;
 
   bool IsAdReady(const std::string& adName) override;
   void OpenAd(const std::string& adName, AdCallback callBackFun) override;
   void OpenAdYs(const std::string& adName, float width, float height, float x, float y, float winSizeW,
                 float winSizeH) override;
   void CloseAd(const std::string& adName) override;
+  void LoadAds() override;
+  bool TakesBackKey() override;
   void Track(const AnalyticsEvent& event) override;
   std::string GetPrjid() override;
   std::string GetChannel() override;
@@ -44,6 +49,7 @@ class DesktopPublisher : public PublisherServices {
   engine::GameObject* Overlay();
   engine::Ref<engine::GameObject> overlay_;
   engine::Ref<AdPanel> panel_;
+  engine::Ref<engine::GameObject> native_;
   engine::Ref<engine::GameObject> loadMsg_;
   engine::Ref<engine::GameObject> banner_;
   engine::Ref<engine::GameObject> promo_;

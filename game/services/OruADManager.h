@@ -18,6 +18,8 @@ class ADManager : public ISingleton {
   void OpenAd(const std::string& adName, std::function<void(bool)> callBackFun = {});
   void OpenAdYs(const std::string& adName, float width, float height, float x, float y, float winSizeW, float winSizeH);
   void CloseAd(const std::string& adName);
+  // Starts loading the placements (the network then reports availability).
+  void LoadAds();
 
   void OnSingletonInit() override;
 

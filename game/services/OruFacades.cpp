@@ -48,6 +48,9 @@ void ADManager::OpenAdYs(const std::string& adName, float width, float height, f
 void ADManager::CloseAd(const std::string& adName) {
   if (mInterface) mInterface->CloseAd(adName);
 }
+void ADManager::LoadAds() {
+  if (mInterface) mInterface->LoadAds();
+}
 
 // ---- TjManager ----
 TjManager& TjManager::Instance() { return FacadeInstance<TjManager>(); }

@@ -22,6 +22,8 @@ class PublisherForwarder : public PublisherServices {
     Publisher::Current().OpenAdYs(adName, width, height, x, y, winSizeW, winSizeH);
   }
   void CloseAd(const std::string& adName) override { Publisher::Current().CloseAd(adName); }
+  void LoadAds() override { Publisher::Current().LoadAds(); }
+  bool TakesBackKey() override { return Publisher::Current().TakesBackKey(); }
   void Track(const AnalyticsEvent& event) override { Publisher::Current().Track(event); }
   std::string GetPrjid() override { return Publisher::Current().GetPrjid(); }
   std::string GetChannel() override { return Publisher::Current().GetChannel(); }

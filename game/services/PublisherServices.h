@@ -22,6 +22,11 @@ class PublisherServices : public PlatformObject {
                         float winSizeH) = 0;
   // Harmless when the ad is not shown.
   virtual void CloseAd(const std::string& adName) = 0;
+  // Starts loading the rewarded and interstitial ads; their availability is reported to the
+  // advertising controller's network events.
+  virtual void LoadAds() {}
+  // True while an ad on screen handles the back key itself (this frame included).
+  virtual bool TakesBackKey() { return false; }
 
   // Analytics; fire and forget.
   virtual void Track(const AnalyticsEvent& event) = 0;

@@ -1,6 +1,32 @@
 #include "game/services/VekADManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/core/TimeManager.h"
+#include "game/services/AudioSourceManager.h"
+#include "game/services/HintPanel.h"
+#include "game/services/OruADManager.h"
+#include "game/trading/GameManager.h"
+
+using namespace engine;
+
 namespace Vek {
+
+namespace {
+constexpr const char* kWheelPlacement = "rotary_kpra";
+constexpr const char* kLoadMsg = "load_msg";
+
+void Toast(const std::string& s) {
+  if (HintPanel* hint = HintPanel::Instance()) hint->Show(s);
+}
+
+void PlayWheelSound() {
+  if (AudioSourceManager::Inst) AudioSourceManager::Inst->PlayAudio(AUDIONAME::SPIN_TABLE);
+}
+}  // namespace
 
 bool ADManager::isLoadMsgOpened = false;
 
@@ -10,19 +36,69 @@ ADManager& ADManager::Instance() {
 }
 
 bool ADManager::IsAdReady(const std::string& adName) {
-  (void)adName;
-  return false;
+  if (GameManager::GameDebug) {
+    Log::Debug("当前debug模式IsAdReady:" + adName);
+    return true;
+  }
+  return Oru::ADManager::Instance().IsAdReady(adName);
 }
 
-void ADManager::OpenAd(const std::string& adName) { (void)adName; }
+void ADManager::OpenAd(const std::string& adName) {
+  Log::Error(adName);
+  if (GameManager::GameDebug) return;
+  Oru::ADManager::Instance().OpenAd(adName, {});
+}
 
 void ADManager::OpenAd(const std::string& adName, std::function<void(bool)> callBackFun) {
-  (void)adName;
-  (void)callBackFun;
+  if (State && !lockTimer_) State = false;
+  if (State) {
+    Log::Error("连续点击广告");
+    return;
+  }
+  State = true;
+  TimeManager* timer = TimeManager::Instance();
+  lockTimer_ = timer;
+  // Game time: while the time scale is 0 the lock stays.
+  timer->Once(1.0f, [this] {
+    State = false;
+    Log::Error("计时完成");
+  });
+
+  if (GameManager::GameDebug) {
+    Log::Error("当前debug模式OpenAd：" + adName);
+    if (adName == kWheelPlacement) PlayWheelSound();
+    if (callBackFun) callBackFun(true);
+    return;
+  }
+  if (!IsAdReady(adName)) {
+    Toast("广告未加载好");
+    return;
+  }
+  if (adName == kWheelPlacement) PlayWheelSound();
+  Oru::ADManager::Instance().OpenAd(adName, [cb = std::move(callBackFun)](bool watched) {
+    if (!watched) Toast("广告观看失败");
+    if (cb) cb(watched);
+  });
 }
 
-void ADManager::OpenLoadMsg(float rate) { (void)rate; }
+void ADManager::OpenLoadMsg(float rate) {
+  Log::Debug("=========> AD OpenLoadMsg");
+  rate = std::clamp(rate, 0.0f, 1.0f);
+  const int W = Screen::width();
+  const int H = Screen::height();
+  const float width = std::floor(rate * static_cast<float>(W) * 0.95f);
+  const int x = static_cast<int>((static_cast<float>(W) - width) / 2);
+  const float y = static_cast<float>(H) + static_cast<float>(W / -40) - width + 15;
+  Oru::ADManager::Instance().OpenAdYs(kLoadMsg, width, width, static_cast<float>(x), y, static_cast<float>(W),
+                                      static_cast<float>(H));
+  isLoadMsgOpened = true;
+}
 
-void ADManager::CloseLoadMsg() {}
+void ADManager::CloseLoadMsg() {
+  if (!isLoadMsgOpened) return;
+  Log::Debug("=========> AD CloseLoadMsg");
+  Oru::ADManager::Instance().CloseAd(kLoadMsg);
+  isLoadMsgOpened = false;
+}
 
 }  // namespace Vek

@@ -26,6 +26,7 @@ using namespace engine;
 
 GameManager* GameManager::instance = nullptr;
 bool GameManager::GameDebugText = false;
+bool GameManager::GameDebug = false;
 
 namespace {
 
@@ -57,6 +58,13 @@ bool GameManager::ComputeGameDebugText() {
   GameDebugText = std::find(config.debugProjectIds.begin(), config.debugProjectIds.end(), config.projectId) !=
                   config.debugProjectIds.end();
   return GameDebugText;
+}
+
+bool GameManager::ComputeGameDebug() {
+  const PublisherConfig& config = PublisherConfig::Current();
+  const std::string id = ProjectId();
+  GameDebug = std::find(config.debugProjectIds.begin(), config.debugProjectIds.end(), id) != config.debugProjectIds.end();
+  return GameDebug;
 }
 
 GameManager::~GameManager() {

@@ -53,6 +53,8 @@ class GameManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> xPromo;
   // True when the adjustment panel may show its edit fields; see ComputeGameDebugText.
   static bool GameDebugText;
+  // True when every ad succeeds at once without the publisher; see ComputeGameDebug.
+  static bool GameDebug;
   std::vector<TradeMachine> tradeMachines;
   engine::Ref<Window_Graph> window_Graph;
   int32_t maxTradeAmount = 0;
@@ -135,6 +137,9 @@ class GameManager : public engine::Behaviour {
 
   // Recomputes GameDebugText from the publisher project id (true for a debug project id).
   static bool ComputeGameDebugText();
+  // Recomputes GameDebug: true when the publisher's project id is a debug project id. The
+  // advertising controller computes it once at start-up.
+  static bool ComputeGameDebug();
 
  private:
   void LateStartTrade();

@@ -39,7 +39,8 @@ TEST_F(CharacterChoiceTest, TheControllersUiIsOff) {
 
 TEST_F(CharacterChoiceTest, PressingTheWomanStoresHerAndOpensTheFirstDay) {
   ASSERT_TRUE(h.Click("Woman/Body"));
-  EXPECT_EQ(h.prefs().GetString("char"), "01000000000");
+  // The catalogue made "char" at start-up with the first character owned.
+  EXPECT_EQ(h.prefs().GetString("char"), "11000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected", -5), 1);
   EXPECT_EQ(h.prefs().GetInt("firstrun"), 1);
   EXPECT_EQ(SelectSounds(h), 1);
@@ -47,8 +48,8 @@ TEST_F(CharacterChoiceTest, PressingTheWomanStoresHerAndOpensTheFirstDay) {
   EXPECT_EQ(Anim("Woman")->currentState(), "Excited");
   EXPECT_NE(Anim("Man")->currentState(), "Excited");
   // The man afterwards changes nothing but the sound.
-  ASSERT_TRUE(h.Click("Man/Head"));
-  EXPECT_EQ(h.prefs().GetString("char"), "01000000000");
+  ASSERT_TRUE(h.Click("Man/Body/Head"));
+  EXPECT_EQ(h.prefs().GetString("char"), "11000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected"), 1);
   EXPECT_EQ(SelectSounds(h), 2);
   // 1.5 s after the choice the fade to Gameplay starts.

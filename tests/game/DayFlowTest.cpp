@@ -281,6 +281,7 @@ TEST(DayFlow, TheWeekdayIsWrittenByTheSaveBeforeTheReload) {
   h.Advance(1.0f);
   ASSERT_TRUE(h.Click(kContinue));
   // ... and the way onward (payout, gift window, 0.5 s, save, fade) writes the new weekday.
+  ASSERT_TRUE(h.RunUntil([&] { return h.Click("UI-6/GiftWindow/Continue"); }, 4));
   const bool reloaded = h.RunUntil(
       [&] { return h.ui().currentScene == 1 && h.ui().level == 6 && h.ui().GetMenuState() == Menu::start; }, 4);
   ASSERT_TRUE(reloaded);

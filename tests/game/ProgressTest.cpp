@@ -78,11 +78,15 @@ struct CharCase {
 
 class CharStringTest : public ::testing::TestWithParam<CharCase> {};
 
-TEST_P(CharStringTest, FirstCharacterCountsAsOwnedAfterASceneLoad) {
+// The stored string as the controller's conversion leaves it; the catalogue's start-up padding
+// is kept out by converting in place after the boot.
+TEST_P(CharStringTest, FirstCharacterCountsAsOwnedAfterConversion) {
   GameHarness h;
   h.prefs().SetInt("firstrun", 1);
-  if (GetParam().stored) h.prefs().SetString("char", *GetParam().stored);
   h.Boot();
+  h.prefs().DeleteKey("char");
+  if (GetParam().stored) h.prefs().SetString("char", *GetParam().stored);
+  h.ui().ConvertOldCharString();
   if (GetParam().after) {
     EXPECT_EQ(h.prefs().GetString("char", "<missing>"), *GetParam().after);
   } else {
@@ -93,6 +97,15 @@ TEST_P(CharStringTest, FirstCharacterCountsAsOwnedAfterASceneLoad) {
 INSTANTIATE_TEST_SUITE_P(Cases, CharStringTest,
                          ::testing::Values(CharCase{"0100", "1100"}, CharCase{"1100", "1100"}, CharCase{"0", "1"},
                                            CharCase{"", ""}, CharCase{std::nullopt, std::nullopt}));
+
+// At a scene load the string has been padded to the catalogue first, then converted.
+TEST(Progress, AnOldCharacterStringIsPaddedThenConvertedAtStartUp) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetString("char", "0100");
+  h.Boot();
+  EXPECT_EQ(h.prefs().GetString("char"), "11000000000");
+}
 
 TEST(Progress, SaveWritesEveryFieldAsTextOrIntAndFlushes) {
   std::string stored;

@@ -46,22 +46,28 @@ class DesktopAdPanelTest : public ::testing::Test {
   std::vector<bool> outcomes;
 };
 
-TEST_F(DesktopAdPanelTest, WatchedToTheEndReportsTrueOnUnscaledTime) {
+TEST_F(DesktopAdPanelTest, WatchedToTheEndReportsTrueWhenClosed) {
   engine::Time::SetTimeScale(0);  // as while a reward is being granted
   Open("level_win_kpra");
   AdPanel* panel = desktop.Panel();
   EXPECT_TRUE(panel->IsShowing());
+  EXPECT_EQ(panel->buttonText->text, "跳过");
   h.Advance(2.5f);
   EXPECT_TRUE(outcomes.empty());
   EXPECT_EQ(panel->countdownText->text, "1");
   h.Advance(0.6f);
+  // The countdown runs on unscaled time; once over, the ad waits to be closed.
+  EXPECT_TRUE(outcomes.empty());
+  EXPECT_TRUE(panel->IsShowing());
+  EXPECT_EQ(panel->buttonText->text, "领取奖励");
+  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
   EXPECT_EQ(outcomes, std::vector<bool>{true});
   EXPECT_FALSE(panel->IsShowing());
   h.Advance(1.0f);
   EXPECT_EQ(outcomes.size(), 1u);
 }
 
-TEST_F(DesktopAdPanelTest, ClosedEarlyReportsFalseOnce) {
+TEST_F(DesktopAdPanelTest, SkippedBeforeTheEndReportsFalseOnce) {
   Open("extra_kpra");
   h.Advance(1.0f);
   ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
@@ -69,6 +75,45 @@ TEST_F(DesktopAdPanelTest, ClosedEarlyReportsFalseOnce) {
   EXPECT_FALSE(desktop.Panel()->IsShowing());
   h.Advance(3.0f);
   EXPECT_EQ(outcomes, std::vector<bool>{false});
+}
+
+// Escape does what the button does: skip while counting down, close (watched) after.
+struct EscapeCase {
+  float waitSeconds;
+  bool watched;
+};
+class DesktopAdPanelEscape : public DesktopAdPanelTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(DesktopAdPanelEscape, EscapeSkipsOrCloses) {
+  Open("double_kpra");
+  h.Advance(GetParam().waitSeconds);
+  h.driver().Key(engine::KeyCode::Escape);  // down in one frame, up in the next
+  EXPECT_EQ(outcomes, std::vector<bool>{GetParam().watched});
+  EXPECT_FALSE(desktop.Panel()->IsShowing());
+  EXPECT_TRUE(desktop.TakesBackKey()) << "the frame's back key belonged to the ad";
+  h.Frames(1);
+  EXPECT_FALSE(desktop.TakesBackKey());
+}
+
+INSTANTIATE_TEST_SUITE_P(Timing, DesktopAdPanelEscape,
+                         ::testing::Values(EscapeCase{0.5f, false}, EscapeCase{2.9f, false}, EscapeCase{3.2f, true}));
+
+// The panel names the reward in the player's words, never the placement identifier.
+TEST_F(DesktopAdPanelTest, TitleNamesTheRewardNotThePlacement) {
+  for (const char* name : {"level_win_kpra", "extra_kpra", "rotary_kpra", "level_fail_kpra", "dj_kpra", "out_kpra",
+                           "home_kpra", "buff_kpra", "fast_kpra", "pass_kpra", "double_kpra"}) {
+    Open(name);
+    AdPanel* panel = desktop.Panel();
+    EXPECT_EQ(panel->titleText->text, "广告");
+    EXPECT_EQ(panel->rewardText->text.rfind("奖励：", 0), 0u) << name;
+    EXPECT_GT(panel->rewardText->text.size(), std::string("奖励：").size()) << name;
+    for (const auto* t : {panel->titleText.Get(), panel->rewardText.Get(), panel->hintText.Get()})
+      EXPECT_EQ(t->text.find("kpra"), std::string::npos) << name;
+    panel->CloseEarly();
+  }
+  desktop.OpenAd("level_win", {});
+  EXPECT_EQ(desktop.Panel()->rewardText->text, "广告结束后继续游戏");
+  EXPECT_EQ(desktop.Panel()->buttonText->text, "跳过");
 }
 
 TEST_F(DesktopAdPanelTest, ThePanelTakesEveryPressWhileShowing) {
@@ -96,13 +141,15 @@ TEST_F(DesktopAdPanelTest, PlacementsWithoutCallbackStillShow) {
   desktop.OpenAd("level_fail", {});
   EXPECT_TRUE(desktop.Panel()->IsShowing());
   h.Advance(3.1f);
+  EXPECT_EQ(desktop.Panel()->buttonText->text, "关闭");
+  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
   EXPECT_FALSE(desktop.Panel()->IsShowing());
 }
 
 TEST_F(DesktopAdPanelTest, LoadMsgAndBannerArePlaceholders) {
   // The publisher's rectangle is from the top left; ours from the bottom left.
   desktop.OpenAdYs("load_msg", 1026, 1026, 27, 882, 1080, 1920);
-  engine::GameObject* msg = engine::GameObject::Find("PublisherOverlay/LoadMsg");
+  engine::GameObject* msg = engine::GameObject::Find("PublisherNative/LoadMsg");
   ASSERT_NE(msg, nullptr);
   EXPECT_TRUE(msg->activeSelf());
   auto* rt = msg->transform()->AsRect();

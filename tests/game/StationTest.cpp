@@ -94,6 +94,7 @@ TEST_F(Stations, BidCaptionsAndStakesFollowTheCash) {
 
 TEST_F(Stations, AllInFromDayEightWaitsForTheAd) {
   Boot(8, 999);
+  h.publisher().adOutcome = RecordingPublisher::AdOutcome::Held;
   ui().PlayGame();
   h.Frames(1);
   ASSERT_EQ(gm().gameState, State::Bid);
@@ -103,8 +104,21 @@ TEST_F(Stations, AllInFromDayEightWaitsForTheAd) {
   h.Advance(1.0f);
   EXPECT_EQ(gm().gameState, State::Bid) << "no trade before the reward";
   EXPECT_EQ(gm().bidToSetAfterAd, 999);
-  // The offer opens its publisher placement; the reward itself is not granted by it.
-  EXPECT_EQ(h.publisher().openedAds, (std::vector<std::string>{"home_kpra"}));
+  EXPECT_EQ(h.publisher().openedAds.back(), "home_kpra");
+  ASSERT_TRUE(h.publisher().FinishHeldAd(true));
+  EXPECT_EQ(gm().gameState, State::Trade);
+  EXPECT_EQ(gm().biddingAmount, 999) << "the watched ad plays the whole stake";
+}
+
+TEST_F(Stations, AllInClosedEarlyStaysOnTheBidStation) {
+  Boot(8, 999);
+  h.publisher().adOutcome = RecordingPublisher::AdOutcome::ClosedEarly;
+  ui().PlayGame();
+  h.Frames(1);
+  Bid().ChooseBid(2);
+  h.Advance(1.0f);
+  EXPECT_EQ(gm().gameState, State::Bid);
+  EXPECT_EQ(h.toasts().back(), "广告观看失败");
   gm().AllInAdResult(false);
   EXPECT_EQ(gm().gameState, State::Trade);
   EXPECT_EQ(gm().biddingAmount, 499);

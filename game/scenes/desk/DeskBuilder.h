@@ -97,12 +97,4 @@ void BuildOverlay(GameManager& gm);
 // Screen points of the trade view (for the tutorial finger): the desk camera at its trade stop.
 engine::Vector2 TradeViewScreenPoint(engine::Vector3 world);
 
-// Colours of the selectable characters: body, head.
-struct CharacterLook {
-  engine::Color body;
-  engine::Color skin;
-  engine::Color hair;
-};
-const std::vector<CharacterLook>& CharacterLooks();
-
 }  // namespace Desk

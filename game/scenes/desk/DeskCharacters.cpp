@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/scenes/catalogue/CharacterFigure.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/GameManager.h"
 
@@ -13,80 +14,6 @@ using namespace engine;
 namespace Desk {
 
 namespace {
-
-GameObject* Part(PrimitiveType type, const std::string& name, Transform* parent, Color color, Vector3 pos,
-                 Vector3 scale) {
-  GameObject* go = CreatePrimitive(type, name, parent, color);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalScale(scale);
-  return go;
-}
-
-// A simple figure: capsule body, sphere head, hair, eyes, arms. The animator on the root moves
-// its "Body" child, so the root keeps its place on the floor.
-Animator* BuildFigure(Transform* parent, int index, const CharacterLook& look) {
-  GameObject* root = GameObject::Create("Character" + std::to_string(index), parent);
-  root->transform()->SetLocalPosition(kCharacterPosition);
-  root->transform()->SetLocalEulerAngles({0, kCharacterYaw, 0});
-  GameObject* body = GameObject::Create("Body", root->transform());
-  Transform* b = body->transform();
-  Part(PrimitiveType::Capsule, "Torso", b, look.body, {0, 0.78f, 0}, {0.42f, 0.42f, 0.32f});
-  Part(PrimitiveType::Cylinder, "LegL", b, Color::Hex(0x2C2C34), {-0.1f, 0.22f, 0}, {0.12f, 0.22f, 0.12f});
-  Part(PrimitiveType::Cylinder, "LegR", b, Color::Hex(0x2C2C34), {0.1f, 0.22f, 0}, {0.12f, 0.22f, 0.12f});
-  Part(PrimitiveType::Capsule, "ArmL", b, look.body, {-0.27f, 0.86f, 0}, {0.1f, 0.22f, 0.1f});
-  Part(PrimitiveType::Capsule, "ArmR", b, look.body, {0.27f, 0.86f, 0}, {0.1f, 0.22f, 0.1f});
-  Part(PrimitiveType::Sphere, "Head", b, look.skin, {0, 1.42f, 0}, {0.32f, 0.34f, 0.32f});
-  Part(PrimitiveType::Sphere, "Hair", b, look.hair, {0, 1.5f, -0.03f}, {0.34f, 0.22f, 0.34f});
-  Part(PrimitiveType::Sphere, "EyeL", b, Color::Hex(0x111111), {-0.06f, 1.44f, 0.15f}, {0.04f, 0.05f, 0.03f});
-  Part(PrimitiveType::Sphere, "EyeR", b, Color::Hex(0x111111), {0.06f, 1.44f, 0.15f}, {0.04f, 0.05f, 0.03f});
-  Part(PrimitiveType::Cube, "Smile", b, Color::Hex(0x7B2D26), {0, 1.36f, 0.155f}, {0.08f, 0.015f, 0.01f});
-
-  auto* anim = root->AddComponent<Animator>();
-  anim->target = b;
-  anim->AddState(
-      "Idle",
-      [](Transform& t, float time, const Animator&) {
-        float breathe = 1 + 0.015f * std::sin(time * kPi * 2);
-        t.SetLocalScale({1, breathe, 1});
-      },
-      true, 1);
-  // Bobs and spins.
-  anim->AddState(
-      "Dance",
-      [](Transform& t, float time, const Animator&) {
-        float bob = std::fabs(std::sin(time * kPi * 2)) * 0.16f;
-        t.SetLocalPosition(t.localPosition() + Vector3{0, bob, 0});
-        t.SetLocalEulerAngles({0, time * 360, 0});
-      },
-      true, 1);
-  // Slumps forward and sags.
-  anim->AddState(
-      "Lose",
-      [](Transform& t, float time, const Animator&) {
-        float k = std::min(time / 0.6f, 1.0f);
-        t.SetLocalEulerAngles({24 * k, 0, 0});
-        t.SetLocalPosition(t.localPosition() + Vector3{0, -0.12f * k, 0});
-        t.SetLocalScale({1, 1 - 0.08f * k, 1});
-      },
-      false, 0.6f);
-  anim->AddState(
-      "Excited",
-      [](Transform& t, float time, const Animator&) {
-        t.SetLocalPosition(t.localPosition() + Vector3{0, std::fabs(std::sin(time * kPi * 3)) * 0.3f, 0});
-      },
-      false, 1);
-  anim->rule = [](Animator& a) {
-    if (a.GetBool("Dance")) {
-      if (a.currentState() != "Dance") a.Play("Dance");
-    } else if (a.GetBool("Lose")) {
-      if (a.currentState() != "Lose") a.Play("Lose");
-    } else if (a.TakeTrigger("Excited")) {
-      a.Play("Excited");
-    }
-  };
-  root->SetActive(false);
-  return anim;
-}
 
 ParticleSystem* Confetti(Transform* parent, const std::string& name, Vector3 position, int count, float speed) {
   GameObject* go = GameObject::Create(name, parent);
@@ -104,8 +31,15 @@ ParticleSystem* Confetti(Transform* parent, const std::string& name, Vector3 pos
 }  // namespace
 
 void BuildCharacters(Transform* root, GameManager& gm) {
-  const auto& looks = CharacterLooks();
-  for (size_t i = 0; i < looks.size(); ++i) gm.animator.emplace_back(BuildFigure(root, static_cast<int>(i), looks[i]));
+  const auto& looks = CharacterFigure::Looks();
+  for (size_t i = 0; i < looks.size(); ++i) {
+    const int index = static_cast<int>(i);
+    Animator* anim = CharacterFigure::Build(root, index, "Character" + std::to_string(index));
+    anim->transform()->SetLocalPosition(kCharacterPosition);
+    anim->transform()->SetLocalEulerAngles({0, kCharacterYaw, 0});
+    anim->gameObject()->SetActive(false);
+    gm.animator.emplace_back(anim);
+  }
 }
 
 void BuildEffects(Transform* root, GameManager& gm) {

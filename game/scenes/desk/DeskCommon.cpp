@@ -50,21 +50,4 @@ Vector2 TradeViewScreenPoint(Vector3 world) {
   return {(v.x * t / aspect / z * 0.5f + 0.5f) * Screen::kWidth, (v.y * t / z * 0.5f + 0.5f) * Screen::kHeight};
 }
 
-const std::vector<CharacterLook>& CharacterLooks() {
-  static const std::vector<CharacterLook> looks{
-      {Color::Hex(0x2C3E7A), Color::Hex(0xF1C27D), Color::Hex(0x3B2A20)},  // the man
-      {Color::Hex(0xC0392B), Color::Hex(0xF5D0A9), Color::Hex(0x6B3E26)},  // the woman
-      {Color::Hex(0x16A085), Color::Hex(0xE0AC69), Color::Hex(0x1C1C1C)},
-      {Color::Hex(0x8E44AD), Color::Hex(0xFFDBAC), Color::Hex(0xD4A017)},
-      {Color::Hex(0xF39C12), Color::Hex(0xC68642), Color::Hex(0x2B1B10)},
-      {Color::Hex(0x34495E), Color::Hex(0xF1C27D), Color::Hex(0xAAAAAA)},
-      {Color::Hex(0xE84393), Color::Hex(0xFFE0BD), Color::Hex(0x5C3317)},
-      {Color::Hex(0x27AE60), Color::Hex(0x8D5524), Color::Hex(0x111111)},
-      {Color::Hex(0x2980B9), Color::Hex(0xFFDBAC), Color::Hex(0xB55239)},
-      {Color::Hex(0x7F8C8D), Color::Hex(0xE0AC69), Color::Hex(0xF5F5F5)},
-      {Color::Hex(0xF5B841), Color::Hex(0xF1C27D), Color::Hex(0x1B1B1B)},
-  };
-  return looks;
-}
-
 }  // namespace Desk

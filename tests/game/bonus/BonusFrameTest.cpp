@@ -229,6 +229,8 @@ TEST_F(BonusFrame, PaysOnceWhateverIsPressedAfterContinue) {
 
 TEST_F(BonusFrame, TripleRewardPaysThreeTimesThroughTheRewardedOffer) {
   Open(1'000'000);
+  // The ad stays on screen, so the controller's count-up has not started when the click returns.
+  h.publisher().adOutcome = RecordingPublisher::AdOutcome::Held;
   menu->EndLevel(true);
   h.Advance(2.5f);
   ASSERT_TRUE(h.Click(kTriple));

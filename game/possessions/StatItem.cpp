@@ -1,0 +1,44 @@
+#include "game/possessions/StatItem.h"
+
+#include <string>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/core/AbbrevationUtility.h"
+#include "game/core/NumberFormat.h"
+#include "game/possessions/DashboardManager.h"
+
+using namespace engine;
+
+namespace {
+using Consts = Zed::Constants::Consts;
+
+double StoredDouble(const char* key, const char* fallback) {
+  return NumberFormat::ParseDouble(PlayerPrefs::GetString(key, fallback))
+      .value_or(NumberFormat::ParseDouble(fallback).value_or(0));
+}
+}  // namespace
+
+void StatItem::OnEnable() { Refresh(); }
+
+void StatItem::Refresh() {
+  if (titleText) titleText->text = title;
+  if (rentType == RentableItemType::Bitcoin) {
+    const double coins = StoredDouble(Consts::BTCAMOUNT, "0");
+    if (amountText) amountText->text = NumberFormat::Fixed2(coins);
+    if (valueText) valueText->text = "$" + AbbrevationUtility::AbbreviateNumber(coins * Consts::bitcoinPrice);
+    // The mine's rate as it stands in the store (the mine itself is not loaded here).
+    if (earningsText) earningsText->text = "$" + NumberFormat::Fixed2(StoredDouble("btcRate", "1")) + "/小时";
+    return;
+  }
+  if (!dashboardManager) return;
+  if (amountText) amountText->text = std::to_string(dashboardManager->GetAmountOfType(rentType));
+  if (valueText)
+    valueText->text = "$" + AbbrevationUtility::AbbreviateNumber(
+                                static_cast<double>(dashboardManager->GetTotalValueOfType(rentType)));
+  if (earningsText)
+    earningsText->text =
+        "$" +
+        AbbrevationUtility::AbbreviateNumber(static_cast<double>(dashboardManager->GetRentValueOfType(rentType))) +
+        "/周";
+}

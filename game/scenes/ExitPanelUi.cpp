@@ -1,0 +1,44 @@
+#include "game/scenes/ExitPanelUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/UiKit.h"
+#include "game/services/QuitUI.h"
+
+using namespace engine;
+
+QuitUI* ExitPanelUi::Build() {
+  using Style = UiKit::ButtonStyle;
+  GameObject* root = UiKit::MakeCanvas(kCanvas, kSorting);
+  DontDestroyOnLoad(root);
+  auto* quit = root->AddComponent<QuitUI>();
+
+  GameObject* panelRoot = UiKit::MakeGroup(root->transform(), "Quit");
+  UiKit::MakeBackdrop(panelRoot->transform(), "Backdrop", Color(0, 0, 0, 0.7f));
+  GameObject* panel = UiKit::MakePanel(panelRoot->transform(), "Panel", {{0, 60}, {900, 1080}});
+  Transform* p = panel->transform();
+  Sprite icon;
+  icon.kind = SpriteKind::Icon;
+  icon.variant = kIconClose;
+  UiKit::MakeImage(p, "Icon", icon, UiKit::kGold, {{0, -110}, {120, 120}, {0.5f, 1}});
+  UiKit::MakeText(p, "Title", "退出游戏", UiKit::kTitle, UiKit::kText, {{0, -230}, {840, 100}, {0.5f, 1}}, true);
+  UiKit::MakeText(p, "Body", "确定要退出吗？你的进度已经保存。", UiKit::kBody, UiKit::kMuted,
+                  {{0, -340}, {820, 120}, {0.5f, 1}});
+
+  quit->Cancel = UiKit::MakeButton(p, "Cancel", "继续游戏", Style::Primary, {{0, -500}, {640, 150}, {0.5f, 1}});
+  quit->Affirm = UiKit::MakeButton(p, "Affirm", "退出", Style::Sell, {{0, -680}, {640, 140}, {0.5f, 1}});
+  quit->UserAgreement =
+      UiKit::MakeButton(p, "UserAgreement", "用户协议", Style::Secondary, {{-200, 150}, {360, 120}, {0.5f, 0}});
+  quit->PrivacyPolicy =
+      UiKit::MakeButton(p, "PrivacyPolicy", "隐私政策", Style::Secondary, {{200, 150}, {360, 120}, {0.5f, 0}});
+  Button* more = UiKit::MakeButton(p, "MoreGames", "更多精彩", Style::Secondary, {{0, 30}, {360, 100}, {0.5f, 0}});
+  quit->G_GengDuoJingCai = more->gameObject();
+  Text* email = UiKit::MakeText(p, "Email", "客服邮箱：support@fortune-desk.example", UiKit::kCaption, UiKit::kMuted,
+                                {{0, 50}, {840, 60}, {0.5f, 0}});
+  quit->Emial = email->gameObject();
+  quit->Quit = panelRoot;
+  panelRoot->SetActive(false);
+  return quit;
+}
