@@ -73,6 +73,9 @@ if(FD_TESTS)
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/install_tree.sh ${CMAKE_BINARY_DIR} ${FD_APP_ID})
   add_test(NAME Packaging.Validators
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/install_tree.sh ${CMAKE_BINARY_DIR} ${FD_APP_ID} validate)
+  add_test(NAME Packaging.BuildProgress COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/build_progress.sh
+                                                   ${CMAKE_SOURCE_DIR})
+  set_tests_properties(Packaging.BuildProgress PROPERTIES TIMEOUT 300)
   set_tests_properties(Packaging.InstallTree Packaging.Validators PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
                        RESOURCE_LOCK fd_install_manifest)
 endif()

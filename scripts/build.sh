@@ -24,6 +24,7 @@ interactive=0
 [ -t 2 ] && interactive=1
 cmake --build "$build" -j"$(nproc)" "$@" 2>&1 | tee "$build_log" | awk -v tty="$interactive" '
   function show(pct, what) {
+    what = substr(what, 1, 60)
     if (tty) { printf "\r\033[K  building %3d%%  %s", pct, what > "/dev/stderr"; fflush("/dev/stderr") }
     else if (pct >= next_step) { printf "  building %3d%%\n", pct > "/dev/stderr"; fflush("/dev/stderr"); next_step = pct - pct % 10 + 10 }
   }

@@ -8,7 +8,15 @@ set -euo pipefail
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+installed=0
+# A check that stops half-way still takes the package off the machine.
+cleanup() {
+  if [ "$installed" -eq 1 ] && dpkg -s fortune-desk >/dev/null 2>&1; then
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get purge -y -q fortune-desk >/dev/null 2>&1 || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 # apt reads the file as its own user; a copy in a fresh folder it can read avoids a warning.
 chmod 755 "$work"
 cp "$1" "$work/"
@@ -21,6 +29,7 @@ if dpkg -s fortune-desk >/dev/null 2>&1; then
   exit 1
 fi
 echo "Installing $(basename "$deb") with apt-get ..." >&2
+installed=1
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "$deb" >"$work/install.log" 2>&1 || {
   cat "$work/install.log" >&2
   exit 1
