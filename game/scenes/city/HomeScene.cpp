@@ -153,9 +153,10 @@ void BuildUi(HomeManager& home) {
   title->GetComponent<Image>()->raycastTarget = false;
   UiKit::MakeText(title->transform(), "Text", "我的家", UiKit::kTitle, UiKit::kText, {{0, 0}, {500, 110}}, true);
 
-  UiKit::MakeButton(c, "Back", "返回", Style::Secondary, {{-250, 110}, {420, 140}, {0.5f, 0}},
+  // Back sits at the top, clear of the store menu, so the way out is always in sight.
+  UiKit::MakeButton(c, "Back", "返回", Style::Secondary, {{-UiKit::kEdge, -UiKit::kEdge}, {320, 110}, {1, 1}, {1, 1}},
                     call(&HomeManager::GoBack));
-  UiKit::MakeButton(c, "Store", "商店", Style::Primary, {{250, 110}, {420, 140}, {0.5f, 0}},
+  UiKit::MakeButton(c, "Store", "商店", Style::Primary, {{0, 110}, {560, 150}, {0.5f, 0}},
                     call(&HomeManager::OpenStoreMenu));
 
   // The store menu waits below the screen and slides up.
