@@ -144,10 +144,13 @@ bool TextCache::Render(Entry& e) {
   TTF_Font* layoutFont = fonts_.Get(e.key.fontSize, e.key.bold);
   TTF_Font* rasterFont = fonts_.Get(e.key.rasterSize, e.key.bold, e.key.outline);
   if (!layoutFont || !rasterFont) return false;
-  e.lines = TextLayout::Break(layoutFont, e.key.text, e.key.wrap);
+  int layoutSize = e.key.fontSize;
+  bool bold = e.key.bold;
   e.lineHeight = TextLayout::LineHeight(layoutFont);
-  e.lineRects.assign(e.lines.size(), SDL_Rect{0, 0, 0, 0});
   int rasterSkip = TTF_FontLineSkip(rasterFont);
+  e.lines =
+      TextLayout::Break(e.key.text, e.key.wrap, [&](std::string_view s) { return fonts_.Width(s, layoutSize, bold); });
+  e.lineRects.assign(e.lines.size(), SDL_Rect{0, 0, 0, 0});
   ++rasterised_;
 
   std::vector<SDL_Surface*> pieces(e.lines.size(), nullptr);
@@ -157,7 +160,7 @@ bool TextCache::Render(Entry& e) {
     const auto& l = e.lines[i];
     if (l.end <= l.begin) continue;
     std::string piece = e.key.text.substr(l.begin, l.end - l.begin);
-    pieces[i] = TTF_RenderUTF8_Blended(rasterFont, piece.c_str(), white);
+    pieces[i] = fonts_.Render(piece, e.key.rasterSize, e.key.bold, e.key.outline, white);
     if (!pieces[i]) continue;
     width = std::max(width, pieces[i]->w);
     height = std::max(height, static_cast<int>(i) * rasterSkip + pieces[i]->h);
