@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/TextureSerial.h"
 
 namespace engine {
 
@@ -123,6 +124,7 @@ SDL_Texture* TextCache::TintedTexture(Entry& e, SDL_Color c) {
     }
   }
   SDL_UnlockTexture(slot->texture);
+  TextureSerial::Renew(slot->texture);
   slot->color = c;
   slot->lastFrame = frame_;
   return slot->texture;
@@ -200,6 +202,7 @@ bool TextCache::Render(Entry& e) {
   SDL_FreeSurface(mask);
   if (!e.texture) return false;
   SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  TextureSerial::Renew(e.texture);
   e.bytes = pixels;
   return true;
 }
