@@ -246,3 +246,58 @@ TEST_F(Offers, AllInFromDayEightPlaysTheWholeStake) {
 }
 
 }  // namespace
+
+namespace {
+
+// The review prompt on the Gameplay load of days 7 to 9, until the player has rated.
+struct ReviewCase {
+  int level;
+  int review;
+  bool shown;
+};
+class ReviewPrompt : public ::testing::TestWithParam<ReviewCase> {};
+
+TEST_P(ReviewPrompt, ShowsOnDaysSevenToNineUntilRated) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetString("pc", "11111");
+  h.prefs().SetInt("level", GetParam().level);
+  h.prefs().SetInt("review", GetParam().review);
+  h.Boot();
+  h.Advance(0.6f);
+  auto* review = h.ui().reviewMenuObject.Get();
+  ASSERT_NE(review, nullptr);
+  EXPECT_EQ(review->activeSelf(), GetParam().shown);
+  EXPECT_EQ(h.ui().popUpOn, GetParam().shown);
+  if (!GetParam().shown) return;
+  // The stars and the rate button can be reached in play.
+  ASSERT_TRUE(h.Click("DeskPopups/Review/Panel/Star4"));
+  EXPECT_EQ(h.ui().starCount, 4);
+  ASSERT_TRUE(h.Click("DeskPopups/Review/Panel/Rate"));
+  EXPECT_EQ(h.prefs().GetInt("review"), 1);
+  EXPECT_FALSE(review->activeSelf());
+  EXPECT_FALSE(h.ui().popUpOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, ReviewPrompt,
+                         ::testing::Values(ReviewCase{6, 0, false}, ReviewCase{7, 0, true}, ReviewCase{9, 0, true},
+                                           ReviewCase{8, 1, false}, ReviewCase{10, 0, false}));
+
+// A rewarded button stays hidden while its ad cannot be played.
+TEST(AdButtons, HiddenWhileTheirAdIsNotReady) {
+  for (bool ready : {true, false}) {
+    GameHarness h;
+    h.prefs().SetInt("firstrun", 1);
+    h.prefs().SetString("pc", "11111");
+    h.prefs().SetInt("level", 5);
+    h.Boot();
+    h.Advance(0.6f);
+    h.publisher().adsReady = ready;
+    h.ui().bidMoney = 100;
+    h.ui().EndGame(true);
+    h.Advance(1.1f);
+    EXPECT_EQ(h.ui().rewardButtonWin->activeSelf(), ready) << "ready " << ready;
+  }
+}
+
+}  // namespace
