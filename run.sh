@@ -5,8 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/deps.sh"
 echo "Building Fortune Desk (Release) in $root/build-release ..." >&2
-cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DFD_SANITIZE=OFF -DFD_TESTS=OFF \
-  -DFD_BENCH=OFF >/dev/null
-cmake --build "$root/build-release" --target fortune-desk -j"$(nproc)" >/dev/null
+"$root/scripts/build.sh" "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DFD_SANITIZE=OFF -DFD_TESTS=OFF \
+  -DFD_BENCH=OFF -- --target fortune-desk
 # Run from the caller's folder, so relative paths in the arguments mean what they say.
 exec "$root/build-release/fortune-desk" "$@"

@@ -5,8 +5,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$root"
 ./scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DFD_SANITIZE=ON
-cmake --build build -j"$(nproc)"
+echo "Building Fortune Desk (Debug, sanitizers) and its tests in $root/build ..." >&2
+./scripts/build.sh "$root/build" -DCMAKE_BUILD_TYPE=Debug -DFD_SANITIZE=ON
 set +e
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 code=$?

@@ -28,6 +28,10 @@ class Consts {
   static constexpr const char* WEEKDAY = "weekday";
   static constexpr const char* BTCAMOUNT = "btcAmount";
   static constexpr const char* _SAVEDTIME = "savedTime";
+  // The mine's accrual start. "savedTime" also records when the app went away, so the mine
+  // keeps its own copy: a quit must not throw away coins mined before it.
+  static constexpr const char* BTCSTARTTIME = "btcStartTime";
+  static constexpr const char* BTCRATE = "btcRate";
   static constexpr const char* BTCTUTORIAL = "btctutorial";
   static constexpr const char* FIRSTRUN = "firstrun";
   static constexpr const char* GIFT = "gift";

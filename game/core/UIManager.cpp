@@ -120,6 +120,8 @@ void UIManager::OnSceneLoaded(int32_t buildIndex) {
   currentScene = buildIndex;
   LoadGameInfo();
   SetMoneyText();
+  // The day's title belongs to the trading day's menus, not to the scenes they lead to.
+  if (buildIndex != static_cast<int32_t>(Scenes::Gameplay) && levelText) levelText->gameObject()->SetActive(false);
 
   if (buildIndex == static_cast<int32_t>(Scenes::Gameplay)) {
     if (freeMoneyRewardAmount == 0) freeMoneyRewardAmount = CalculateFreeMoney();

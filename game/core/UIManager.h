@@ -230,7 +230,11 @@ class UIManager : public engine::Behaviour {
   void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
+  // Going away and coming back: a window losing or regaining focus counts as the app going to
+  // the background and returning; quitting records the time like going away.
   void OnApplicationPause(bool pauseStatus) override;
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override;
 
   // ---- saved progress (UIManagerProgress.cpp) ----
   void SaveGameInfo();
@@ -360,6 +364,8 @@ class UIManager : public engine::Behaviour {
   void ReturnToGame();
   void CloseWelcomeScreen();
   void CloseWelcomeScreenWithDouble();
+  // Seconds away after which the return shows the welcome-back screen.
+  static constexpr int64_t kWelcomeBackSeconds = 300;
 
   // ---- rewarded offers (UIManagerRewards.cpp) ----
   void ShowRewarded(int32_t rewardedType);

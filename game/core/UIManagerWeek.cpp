@@ -1,20 +1,26 @@
 // Week cycle and rent collection: five played days and a weekend day that collects the week's
-// rent and sends the player home. The return bonus needs the bitcoin mine and stays empty until
-// the mine is built.
+// rent and sends the player home. The return bonus: coming back to the trading day after more
+// than five minutes away pays what the mine made meanwhile.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/Consts.h"
+#include "game/core/NumberFormat.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/BitcoinManager.h"
 #include "game/possessions/DashboardManager.h"
+#include "game/possessions/Epoch.h"
 #include "game/services/EventManager.h"
 #include "game/services/OruADManager.h"
 
 using namespace engine;
+using Zed::Constants::Consts;
 
 namespace {
 
@@ -58,8 +64,7 @@ void UIManager::FillDayBar() {
 void UIManager::ShowRentCollectionWindow() {
   Vek::EventManager::eventManager.DispatchEvent("OPENYUANS");
   rentCollected = false;
-  if (rentCollectAmount)
-    rentCollectAmount->text = AbbrevationUtility::Dollars(WeeklyRent(dashboardManager));
+  if (rentCollectAmount) rentCollectAmount->text = AbbrevationUtility::Dollars(WeeklyRent(dashboardManager));
   if (!rentWindow) return;
   rentWindow->SetActive(true);
   // The pop-up panel is the window's second child.
@@ -96,8 +101,7 @@ void UIManager::CollectIncreasedWeeklyIncome() {
 }
 
 void UIManager::CountRentMoneyUp() {
-  if (rentCollectAmount)
-    rentCollectAmount->text = AbbrevationUtility::Dollars(increasedRentMoney);
+  if (rentCollectAmount) rentCollectAmount->text = AbbrevationUtility::Dollars(increasedRentMoney);
 }
 
 void UIManager::FinishIncreasedRentCollection() {
@@ -130,10 +134,62 @@ void UIManager::UpdateWeeklyEarnings() {
   if (dashboardManager) dashboardManager->UpdateValues();
 }
 
-void UIManager::OnApplicationPause(bool pauseStatus) { (void)pauseStatus; }
+void UIManager::OnApplicationPause(bool pauseStatus) {
+  if (pauseStatus) {
+    returnedToGame = false;
+    PlayerPrefs::SetInt(Consts::_SAVEDTIME, Epoch::ToStored(Epoch::Current()));
+    PlayerPrefs::Save();
+    return;
+  }
+  if (!returnedToGame) ReturnToGame();
+}
 
-void UIManager::ReturnToGame() {}
+void UIManager::OnApplicationFocus(bool hasFocus) { OnApplicationPause(!hasFocus); }
 
-void UIManager::CloseWelcomeScreen() {}
+void UIManager::OnApplicationQuit() {
+  PlayerPrefs::SetInt(Consts::_SAVEDTIME, Epoch::ToStored(Epoch::Current()));
+  PlayerPrefs::Save();
+}
 
-void UIManager::CloseWelcomeScreenWithDouble() {}
+void UIManager::ReturnToGame() {
+  // Elsewhere the check waits for the next Gameplay load, as returnedToGame stays false.
+  if (currentScene != static_cast<int32_t>(Scenes::Gameplay)) return;
+  returnedToGame = true;
+  const int64_t now = Epoch::Current();
+  const int64_t saved = PlayerPrefs::GetInt(Consts::_SAVEDTIME, Epoch::ToStored(now));
+  if (Epoch::SecondsElapsed(saved) <= kWelcomeBackSeconds) return;
+
+  SetPopupOn();
+  TurnUIOff();
+  SetActive(myMoneyBar, true);
+  SetActive(myBtcBar, true);
+  SetActive(welcomeBackScreen, true);
+  Vek::EventManager::eventManager.DispatchEvent("OPENYUANS");
+  btcEarnedWhileAway = BitcoinManager::instance ? BitcoinManager::instance->GetBitcoinEarned() : 0;
+  if (welcomBitcoinAmount) welcomBitcoinAmount->text = "+" + NumberFormat::Fixed2(btcEarnedWhileAway) + " Btc";
+  PlayerPrefs::SetInt(Consts::_SAVEDTIME, Epoch::ToStored(now));
+  PlayerPrefs::Save();
+}
+
+namespace {
+
+// Both collect buttons: the mine restarts now and the coins (once or twice) reach the balance.
+void CloseWelcome(UIManager& ui, double factor) {
+  // The screen is modal, but a second press in the same frame must not pay twice.
+  if (!ui.welcomeBackScreen || !ui.welcomeBackScreen->activeSelf()) return;
+  ui.TurnUIOn();
+  ui.SetPopupOff();
+  Oru::ADManager::Instance().CloseAd("load_msg");
+  ui.welcomeBackScreen->SetActive(false);
+  if (BitcoinManager::instance) BitcoinManager::instance->SetTimeToNow();
+  ui.myBTC += ui.btcEarnedWhileAway * factor;
+  ui.SaveGameInfo();
+  ui.SetMoneyText();
+  ui.CollectMoneyEffectBitcoin();
+}
+
+}  // namespace
+
+void UIManager::CloseWelcomeScreen() { CloseWelcome(*this, 1); }
+
+void UIManager::CloseWelcomeScreenWithDouble() { CloseWelcome(*this, 2); }

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/BitcoinManager.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/possessions/SpinTheWheel.h"
 #include "game/possessions/StatItem.h"
@@ -407,9 +408,12 @@ UIManager* PersistentUi::Build() {
   dashboard->itemList = Catalogue::Lists();
   dashboard->computers = Catalogue::Computers();
   UIManager* ui = root->AddComponent<UIManager>();
+  auto* mine = root->AddComponent<BitcoinManager>();
   Transform* canvas = root->transform();
 
   BuildStartMenu(*ui, canvas);
+  // The mining button's mark shows a full mine, or a tutorial that still waits.
+  if (auto* dashboard = root->GetComponent<DashboardManager>()) mine->exclamation = dashboard->exclamationBitcoin;
   BuildGameplayMenu(*ui, canvas);
   BuildResultWindow(*ui, canvas);
   for (auto& m : ui->menus) m->SetActive(false);

@@ -567,6 +567,56 @@ TEST_F(RenderTest, NearerGeometryCoversFartherAndBackFacesAreCulled) {
   EXPECT_EQ(At({540, 960}), kBackground);
 }
 
+// Two quads crossing each other, each too small to be split: no order of whole polygons is
+// right, only depth per pixel.
+TEST_F(RenderTest, CrossingSurfacesEachShowWhereTheyAreNearer) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>();
+  cam->transform()->SetPosition({0, 0, -1.5f});
+  GameObject* a = CreatePrimitive(PrimitiveType::Quad, "A", nullptr, Color::red());
+  GameObject* b = CreatePrimitive(PrimitiveType::Quad, "B", nullptr, Color::green());
+  for (GameObject* q : {a, b}) {
+    q->GetComponent<MeshRenderer>()->material().unlit = true;
+    q->transform()->SetLocalScale({0.6f, 0.5f, 1});
+  }
+  // Right of the crossing A is nearer, left of it B.
+  a->transform()->SetEulerAngles({0, 35, 0});
+  b->transform()->SetEulerAngles({0, -35, 0});
+  Frame();
+  for (float y : {810.0f, 960.0f, 1110.0f})
+    for (float dx : {30.0f, 80.0f, 160.0f}) {
+      uint32_t right = At({540 + dx, y}), left = At({540 - dx, y});
+      EXPECT_GT(Red(right), Green(right) + 100) << dx << ", " << y;
+      EXPECT_GT(Green(left), Red(left) + 100) << dx << ", " << y;
+    }
+}
+
+// Sprites are not solids, but a solid in front of them hides the part it covers, whether we fill
+// them ourselves (a flat rectangle) or the renderer does (a textured disc).
+TEST_F(RenderTest, SolidsHideThePartOfASpriteBehindThem) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>();
+  cam->transform()->SetPosition({0, 0, -6});
+  GameObject* cube = CreatePrimitive(PrimitiveType::Cube, "Cube", nullptr, Color(0, 0, 1, 1));
+  cube->GetComponent<MeshRenderer>()->material().unlit = true;
+  cube->transform()->SetPosition({-1, 0, 0});
+  for (SpriteKind kind : {SpriteKind::None, SpriteKind::Circle}) {
+    GameObject* g = GameObject::Create("Sprite");
+    auto* s = g->AddComponent<SpriteRenderer>();
+    s->sprite.kind = kind;
+    s->color = Color(1, 1, 0, 1);
+    s->size = {2, 2};
+    // Behind the cube's front face, its left half behind the cube.
+    g->transform()->SetPosition({-0.5f, 0, 1});
+    Frame();
+    uint32_t hidden = AtWorld({-1.0f, 0, -0.5f}), shown = AtWorld({0.0f, 0, 1});
+    EXPECT_GT(Blue(hidden), Red(hidden) + 100) << static_cast<int>(kind);
+    EXPECT_GT(Red(shown), Blue(shown) + 100) << static_cast<int>(kind);
+    EXPECT_GT(Green(shown), Blue(shown) + 100) << static_cast<int>(kind);
+    g->SetActive(false);
+  }
+}
+
 TEST_F(RenderTest, GeometryCrossingTheNearPlaneIsClipped) {
   GameObject* cam = GameObject::Create("Camera");
   cam->AddComponent<Camera>();

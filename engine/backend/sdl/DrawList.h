@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "engine/backend/sdl/DepthRaster.h"
+
 namespace engine {
 
 class DrawList {
@@ -19,35 +21,62 @@ class DrawList {
   // `src` pixels of the texture into `dst`, modulated by `mod` (white: the texture's own colours).
   void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color mod = {255, 255, 255, 255});
 
+  // Depth-tested work, for the 3D world on a direct target (see SetDirectTarget); on any other
+  // target it draws as the plain calls above. `invZ` is 1 / view depth per vertex.
+  void ClearDepth();
+  // Triangles tested against the depth buffer; `write` also records their depth (opaque solids).
+  void DepthTriangles(SDL_Texture* texture, const SDL_Vertex* v, const float* invZ, size_t count, bool write);
+  void DepthCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, float invZ);
+
   void Flush();
   void Clear();
   // A software surface that is the renderer's current target: opaque flat-coloured triangles are
   // then filled straight into its pixels, several times faster than the software renderer's
   // geometry path; everything else still goes through the renderer, in order. Null to stop.
   void SetDirectTarget(SDL_Surface* surface) { direct_ = surface; }
+  SDL_Surface* directTarget() const { return direct_; }
+  // Pixels our own filler wrote in the last Flush (the software renderer's are not counted).
+  size_t pixelsFilled() const { return filled_; }
   bool empty() const { return commands_.empty(); }
   size_t vertexCount() const { return vertices_.size(); }
   size_t commandCount() const { return commands_.size(); }
   SDL_Renderer* renderer() const { return renderer_; }
 
  private:
-  enum class Kind { Geometry, Rect, Copy };
+  enum class Kind { Geometry, Rect, Copy, ClearDepth };
+  enum class Depth { None, Test, TestWrite };
   struct Command {
     Kind kind;
     SDL_Texture* texture = nullptr;
     bool blend = true;
+    Depth depth = Depth::None;
+    float copyInvZ = 0;
     int first = 0, count = 0;  // vertices, for geometry
     SDL_FRect dst{};
     SDL_Rect src{};
     SDL_Color color{};
   };
   SDL_Renderer* renderer_;
+  void AddGeometry(SDL_Texture* texture, const SDL_Vertex* v, const float* invZ, size_t count, Depth depth);
+  // The command's vertices in surface pixels, for the raster.
+  void ToRaster(const Command& c, std::vector<DepthRaster::Vertex>& out) const;
+  // Draws a command through the renderer, then puts back what the depth buffer says is hidden.
+  void DrawTested(const Command& c);
+  void Issue(const Command& c);
+
   std::vector<SDL_Vertex> vertices_;
+  std::vector<float> invZ_;  // per vertex, for depth-tested geometry
   std::vector<Command> commands_;
   std::vector<int> indices_;  // 0, 1, 2, ...
   SDL_Surface* direct_ = nullptr;
-  // Fills the command's triangles into direct_; false (nothing drawn) when they are not all flat.
-  bool FillDirect(const Command& c);
+  DepthRaster raster_;
+  std::vector<DepthRaster::Vertex> rasterVerts_;
+  std::vector<uint32_t> saved_;
+  float mapScaleX_ = 1, mapScaleY_ = 1, mapX_ = 0, mapY_ = 0;
+  size_t filled_ = 0;
+  SDL_BlendMode blendMode_ = SDL_BLENDMODE_INVALID;
+  // Fills the command's opaque triangles into direct_ (flat or with interpolated colours).
+  void FillDirect(const Command& c);
 };
 
 }  // namespace engine

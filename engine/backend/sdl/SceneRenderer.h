@@ -114,6 +114,7 @@ class SceneRenderer {
   uint64_t frame_ = 0;
   Stats stats_;
   std::vector<Vector3> worldPos_, viewPos_;
+  bool splitMeshes_ = true;  // for the painter's sort, when there is no depth buffer
 };
 
 }  // namespace engine

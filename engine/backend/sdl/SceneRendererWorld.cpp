@@ -58,7 +58,12 @@ void SceneRenderer::DrawWorld(Frame& f) {
                static_cast<float>(Screen::kHeight));
   Matrix4x4 view = cam.viewMatrix();
   Vector3 eye = cam.transform()->position();
+  bool depth = draw_.directTarget() != nullptr;
+  // With a depth buffer a long triangle needs no splitting: it is not sorted as a whole.
+  splitMeshes_ = !depth;
+  world_.SetSolid(true);
   DrawMeshes(f, view, eye);
+  world_.SetSolid(false);
   world_.SetLayer(0);
   DrawSprites(f, view);
   DrawTextMeshes(f, view);
@@ -66,13 +71,15 @@ void SceneRenderer::DrawWorld(Frame& f) {
   DrawParticles(f, view);
   DrawCanvasQuads(f, view);
   stats_.worldItems = world_.itemCount();
-  world_.Flush(draw_);
+  world_.Flush(draw_, depth);
 }
 
 void SceneRenderer::AddTriangle(const Vector3 v[3], SDL_Color c, int splits) {
   float longest =
-      std::max({Vector3::Distance(v[0], v[1]), Vector3::Distance(v[1], v[2]), Vector3::Distance(v[2], v[0])});
-  if (longest > kSplitLength && splits < kMaxSplits) {
+      !splitMeshes_
+          ? 0.0f
+          : std::max({Vector3::Distance(v[0], v[1]), Vector3::Distance(v[1], v[2]), Vector3::Distance(v[2], v[0])});
+  if (splitMeshes_ && longest > kSplitLength && splits < kMaxSplits) {
     Vector3 ab = (v[0] + v[1]) * 0.5f, bc = (v[1] + v[2]) * 0.5f, ca = (v[2] + v[0]) * 0.5f;
     const Vector3 parts[4][3] = {{v[0], ab, ca}, {ab, v[1], bc}, {ca, bc, v[2]}, {ab, bc, ca}};
     for (const auto& p : parts) AddTriangle(p, c, splits + 1);
@@ -312,13 +319,14 @@ void SceneRenderer::DrawCanvasQuads(Frame& f, const Matrix4x4& view) {
     if (projected) {
       float minX = std::min({s[0].x, s[1].x, s[2].x, s[3].x}), maxX = std::max({s[0].x, s[1].x, s[2].x, s[3].x});
       float minY = std::min({s[0].y, s[1].y, s[2].y, s[3].y}), maxY = std::max({s[0].y, s[1].y, s[2].y, s[3].y});
-      if (maxX < 0 || maxY < 0 || minX > static_cast<float>(Screen::kWidth) || minY > static_cast<float>(Screen::kHeight))
+      if (maxX < 0 || maxY < 0 || minX > static_cast<float>(Screen::kWidth) ||
+          minY > static_cast<float>(Screen::kHeight))
         continue;  // wholly off the screen
       // Seen square on and upright (not mirrored): a plain copy covers exactly the same pixels.
       constexpr float kSquare = 0.25f;
       bool square = std::abs(s[0].x - s[3].x) < kSquare && std::abs(s[1].x - s[2].x) < kSquare &&
-                    std::abs(s[0].y - s[1].y) < kSquare && std::abs(s[2].y - s[3].y) < kSquare &&
-                    s[1].x > s[0].x && s[3].y < s[0].y;
+                    std::abs(s[0].y - s[1].y) < kSquare && std::abs(s[2].y - s[3].y) < kSquare && s[1].x > s[0].x &&
+                    s[3].y < s[0].y;
       if (square) {
         world_.AddCopy(it->second.texture, SDL_FRect{minX, minY, maxX - minX, maxY - minY}, nearest - kDecalBias);
         continue;

@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float kGuard = 4;  // the guard band, in screen sizes around the centre
+// How much nearer than it is a non-solid item is tested against the solids, in world units.
+constexpr float kTestBias = 0.03f;
 
 Uint8 Mix(Uint8 a, Uint8 b, float t) {
   return static_cast<Uint8>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
@@ -30,10 +32,14 @@ void WorldBatch::Begin(float fieldOfView, float nearClip, float farClip, float w
   float gx = kGuard * aspect_ * tanHalf_, gy = kGuard * tanHalf_;
   planeNormals_ = {{0, 0, 1}, {0, 0, -1}, {-1, 0, gx}, {1, 0, gx}, {0, -1, gy}, {0, 1, gy}};
   planeOffsets_ = {-near_, far_, 0, 0, 0, 0};
+  solid_ = false;
   vertices_.clear();
+  invZ_.clear();
   items_.clear();
   copies_.clear();
 }
+
+float WorldBatch::TestInvZ(float z) const { return 1.0f / std::max(z - kTestBias, near_ * 0.5f); }
 
 std::vector<WorldBatch::ViewVertex> WorldBatch::ClipToPlane(const std::vector<ViewVertex>& poly, Vector3 n,
                                                             float offset) {
@@ -82,18 +88,24 @@ void WorldBatch::AddPolygon(SDL_Texture* texture, const ViewVertex* v, size_t co
     poly = a_.data();
     n = a_.size();
   }
-  Item item{layer_,
-            depth, static_cast<uint32_t>(items_.size()), texture, static_cast<uint32_t>(vertices_.size()), 0, false};
+  Item item{layer_, depth, static_cast<uint32_t>(items_.size()), texture, static_cast<uint32_t>(vertices_.size()),
+            0,      false};
+  item.solid = solid_;
   SDL_Vertex first{}, prev{};
+  float firstZ = 0, prevZ = 0;
   for (size_t i = 0; i < n; ++i) {
     SDL_Vertex s{{0, 0}, poly[i].color, poly[i].uv};
     Project(poly[i].pos, s.position);
+    float iz = solid_ ? 1.0f / std::max(poly[i].pos.z, near_ * 0.5f) : TestInvZ(poly[i].pos.z);
     if (i == 0) {
       first = s;
+      firstZ = iz;
     } else if (i >= 2) {
       vertices_.insert(vertices_.end(), {first, prev, s});
+      invZ_.insert(invZ_.end(), {firstZ, prevZ, iz});
     }
     prev = s;
+    prevZ = iz;
   }
   item.count = static_cast<uint32_t>(vertices_.size()) - item.first;
   item.opaque = Opaque(texture, vertices_.data() + item.first, item.count);
@@ -110,7 +122,9 @@ void WorldBatch::AddScreen(SDL_Texture* texture, const SDL_Vertex* v, size_t cou
             static_cast<uint32_t>(vertices_.size()),
             static_cast<uint32_t>(count),
             Opaque(texture, v, count)};
+  item.solid = solid_;
   vertices_.insert(vertices_.end(), v, v + count);
+  invZ_.resize(vertices_.size(), TestInvZ(depth));
   items_.push_back(item);
 }
 
@@ -118,6 +132,7 @@ void WorldBatch::AddCopy(SDL_Texture* texture, const SDL_FRect& dst, float depth
   if (!texture || dst.w <= 0 || dst.h <= 0) return;
   Item item{layer_, depth, static_cast<uint32_t>(items_.size()), texture, 0, 0, false};
   item.copy = static_cast<int>(copies_.size());
+  item.copyInvZ = TestInvZ(depth);
   copies_.push_back(dst);
   items_.push_back(item);
 }
@@ -129,15 +144,10 @@ bool WorldBatch::Opaque(SDL_Texture* texture, const SDL_Vertex* v, size_t count)
   return true;
 }
 
-void WorldBatch::Flush(DrawList& out) {
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.order < b.order;
-  });
+void WorldBatch::EmitPainter(DrawList& out, size_t from, size_t to) {
   // Runs with one texture and blending go to the draw list in one piece.
-  size_t i = 0;
-  while (i < items_.size()) {
+  size_t i = from;
+  while (i < to) {
     SDL_Texture* tex = items_[i].texture;
     if (items_[i].copy >= 0) {
       int w = 0, h = 0;
@@ -148,13 +158,69 @@ void WorldBatch::Flush(DrawList& out) {
     }
     bool opaque = items_[i].opaque;
     sorted_.clear();
-    for (; i < items_.size() && items_[i].texture == tex && items_[i].opaque == opaque && items_[i].copy < 0; ++i) {
+    for (; i < to && items_[i].texture == tex && items_[i].opaque == opaque && items_[i].copy < 0; ++i) {
       const Item& it = items_[i];
       sorted_.insert(sorted_.end(), vertices_.begin() + it.first, vertices_.begin() + it.first + it.count);
     }
     out.Triangles(tex, sorted_.data(), sorted_.size());
   }
+}
+
+void WorldBatch::Emit(DrawList& out, const std::vector<uint32_t>& order, bool write) {
+  size_t k = 0;
+  while (k < order.size()) {
+    const Item& head = items_[order[k]];
+    SDL_Texture* tex = head.texture;
+    if (head.copy >= 0) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+      out.DepthCopy(tex, SDL_Rect{0, 0, w, h}, copies_[static_cast<size_t>(head.copy)], head.copyInvZ);
+      ++k;
+      continue;
+    }
+    bool opaque = head.opaque;
+    sorted_.clear();
+    sortedInvZ_.clear();
+    for (; k < order.size(); ++k) {
+      const Item& it = items_[order[k]];
+      if (it.texture != tex || it.opaque != opaque || it.copy >= 0) break;
+      sorted_.insert(sorted_.end(), vertices_.begin() + it.first, vertices_.begin() + it.first + it.count);
+      sortedInvZ_.insert(sortedInvZ_.end(), invZ_.begin() + it.first, invZ_.begin() + it.first + it.count);
+    }
+    out.DepthTriangles(tex, sorted_.data(), sortedInvZ_.data(), sorted_.size(), write);
+  }
+}
+
+void WorldBatch::Flush(DrawList& out, bool depth) {
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.order < b.order;
+  });
+  size_t i = 0;
+  while (i < items_.size()) {
+    size_t end = i;
+    while (end < items_.size() && items_[end].layer == items_[i].layer) ++end;
+    if (!depth || items_[i].layer < 0) {
+      EmitPainter(out, i, end);
+    } else {
+      // Each layer from 0 up starts on a clear depth buffer, so it covers the ones below.
+      out.ClearDepth();
+      pick_.clear();
+      for (size_t k = i; k < end; ++k)
+        if (items_[k].solid && items_[k].opaque) pick_.push_back(static_cast<uint32_t>(k));
+      // Nearest first: what is hidden fails the test instead of being filled and covered.
+      std::reverse(pick_.begin(), pick_.end());
+      Emit(out, pick_, true);
+      pick_.clear();
+      for (size_t k = i; k < end; ++k)
+        if (!(items_[k].solid && items_[k].opaque)) pick_.push_back(static_cast<uint32_t>(k));
+      Emit(out, pick_, false);
+    }
+    i = end;
+  }
   vertices_.clear();
+  invZ_.clear();
   items_.clear();
   copies_.clear();
 }

@@ -1,7 +1,12 @@
 #pragma once
 // The 3D part of a frame: view-space polygons clipped against the near plane (and a guard band
-// around the screen, so no projected coordinate explodes), projected onto the logical screen
-// and drawn back to front (painter's algorithm; equal depths keep the order they came in).
+// around the screen, so no projected coordinate explodes), projected onto the logical screen.
+//
+// On a target our own filler draws into (DrawList::SetDirectTarget), solids (opaque meshes) go
+// through a per-pixel depth buffer, nearest first, and everything else (sprites, text, lines,
+// canvases, translucent meshes) is drawn after them back to front, tested against that buffer
+// without writing it. On any other target every item is drawn back to front (painter's
+// algorithm; equal depths keep the order they came in).
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -31,9 +36,13 @@ class WorldBatch {
   void AddCopy(SDL_Texture* texture, const SDL_FRect& dst, float depth);
   // Triangles already on the screen (render coordinates).
   void AddScreen(SDL_Texture* texture, const SDL_Vertex* v, size_t count, float depth);
-  void Flush(DrawList& out);
+  // `depth`: draw with the depth buffer (the target must be a direct one).
+  void Flush(DrawList& out, bool depth = false);
   // Layer of the items added from now on; lower layers are drawn first whatever their depth.
+  // Layers below 0 (floors, rugs) are drawn back to front before the depth-tested world.
   void SetLayer(int layer) { layer_ = layer; }
+  // Whether the items added from now on are solids that hide what is behind them.
+  void SetSolid(bool solid) { solid_ = solid; }
 
   // Render coordinates of a view-space point in front of the near plane.
   bool Project(Vector3 view, SDL_FPoint& out) const;
@@ -54,20 +63,31 @@ class WorldBatch {
     uint32_t order;
     SDL_Texture* texture;
     uint32_t first, count;
-    bool opaque;  // flat colours at full alpha: drawn without blending
+    bool opaque;    // flat colours at full alpha: drawn without blending
     int copy = -1;  // index into copies_ for a whole-texture copy
+    bool solid = false;
+    float copyInvZ = 0;
   };
+  // 1 / depth as a non-solid item is tested: a little nearer than it is, so a screen or a label
+  // lying on a surface stays in front of it.
+  float TestInvZ(float z) const;
+  void EmitPainter(DrawList& out, size_t from, size_t to);
+  void Emit(DrawList& out, const std::vector<uint32_t>& order, bool write);
   static bool Opaque(SDL_Texture* texture, const SDL_Vertex* v, size_t count);
   float tanHalf_ = 0.577f, aspect_ = 0.5625f, near_ = 0.3f, far_ = 1000, width_ = 1080, height_ = 1920;
   float focal_ = 1662.8f;
   std::vector<Vector3> planeNormals_;
   std::vector<float> planeOffsets_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<float> invZ_;  // per vertex
   std::vector<Item> items_;
   std::vector<SDL_Vertex> sorted_;
+  std::vector<float> sortedInvZ_;
+  std::vector<uint32_t> pick_;
   std::vector<SDL_FRect> copies_;
   std::vector<ViewVertex> a_, b_;
   int layer_ = 0;
+  bool solid_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,246 @@
+#include "engine/backend/sdl/DepthRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/RasterPool.h"
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// A value that varies linearly over a triangle's screen plane: v(x, y) = at0 + dx (x - x0) + dy (y - y0).
+struct Plane {
+  float at0 = 0, dx = 0, dy = 0;
+  float At(float x, float y, float x0, float y0) const { return at0 + dx * (x - x0) + dy * (y - y0); }
+};
+
+Plane MakePlane(const DepthRaster::Vertex& a, const DepthRaster::Vertex& b, const DepthRaster::Vertex& c, float va,
+                float vb, float vc) {
+  float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
+  float area = e1x * e2y - e2x * e1y;
+  if (std::abs(area) < 1e-12f) return {va, 0, 0};
+  float d1 = vb - va, d2 = vc - va;
+  return {va, (d1 * e2y - d2 * e1y) / area, (d2 * e1x - d1 * e2x) / area};
+}
+
+// Calls span(y, x0, x1) for each row of pixels whose centres are inside the triangle, clipped.
+template <typename Span>
+void Scan(DepthRaster::Vertex a, DepthRaster::Vertex b, DepthRaster::Vertex c, const SDL_Rect& clip, Span&& span) {
+  if (a.y > b.y) std::swap(a, b);
+  if (b.y > c.y) std::swap(b, c);
+  if (a.y > b.y) std::swap(a, b);
+  if (c.y - a.y <= 0) return;
+  int y0 = std::max(clip.y, static_cast<int>(std::ceil(a.y - 0.5f)));
+  int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(c.y - 0.5f)));
+  auto xAt = [](const DepthRaster::Vertex& p, const DepthRaster::Vertex& q, float y) {
+    return p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
+  };
+  for (int y = y0; y < y1; ++y) {
+    float yc = static_cast<float>(y) + 0.5f;
+    float xl = xAt(a, c, yc);
+    float xr = yc < b.y ? (b.y > a.y ? xAt(a, b, yc) : b.x) : (c.y > b.y ? xAt(b, c, yc) : b.x);
+    if (xl > xr) std::swap(xl, xr);
+    int x0 = std::max(clip.x, static_cast<int>(std::ceil(xl - 0.5f)));
+    int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(xr - 0.5f)));
+    if (x1 > x0) span(y, x0, x1);
+  }
+}
+
+uint32_t Channel(float v, int shift) {
+  return static_cast<uint32_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)) << shift;
+}
+
+}  // namespace
+
+void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
+  surface_ = surface;
+  SDL_Rect whole{0, 0, surface->w, surface->h};
+  if (!SDL_IntersectRect(&clip, &whole, &clip_)) clip_ = {0, 0, 0, 0};
+  if (w_ != surface->w || h_ != surface->h) {
+    w_ = surface->w;
+    h_ = surface->h;
+    depth_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0.0f);
+  }
+  const SDL_PixelFormat* f = surface->format;
+  rShift_ = f->Rshift;
+  gShift_ = f->Gshift;
+  bShift_ = f->Bshift;
+  aMask_ = f->Amask;
+}
+
+void DepthRaster::ClearDepth() {
+  for (int y = clip_.y; y < clip_.y + clip_.h; ++y) std::fill_n(DepthRow(y) + clip_.x, clip_.w, 0.0f);
+}
+
+uint32_t DepthRaster::Pack(float r, float g, float b) const {
+  return Channel(r, rShift_) | Channel(g, gShift_) | Channel(b, bShift_) | aMask_;
+}
+
+void DepthRaster::Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write, bool flat) {
+  if (!surface_ || clip_.w <= 0) return;
+  written_ += FillIn(clip_, a, b, c, test, write, flat);
+}
+
+void DepthRaster::FillAll(const Vertex* v, size_t count, bool test, bool write) {
+  if (!surface_ || clip_.w <= 0 || count < 3) return;
+  auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b; };
+  RasterPool& pool = RasterPool::Shared();
+  // Small work is not worth waking the threads for.
+  int bands = count >= 24 ? std::min(pool.threads() * 3, std::max(clip_.h / 16, 1)) : 1;
+  bandCounts_.assign(static_cast<size_t>(bands), 0);
+  pool.Run(bands, [&](int i) {
+    int y0 = clip_.y + clip_.h * i / bands, y1 = clip_.y + clip_.h * (i + 1) / bands;
+    SDL_Rect band{clip_.x, y0, clip_.w, y1 - y0};
+    size_t n = 0;
+    for (size_t t = 0; t + 2 < count; t += 3) {
+      const Vertex& a = v[t];
+      const Vertex& b = v[t + 1];
+      const Vertex& c = v[t + 2];
+      if (std::max({a.y, b.y, c.y}) < static_cast<float>(y0) || std::min({a.y, b.y, c.y}) > static_cast<float>(y1))
+        continue;
+      n += FillIn(band, a, b, c, test, write, same(a.color, b.color) && same(a.color, c.color));
+    }
+    bandCounts_[static_cast<size_t>(i)] = n;
+  });
+  for (size_t n : bandCounts_) written_ += n;
+}
+
+size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test,
+                           bool write, bool flat) {
+  size_t written = 0;
+  Plane z = MakePlane(a, b, c, a.invZ, b.invZ, c.invZ);
+  if (flat && !test && !write) {
+    uint32_t pixel = Pack(a.color.r, a.color.g, a.color.b);
+    Scan(a, b, c, clip, [&](int y, int x0, int x1) {
+      std::fill(Row(y) + x0, Row(y) + x1, pixel);
+      written += static_cast<size_t>(x1 - x0);
+    });
+    return written;
+  }
+  if (flat) {
+    // Written without branches so the compiler can vectorise it.
+    uint32_t pixel = Pack(a.color.r, a.color.g, a.color.b);
+    Scan(a, b, c, clip, [&](int y, int x0, int x1) {
+      uint32_t* row = Row(y) + x0;
+      float* depth = DepthRow(y) + x0;
+      float z0 = z.At(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f, a.x, a.y);
+      int n = x1 - x0, i = 0;
+      size_t count = 0;
+#ifdef __SSE2__
+      if (test) {
+        // Four pixels at a time: the depth test decides by masks, not branches.
+        const __m128 step = _mm_set1_ps(z.dx * 4.0f);
+        const __m128i colour = _mm_set1_epi32(static_cast<int>(pixel));
+        __m128 zv = _mm_add_ps(_mm_set1_ps(z0), _mm_mul_ps(_mm_set1_ps(z.dx), _mm_setr_ps(0, 1, 2, 3)));
+        for (; i + 4 <= n; i += 4, zv = _mm_add_ps(zv, step)) {
+          __m128 d = _mm_loadu_ps(depth + i);
+          __m128 pass = _mm_cmpgt_ps(zv, d);
+          int bits = _mm_movemask_ps(pass);
+          if (bits == 0) continue;
+          __m128i m = _mm_castps_si128(pass);
+          auto* px = reinterpret_cast<__m128i*>(row + i);
+          __m128i old = _mm_loadu_si128(px);
+          _mm_storeu_si128(px, _mm_or_si128(_mm_and_si128(m, colour), _mm_andnot_si128(m, old)));
+          if (write) _mm_storeu_ps(depth + i, _mm_or_ps(_mm_and_ps(pass, zv), _mm_andnot_ps(pass, d)));
+          count += static_cast<size_t>((bits & 1) + ((bits >> 1) & 1) + ((bits >> 2) & 1) + ((bits >> 3) & 1));
+        }
+      }
+#endif
+      for (; i < n; ++i) {
+        float zv = z0 + z.dx * static_cast<float>(i);
+        bool pass = !test || zv > depth[i];
+        if (!pass) continue;
+        row[i] = pixel;
+        if (write) depth[i] = zv;
+        ++count;
+      }
+      written += count;
+    });
+    return written;
+  }
+  Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
+  Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
+  Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
+  Scan(a, b, c, clip, [&](int y, int x0, int x1) {
+    float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
+    uint32_t* row = Row(y);
+    float* depth = DepthRow(y);
+    float zv = z.At(xc, yc, a.x, a.y);
+    float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y);
+    size_t count = 0;
+    for (int x = x0; x < x1; ++x) {
+      if (!test || zv > depth[x]) {
+        row[x] = Pack(rv, gv, bv);
+        if (write) depth[x] = zv;
+        ++count;
+      }
+      zv += z.dx;
+      rv += r.dx;
+      gv += g.dx;
+      bv += bl.dx;
+    }
+    written += count;
+  });
+  return written;
+}
+
+DepthRaster::Coverage DepthRaster::Classify(const Vertex* v, size_t count) const {
+  Coverage out;
+  if (!surface_ || clip_.w <= 0) return out;
+  int minX = clip_.x + clip_.w, minY = clip_.y + clip_.h, maxX = clip_.x, maxY = clip_.y;
+  for (size_t i = 0; i + 2 < count; i += 3) {
+    Plane z = MakePlane(v[i], v[i + 1], v[i + 2], v[i].invZ, v[i + 1].invZ, v[i + 2].invZ);
+    Scan(v[i], v[i + 1], v[i + 2], clip_, [&](int y, int x0, int x1) {
+      const float* depth = DepthRow(y);
+      float zv = z.At(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f, v[i].x, v[i].y);
+      for (int x = x0; x < x1; ++x, zv += z.dx) {
+        if (zv >= depth[x]) {
+          ++out.visible;
+        } else {
+          ++out.hidden;
+        }
+      }
+      minX = std::min(minX, x0);
+      maxX = std::max(maxX, x1);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y + 1);
+    });
+  }
+  if (maxX > minX && maxY > minY) {
+    // A pixel of margin: the software renderer's own edges may round the other way.
+    SDL_Rect r{minX - 1, minY - 1, maxX - minX + 2, maxY - minY + 2};
+    SDL_IntersectRect(&r, &clip_, &out.bounds);
+  }
+  return out;
+}
+
+void DepthRaster::Save(const SDL_Rect& r, std::vector<uint32_t>& out) const {
+  out.resize(static_cast<size_t>(std::max(r.w, 0)) * static_cast<size_t>(std::max(r.h, 0)));
+  for (int y = 0; y < r.h; ++y)
+    std::copy_n(Row(r.y + y) + r.x, r.w, out.data() + static_cast<size_t>(y) * static_cast<size_t>(r.w));
+}
+
+void DepthRaster::Restore(const Vertex* v, size_t count, const SDL_Rect& bounds, const std::vector<uint32_t>& saved) {
+  if (!surface_ || saved.size() < static_cast<size_t>(bounds.w) * static_cast<size_t>(bounds.h)) return;
+  for (size_t i = 0; i + 2 < count; i += 3) {
+    Plane z = MakePlane(v[i], v[i + 1], v[i + 2], v[i].invZ, v[i + 1].invZ, v[i + 2].invZ);
+    Scan(v[i], v[i + 1], v[i + 2], bounds, [&](int y, int x0, int x1) {
+      const float* depth = DepthRow(y);
+      uint32_t* row = Row(y);
+      const uint32_t* from = saved.data() + static_cast<size_t>(y - bounds.y) * static_cast<size_t>(bounds.w);
+      float start = z.At(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f, v[i].x, v[i].y);
+      float zv = start;
+      for (int x = x0; x < x1; ++x, zv += z.dx)
+        if (zv < depth[x]) row[x] = from[x - bounds.x];
+      // The renderer's edge pixel just outside ours goes back too where it would be hidden.
+      if (x0 > bounds.x && start - z.dx < depth[x0 - 1]) row[x0 - 1] = from[x0 - 1 - bounds.x];
+      if (x1 < bounds.x + bounds.w && zv < depth[x1]) row[x1] = from[x1 - bounds.x];
+    });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Our own triangle filler for a 32-bit software surface, with a per-pixel depth buffer of 1/z
+// (larger is nearer; 0, the cleared value, is infinitely far). 1/z is linear in screen space, so
+// interpolating it across a triangle is exact under perspective. Pixels whose centres lie inside
+// a triangle are filled (top-left rule), so triangles sharing an edge neither overlap nor crack.
+//
+// Opaque triangles are filled here with a flat or interpolated colour, with or without the depth
+// test and write. Work the software renderer draws itself (textured or blended) is tested with
+// Classify before it is drawn and, when a nearer surface hides part of it, put back with Restore
+// where it is hidden.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class DepthRaster {
+ public:
+  struct Vertex {
+    float x, y;  // surface pixels
+    float invZ;  // 1 / view depth
+    SDL_Color color;
+  };
+  struct Coverage {
+    size_t visible = 0, hidden = 0;
+    SDL_Rect bounds{0, 0, 0, 0};  // pixels the triangles touch, clipped
+  };
+
+  // Draws into `surface` (4 bytes per pixel) inside `clip`; the depth buffer follows its size.
+  void Begin(SDL_Surface* surface, const SDL_Rect& clip);
+  void ClearDepth();
+  // `flat`: every vertex has the first one's colour (the common case, filled a span at a time).
+  void Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write, bool flat);
+  // Fills triangles (three vertices each) in their order, in bands of rows over RasterPool's
+  // threads: the pixels come out as if filled one after another.
+  void FillAll(const Vertex* v, size_t count, bool test, bool write);
+  // How many pixels of the triangles are in front of the depth buffer and how many behind it.
+  Coverage Classify(const Vertex* v, size_t count) const;
+  // Where the triangles are behind the depth buffer, puts back the pixels of `saved` (a copy of
+  // `bounds` taken before they were drawn).
+  void Restore(const Vertex* v, size_t count, const SDL_Rect& bounds, const std::vector<uint32_t>& saved);
+  // Copies the pixels of `r` into `out`, row after row.
+  void Save(const SDL_Rect& r, std::vector<uint32_t>& out) const;
+
+  size_t pixelsWritten() const { return written_; }
+  void ResetCounters() { written_ = 0; }
+  SDL_Surface* surface() const { return surface_; }
+  const SDL_Rect& clip() const { return clip_; }
+  float DepthAt(int x, int y) const {
+    return depth_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)];
+  }
+
+ private:
+  uint32_t* Row(int y) const {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                       static_cast<ptrdiff_t>(y) * surface_->pitch);
+  }
+  float* DepthRow(int y) { return depth_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_); }
+  const float* DepthRow(int y) const { return depth_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_); }
+  uint32_t Pack(float r, float g, float b) const;
+  // Fill inside `clip` only; returns the pixels written.
+  size_t FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write,
+                bool flat);
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Rect clip_{0, 0, 0, 0};
+  int w_ = 0, h_ = 0;
+  std::vector<float> depth_;
+  std::vector<size_t> bandCounts_;
+  size_t written_ = 0;
+  int rShift_ = 16, gShift_ = 8, bShift_ = 0;
+  uint32_t aMask_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+# Install rules, the application icon drawn by the game's renderer, the desktop entry, AppStream
+# metadata, the man page and the Debian package (CPack). Included from the top CMakeLists.
+include(GNUInstallDirs)
+
+set(FD_APP_ID "com.example.fortunedesk" CACHE STRING "Reverse-DNS id of the desktop entry and AppStream component")
+set(FD_HOMEPAGE "https://example.com/fortune-desk" CACHE STRING "Home page; the AppStream screenshot is published under it")
+# The date of this version's release, shown in the man page and the AppStream release list.
+set(FD_RELEASE_DATE "2026-12-23")
+set(FD_PKG_DIR ${CMAKE_BINARY_DIR}/packaging)
+
+# The icon: a small tool draws it with the game's own renderer at build time.
+add_library(fd_icon_art STATIC ${CMAKE_SOURCE_DIR}/packaging/AppIcon.cpp)
+target_compile_options(fd_icon_art PRIVATE ${FD_WARNINGS})
+target_link_libraries(fd_icon_art PUBLIC game engine_sdl)
+add_executable(fd_make_icons ${CMAKE_SOURCE_DIR}/packaging/make_icons.cpp)
+target_compile_options(fd_make_icons PRIVATE ${FD_WARNINGS})
+target_link_libraries(fd_make_icons PRIVATE fd_icon_art)
+
+set(FD_ICON_SIZES 64 128 256)
+set(FD_ICON_FILES)
+foreach(size IN LISTS FD_ICON_SIZES)
+  list(APPEND FD_ICON_FILES ${FD_PKG_DIR}/icons/${size}x${size}/apps/fortune-desk.png)
+endforeach()
+add_custom_command(OUTPUT ${FD_ICON_FILES}
+                   COMMAND fd_make_icons ${FD_PKG_DIR}/icons ${FD_ICON_SIZES}
+                   DEPENDS fd_make_icons
+                   COMMENT "Drawing the application icon")
+
+configure_file(${CMAKE_SOURCE_DIR}/packaging/fortune-desk.metainfo.xml.in ${FD_PKG_DIR}/${FD_APP_ID}.metainfo.xml @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/fortune-desk.6.in ${FD_PKG_DIR}/fortune-desk.6 @ONLY)
+# Debian keeps man pages compressed; -n leaves the time out so the package is reproducible.
+add_custom_command(OUTPUT ${FD_PKG_DIR}/fortune-desk.6.gz
+                   COMMAND gzip -9nc ${FD_PKG_DIR}/fortune-desk.6 > ${FD_PKG_DIR}/fortune-desk.6.gz
+                   DEPENDS ${FD_PKG_DIR}/fortune-desk.6
+                   COMMENT "Compressing the man page")
+add_custom_target(fd_packaging_files ALL DEPENDS ${FD_ICON_FILES} ${FD_PKG_DIR}/fortune-desk.6.gz)
+
+if(TARGET fortune-desk)
+  install(TARGETS fortune-desk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/fortune-desk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        RENAME ${FD_APP_ID}.desktop)
+install(FILES ${FD_PKG_DIR}/${FD_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN LISTS FD_ICON_SIZES)
+  install(FILES ${FD_PKG_DIR}/icons/${size}x${size}/apps/fortune-desk.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${FD_PKG_DIR}/fortune-desk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME fortune-desk)
+set(CPACK_PACKAGE_VENDOR "The Fortune Desk developers")
+set(CPACK_PACKAGE_CONTACT "The Fortune Desk developers <fortune-desk@example.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trading tycoon game at a phone-shaped desk")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Work numbered days at a trading desk: bid the stake, buy low and sell high on a live price\nchart, pay the tax and change currency, and spend the winnings on houses, cars and planes.\nIts on-screen texts are Chinese.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${FD_HOMEPAGE})
+# Library dependencies come from the binary itself; the one thing it loads by name at run time
+# and no linker sees is the Chinese font it asks fontconfig for.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/dist)
+include(CPack)
+
+if(FD_TESTS)
+  fd_test_suite(packaging_tests tests/packaging app_lib fd_icon_art)
+  add_test(NAME Packaging.InstallTree
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/install_tree.sh ${CMAKE_BINARY_DIR} ${FD_APP_ID})
+  add_test(NAME Packaging.Validators
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/install_tree.sh ${CMAKE_BINARY_DIR} ${FD_APP_ID} validate)
+  add_test(NAME Packaging.BuildProgress COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/build_progress.sh
+                                                   ${CMAKE_SOURCE_DIR})
+  set_tests_properties(Packaging.BuildProgress PROPERTIES TIMEOUT 300)
+  set_tests_properties(Packaging.InstallTree Packaging.Validators PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
+                       RESOURCE_LOCK fd_install_manifest)
+endif()
