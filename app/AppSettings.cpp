@@ -228,8 +228,7 @@ bool KnownTable(std::string_view name) {
 }
 
 bool IsKeyChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-         c == '-';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
 }
 
 // The bare key at `pos` (after blanks), or empty; `pos` ends after it and any blanks.
@@ -301,8 +300,9 @@ AppSettings::Status AppSettings::Parse(std::string_view text, const std::filesys
     }
     for (auto&& [k, v] : *table) {
       std::string full = tableName + "." + std::string(k.str());
-      auto rule = std::find_if(Keys().begin(), Keys().end(),
-                               [&, name = k.str()](const Key& key) { return tableName == key.table && name == key.name; });
+      auto rule = std::find_if(Keys().begin(), Keys().end(), [&, name = k.str()](const Key& key) {
+        return tableName == key.table && name == key.name;
+      });
       if (rule == Keys().end()) {
         report.Warning(k.source(), full, "unknown key, ignored");
         continue;
@@ -323,7 +323,8 @@ AppSettings::Status AppSettings::Load(const std::filesystem::path& path, AppSett
                                       std::vector<std::string>& warnings) {
   std::string text;
   // /dev/null is the usual way to say "no settings": read it as an empty file.
-  struct stat given {}, null {};
+  struct stat given {
+  }, null{};
   if (::stat(path.c_str(), &given) == 0 && S_ISCHR(given.st_mode) && ::stat("/dev/null", &null) == 0 &&
       given.st_rdev == null.st_rdev)
     return Parse("", path, out, error, warnings);

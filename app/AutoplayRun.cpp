@@ -39,7 +39,8 @@ constexpr uint32_t kDefaultSeed = 1;
 std::string ProgressLine(size_t done, int64_t total, double seconds, int64_t cash) {
   constexpr int kWidth = 30;
   const int filled = total > 0 ? static_cast<int>(kWidth * static_cast<double>(done) / static_cast<double>(total)) : 0;
-  std::string bar = "[" + std::string(static_cast<size_t>(filled), '#') + std::string(static_cast<size_t>(kWidth - filled), '.') + "]";
+  std::string bar = "[" + std::string(static_cast<size_t>(filled), '#') +
+                    std::string(static_cast<size_t>(kWidth - filled), '.') + "]";
   char buf[160];
   std::snprintf(buf, sizeof buf, "%s %5zu/%lld days  %6.0f days/s  cash %s", bar.c_str(), done,
                 static_cast<long long>(total), seconds > 0 ? static_cast<double>(done) / seconds : 0.0,
@@ -129,8 +130,8 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
   int code = GameApp::kExitOk;
   if (stuck) {
     err << "fortune-desk: the bot found nothing to press for " << static_cast<int>(kStuckSeconds)
-        << " game seconds in scene " << engine::SceneManager::GetActiveSceneName() << " after "
-        << bot.days().size() << " days (" << bot.DescribeScreen() << "); the report holds the days played\n";
+        << " game seconds in scene " << engine::SceneManager::GetActiveSceneName() << " after " << bot.days().size()
+        << " days (" << bot.DescribeScreen() << "); the report holds the days played\n";
     code = GameApp::kExitFailure;
   }
   std::string error;

@@ -45,8 +45,8 @@ void ThickLine(SDL_Renderer* r, float x0, float y0, float x1, float y1, int thic
 
 enum class Align { Left, Centre, Right };
 
-void Label(SDL_Renderer* r, engine::FontLibrary& fonts, const std::string& text, int px, bool bold, Rgb c, int x,
-           int y, Align align, bool vertical = false) {
+void Label(SDL_Renderer* r, engine::FontLibrary& fonts, const std::string& text, int px, bool bold, Rgb c, int x, int y,
+           Align align, bool vertical = false) {
   TTF_Font* font = fonts.Get(px, bold);
   if (!font || text.empty()) return;
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{c.r, c.g, c.b, 255});

@@ -11,12 +11,12 @@ struct CommandLine {
   static constexpr int kUsageError = 2;
 
   bool headless = false;
-  std::optional<int64_t> frames;  // run this many frames of 1/60 s, then quit as the game would
-  std::string screenshot;         // PNG of the last frame, written on the way out
-  std::string dataDir;            // overrides the XDG data folder
-  std::string config;             // overrides the XDG settings file
-  std::optional<uint32_t> seed;   // fixes the random source
-  std::optional<int64_t> autoplay;  // a bot plays this many days headless, on a fresh game
+  std::optional<int64_t> frames;     // run this many frames of 1/60 s, then quit as the game would
+  std::string screenshot;            // PNG of the last frame, written on the way out
+  std::string dataDir;               // overrides the XDG data folder
+  std::string config;                // overrides the XDG settings file
+  std::optional<uint32_t> seed;      // fixes the random source
+  std::optional<int64_t> autoplay;   // a bot plays this many days headless, on a fresh game
   std::string strategy = "careful";  // the bot's way of playing: careful, greedy or idle
   std::string report;                // CSV of the bot's days
   std::string plot;                  // PNG of cash and net worth against the day

@@ -294,7 +294,8 @@ int Session::Start() {
   // Before the log: a second instance must not rotate the running one's log away.
   std::string lockError;
   switch (lock.Acquire(dataDir, lockError)) {
-    case InstanceLock::Outcome::Locked: break;
+    case InstanceLock::Outcome::Locked:
+      break;
     case InstanceLock::Outcome::AlreadyRunning:
     case InstanceLock::Outcome::Failed:
       err << "fortune-desk: " << lockError << "\n";

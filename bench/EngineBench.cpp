@@ -22,8 +22,7 @@ void BM_EngineFrame(benchmark::State& state) {
     auto* go = GameObject::Create("Obj" + std::to_string(i));
     go->AddComponent<Spinner>();
     Transform* t = go->transform();
-    Tweens::To([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
-               Vector3{1, 2, 3}, 2.0f)
+    Tweens::To([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, Vector3{1, 2, 3}, 2.0f)
         ->SetLoops(-1, LoopType::Yoyo);
   }
   eng.Step(1.0f / 60);

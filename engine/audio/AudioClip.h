@@ -18,7 +18,9 @@ class AudioClip : public Object {
   int sampleRate;
   int channels;
   float length() const {
-    return sampleRate > 0 && channels > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate * channels) : 0;
+    return sampleRate > 0 && channels > 0
+               ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate * channels)
+               : 0;
   }
   // Voice slot the device may attach to the clip (a buffer handle); 0 until uploaded.
   mutable uint32_t deviceBuffer = 0;

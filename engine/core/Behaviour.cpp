@@ -40,8 +40,7 @@ bool Behaviour::IsInvoking(const std::string& name) const { return Engine::Curre
 
 RoutineId Behaviour::StartRoutine(Routine r) {
   if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) {
-    Log::Warn("StartRoutine on inactive object '" + (gameObject_ ? gameObject_->name : std::string("?")) +
-              "' ignored");
+    Log::Warn("StartRoutine on inactive object '" + (gameObject_ ? gameObject_->name : std::string("?")) + "' ignored");
     return 0;
   }
   hadRoutine_ = true;

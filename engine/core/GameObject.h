@@ -97,9 +97,9 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Behaviour>> components_;
   bool activeSelf_ = true;
   bool destroying_ = false;
-  bool detached_ = false;    // destroyed; its parent's or the roots' list drops it at the sweep
+  bool detached_ = false;   // destroyed; its parent's or the roots' list drops it at the sweep
   size_t objectIndex_ = 0;  // slot in the world's object list
-  int scene_ = 0;  // build index of the owning scene; kPersistentScene when kept across loads
+  int scene_ = 0;           // build index of the owning scene; kPersistentScene when kept across loads
 };
 
 constexpr int kPersistentScene = -1;
@@ -127,8 +127,8 @@ const std::vector<Behaviour*>& AllBehaviours();
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   for (Behaviour* b : AllBehaviours())
-    if (auto* t = dynamic_cast<T*>(b); t && !t->gameObject()->isDestroying() &&
-                                       (includeInactive || t->gameObject()->activeInHierarchy()))
+    if (auto* t = dynamic_cast<T*>(b);
+        t && !t->gameObject()->isDestroying() && (includeInactive || t->gameObject()->activeInHierarchy()))
       return t;
   return nullptr;
 }
@@ -136,8 +136,8 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   for (Behaviour* b : AllBehaviours())
-    if (auto* t = dynamic_cast<T*>(b); t && !t->gameObject()->isDestroying() &&
-                                       (includeInactive || t->gameObject()->activeInHierarchy()))
+    if (auto* t = dynamic_cast<T*>(b);
+        t && !t->gameObject()->isDestroying() && (includeInactive || t->gameObject()->activeInHierarchy()))
       out.push_back(t);
   return out;
 }

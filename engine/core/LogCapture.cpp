@@ -27,11 +27,16 @@ class LogCapture::Sink : public spdlog::sinks::base_sink<std::mutex> {
  private:
   static LogLevel FromSpdlog(spdlog::level::level_enum level) {
     switch (level) {
-      case spdlog::level::trace: return LogLevel::Trace;
-      case spdlog::level::debug: return LogLevel::Debug;
-      case spdlog::level::info: return LogLevel::Info;
-      case spdlog::level::warn: return LogLevel::Warn;
-      default: return LogLevel::Error;
+      case spdlog::level::trace:
+        return LogLevel::Trace;
+      case spdlog::level::debug:
+        return LogLevel::Debug;
+      case spdlog::level::info:
+        return LogLevel::Info;
+      case spdlog::level::warn:
+        return LogLevel::Warn;
+      default:
+        return LogLevel::Error;
     }
   }
   std::vector<LogLine> lines_;

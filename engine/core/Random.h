@@ -14,9 +14,8 @@ class Random {
   static int Range(int a, int b) { return Current().Range(a, b); }
   static float Range(float a, float b) { return Current().Range(a, b); }
   template <class A, class B>
-    requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-             (std::is_floating_point_v<A> || std::is_floating_point_v<B>))
-  static float Range(A a, B b) {
+  requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
+           (std::is_floating_point_v<A> || std::is_floating_point_v<B>)) static float Range(A a, B b) {
     return Current().Range(static_cast<float>(a), static_cast<float>(b));
   }
   static float value() { return Current().Value(); }

@@ -1,6 +1,8 @@
 #include "engine/core/RandomSource.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -13,8 +15,27 @@ void RandomSource::InitState(uint32_t seed) {
   engine_.seed(seed);
 }
 
+void RandomSource::Record(Asked::Kind kind, float low, float high, bool scripted, float value) {
+  if (asked_.size() == kMaxAsked) asked_.pop_front();
+  asked_.push_back({kind, low, high, scripted, value});
+  if (!scripted) return;
+  bool inside = true;
+  if (kind == Asked::Kind::Int)
+    inside = high <= low ? value == low : value >= low && value < high;
+  else
+    inside = value >= std::min(low, high) && value <= std::max(low, high);
+  if (inside || outOfRange_.size() >= kMaxAsked) return;
+  const char* shape = kind == Asked::Kind::Int ? ")" : "]";
+  outOfRange_.push_back("scripted draw " + std::to_string(value) + " is outside the asked range [" +
+                        std::to_string(low) + ", " + std::to_string(high) + shape);
+}
+
 int RandomSource::Range(int a, int b) {
-  if (auto draw = TakeScripted()) return draw->AsInt();
+  if (auto draw = TakeScripted()) {
+    Record(Asked::Kind::Int, static_cast<float>(a), static_cast<float>(b), true, static_cast<float>(draw->AsInt()));
+    return draw->AsInt();
+  }
+  Record(Asked::Kind::Int, static_cast<float>(a), static_cast<float>(b), false, 0);
   if (b <= a) return a;
   // Our own mapping rather than std::uniform_int_distribution, whose output differs between
   // standard libraries: a seed must replay the same game everywhere.
@@ -28,13 +49,21 @@ int RandomSource::Range(int a, int b) {
 }
 
 float RandomSource::Range(float a, float b) {
-  if (auto draw = TakeScripted()) return draw->AsFloat();
+  if (auto draw = TakeScripted()) {
+    Record(Asked::Kind::Float, a, b, true, draw->AsFloat());
+    return draw->AsFloat();
+  }
+  Record(Asked::Kind::Float, a, b, false, 0);
   // std::lerp is exact at both ends and never leaves [min(a, b), max(a, b)].
   return std::lerp(a, b, UnitFromBits(NextBits()));
 }
 
 float RandomSource::Value() {
-  if (auto draw = TakeScripted()) return draw->AsFloat();
+  if (auto draw = TakeScripted()) {
+    Record(Asked::Kind::Value, 0, 1, true, draw->AsFloat());
+    return draw->AsFloat();
+  }
+  Record(Asked::Kind::Value, 0, 1, false, 0);
   return UnitFromBits(NextBits());
 }
 
@@ -46,9 +75,7 @@ Vector2 RandomSource::InsideUnitCircle() {
 
 void RandomSource::Script(std::initializer_list<Draw> draws) { script_.insert(script_.end(), draws); }
 
-void RandomSource::Script(const std::vector<Draw>& draws) {
-  script_.insert(script_.end(), draws.begin(), draws.end());
-}
+void RandomSource::Script(const std::vector<Draw>& draws) { script_.insert(script_.end(), draws.begin(), draws.end()); }
 
 float RandomSource::UnitFromBits(uint32_t bits) {
   // 24 bits fill a float's mantissa exactly, so every step is evenly spaced and 1 is exact.

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <random>
+#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -46,9 +47,8 @@ class RandomSource {
   float Range(float a, float b);
   // Mixed int and floating arguments draw a float, as the game's scripts expect.
   template <class A, class B>
-    requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-             (std::is_floating_point_v<A> || std::is_floating_point_v<B>))
-  float Range(A a, B b) {
+  requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
+           (std::is_floating_point_v<A> || std::is_floating_point_v<B>)) float Range(A a, B b) {
     return Range(static_cast<float>(a), static_cast<float>(b));
   }
   // A value in [0, 1], both reachable.
@@ -64,6 +64,24 @@ class RandomSource {
   size_t ScriptedLeft() const { return script_.size(); }
   void ClearScript() { script_.clear(); }
 
+  // What each draw asked for, newest last (the last kMaxAsked only): tests read the range the
+  // code asked, and a scripted value that lies outside it is a scripting mistake or a wrong
+  // range in the code, kept in OutOfRange().
+  struct Asked {
+    enum class Kind { Int, Float, Value } kind;
+    float low, high;  // int draws: [low, high); float draws and Value: [low, high]
+    bool scripted;
+    float value;
+  };
+  static constexpr size_t kMaxAsked = 1024;
+  const std::deque<Asked>& AskedDraws() const { return asked_; }
+  // Scripted draws that fell outside the range asked, as readable lines (the first kMaxAsked).
+  const std::vector<std::string>& OutOfRange() const { return outOfRange_; }
+  void ClearAsked() {
+    asked_.clear();
+    outOfRange_.clear();
+  }
+
   // Maps 32 random bits to [0, 1] with both ends reachable; the mapping Value uses.
   static float UnitFromBits(uint32_t bits);
 
@@ -73,7 +91,11 @@ class RandomSource {
 
   uint32_t seed_;
   std::mt19937 engine_;
+  void Record(Asked::Kind kind, float low, float high, bool scripted, float value);
+
   std::deque<Draw> script_;
+  std::deque<Asked> asked_;
+  std::vector<std::string> outOfRange_;
 };
 
 }  // namespace engine

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-void InvokeScheduler::Add(Behaviour* owner, const std::string& name, double due, float rate,
-                          std::function<void()> fn) {
+void InvokeScheduler::Add(Behaviour* owner, const std::string& name, double due, float rate, std::function<void()> fn) {
   entries_.push_back({owner, owner->Life(), name, due, rate, std::move(fn)});
 }
 
@@ -115,7 +114,7 @@ RoutineId RoutineScheduler::Start(Behaviour* owner, Routine r) {
   RoutineState& ref = *st;
   states_.push_back(std::move(st));
   RoutineId id = ref.id;
-  // Runs at once up to the first wait, like starting a routine on the platform.
+  // Runs at once up to the first wait, so the caller sees its first step done.
   ResumeGuarded(ref);
   if (depth_ == 0) Sweep();
   return id;
@@ -172,11 +171,21 @@ void RoutineScheduler::ResumeDue(int64_t frame, double time, double unscaledTime
     auto& p = s->current.promise();
     bool ready = false;
     switch (p.wait) {
-      case WaitKind::None: ready = true; break;
-      case WaitKind::NextFrame: ready = frame > p.frame; break;
-      case WaitKind::Scaled: ready = frame > p.frame && time >= p.until; break;
-      case WaitKind::Unscaled: ready = frame > p.frame && unscaledTime >= p.until; break;
-      case WaitKind::Until: ready = p.predicate && p.predicate(); break;
+      case WaitKind::None:
+        ready = true;
+        break;
+      case WaitKind::NextFrame:
+        ready = frame > p.frame;
+        break;
+      case WaitKind::Scaled:
+        ready = frame > p.frame && time >= p.until;
+        break;
+      case WaitKind::Unscaled:
+        ready = frame > p.frame && unscaledTime >= p.until;
+        break;
+      case WaitKind::Until:
+        ready = p.predicate && p.predicate();
+        break;
     }
     if (ready) ResumeGuarded(*s);
   }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 
 class Connection {
@@ -36,17 +38,25 @@ class Signal {
  public:
   [[nodiscard]] Connection Connect(std::function<void(Args...)> fn) {
     auto flag = std::make_shared<bool>(true);
-    slots_.push_back({flag, std::move(fn)});
+    slots_.push_back({flag, std::move(fn), nullptr});
     return Connection(flag);
   }
   // For listeners that live as long as the signal's owner (button onClick wiring in scene builders).
-  void AddListener(std::function<void(Args...)> fn) { slots_.push_back({std::make_shared<bool>(true), std::move(fn)}); }
+  void AddListener(std::function<void(Args...)> fn) {
+    slots_.push_back({std::make_shared<bool>(true), std::move(fn), nullptr});
+  }
+  // For a listener that belongs to another object, which may die first: it is dropped with
+  // `owner`, so the signal never calls into a destroyed object.
+  void AddListener(const Object* owner, std::function<void(Args...)> fn) {
+    slots_.push_back({std::make_shared<bool>(true), std::move(fn), owner ? owner->Life() : nullptr});
+  }
   void RemoveAllListeners() { slots_.clear(); }
   // Listeners added during Invoke run from the next Invoke on.
   void Invoke(Args... args) {
     size_t n = slots_.size();
     for (size_t i = 0; i < n && i < slots_.size(); ++i) {
       auto flag = slots_[i].connected;
+      if (slots_[i].owner && !slots_[i].owner->alive) *flag = false;
       if (*flag) {
         auto fn = slots_[i].fn;
         fn(args...);
@@ -56,7 +66,7 @@ class Signal {
   }
   size_t ListenerCount() const {
     size_t n = 0;
-    for (auto& s : slots_) n += *s.connected ? 1 : 0;
+    for (auto& s : slots_) n += *s.connected && (!s.owner || s.owner->alive) ? 1 : 0;
     return n;
   }
 
@@ -64,6 +74,7 @@ class Signal {
   struct Slot {
     std::shared_ptr<bool> connected;
     std::function<void(Args...)> fn;
+    std::shared_ptr<LifeToken> owner;  // the listener's object, when it has one
   };
   std::vector<Slot> slots_;
 };

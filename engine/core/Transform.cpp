@@ -36,13 +36,12 @@ void Transform::SetRotation(Quaternion q) {
 
 Vector3 Transform::lossyScale() const {
   Vector3 s = localScale_;
-  for (const Transform* t = this; t->parent_ && !t->overlayRoot_; t = t->parent_) s = Vector3::Scale(s, t->parent_->localScale_);
+  for (const Transform* t = this; t->parent_ && !t->overlayRoot_; t = t->parent_)
+    s = Vector3::Scale(s, t->parent_->localScale_);
   return s;
 }
 
-void Transform::Translate(Vector3 d, bool worldSpace) {
-  SetPosition(position() + (worldSpace ? d : rotation() * d));
-}
+void Transform::Translate(Vector3 d, bool worldSpace) { SetPosition(position() + (worldSpace ? d : rotation() * d)); }
 
 void Transform::Rotate(Vector3 euler, bool worldSpace) {
   Quaternion q = Quaternion::Euler(euler);

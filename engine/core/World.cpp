@@ -61,7 +61,8 @@ void World::EndBuild() {
   // Activation may build more (Awake creating objects); those are handled in the same pass.
   for (size_t i = 0; i < pendingActivation_.size(); ++i) {
     auto [c, life] = pendingActivation_[i];
-    if (life->alive && !c->wasActive_ && !c->destroyed_ && c->gameObject_->activeInHierarchy() && !c->gameObject_->destroying_)
+    if (life->alive && !c->wasActive_ && !c->destroyed_ && c->gameObject_->activeInHierarchy() &&
+        !c->gameObject_->destroying_)
       ActivateComponent(c);
   }
   pendingActivation_.clear();
@@ -295,8 +296,8 @@ void World::ApplyDestroys() {
       } else if (auto* c = dynamic_cast<Behaviour*>(o)) {
         GameObject* owner = c->gameObject_;
         DestroyComponentNow(c);
-        auto it = std::find_if(owner->components_.begin(), owner->components_.end(),
-                               [c](auto& u) { return u.get() == c; });
+        auto it =
+            std::find_if(owner->components_.begin(), owner->components_.end(), [c](auto& u) { return u.get() == c; });
         if (it != owner->components_.end()) owner->components_.erase(it);
       }
     }

@@ -50,7 +50,7 @@ class World {
   void LoadSceneImmediately(int index);
 
   // While a scene builder or prefab runs, Awake/OnEnable wait until it returns, so the builder can
-  // fill every field and cross-reference first (the platform deserialises before Awake too).
+  // fill every field and cross-reference first, as a scene loaded from data would be.
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
   bool building() const { return buildDepth_ > 0; }

@@ -32,7 +32,9 @@ void InputState::BeginFrame() {
         held_ = false;
         position_ = e.pos;
         break;
-      case Event::Move: position_ = e.pos; break;
+      case Event::Move:
+        position_ = e.pos;
+        break;
       case Event::Key:
         keysDown_.insert(e.key);
         keysHeld_.insert(e.key);
@@ -41,7 +43,9 @@ void InputState::BeginFrame() {
         keysUp_.insert(e.key);
         keysHeld_.erase(e.key);
         break;
-      case Event::Text: text_ += e.text; break;
+      case Event::Text:
+        text_ += e.text;
+        break;
     }
   }
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(i));

@@ -75,8 +75,10 @@ std::error_code FilePrefsBackend::KeepBackup(const std::filesystem::path& curren
     std::filesystem::path p =
         dataDir_ / (kBackupTempPrefix + std::to_string(::getpid()) + "-" + std::to_string(attempt));
     ec = ops_->Link(current, p);
-    if (!ec) link = p;
-    else if (ec != std::errc::file_exists) break;
+    if (!ec)
+      link = p;
+    else if (ec != std::errc::file_exists)
+      break;
   }
   if (link.empty()) {
     // Some file systems have no hard links; a copy serves as well, only slower.
@@ -118,8 +120,8 @@ PrefsBackend::Result FilePrefsBackend::Write(std::string_view data) {
   }
 
   if (auto rc = ops_->SyncDirectory(dataDir_))
-    return {false, Failed("syncing the folder", dataDir_, rc) +
-                       "; the new file is in place but may not survive a power cut"};
+    return {false,
+            Failed("syncing the folder", dataDir_, rc) + "; the new file is in place but may not survive a power cut"};
   return {};
 }
 

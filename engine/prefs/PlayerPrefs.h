@@ -12,9 +12,7 @@ namespace engine {
 class PlayerPrefs {
  public:
   static int32_t GetInt(std::string_view key, int32_t defaultValue = 0) { return Store().GetInt(key, defaultValue); }
-  static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
-    return Store().GetFloat(key, defaultValue);
-  }
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f) { return Store().GetFloat(key, defaultValue); }
   static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {
     return Store().GetString(key, defaultValue);
   }

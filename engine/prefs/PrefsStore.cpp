@@ -65,8 +65,10 @@ bool NestedTooDeep(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '{' || c == '[') {
@@ -98,10 +100,14 @@ std::string ParseFloat(const std::string& key, const Json& v, float& out) {
   const std::string bad = "floats." + Quoted(key) + " is " + Describe(v) + ", not a float";
   if (v.is_string()) {
     const auto& s = v.get_ref<const std::string&>();
-    if (s == kNaN) out = std::numeric_limits<float>::quiet_NaN();
-    else if (s == kInfinity) out = std::numeric_limits<float>::infinity();
-    else if (s == kMinusInfinity) out = -std::numeric_limits<float>::infinity();
-    else return bad;
+    if (s == kNaN)
+      out = std::numeric_limits<float>::quiet_NaN();
+    else if (s == kInfinity)
+      out = std::numeric_limits<float>::infinity();
+    else if (s == kMinusInfinity)
+      out = -std::numeric_limits<float>::infinity();
+    else
+      return bad;
     return {};
   }
   if (!v.is_number()) return bad;
@@ -191,9 +197,12 @@ std::string PrefsStore::ToJson() const {
   doc["floats"] = nlohmann::ordered_json::object();
   doc["strings"] = nlohmann::ordered_json::object();
   for (const auto& [key, value] : values_) {
-    if (const auto* i = std::get_if<int32_t>(&value)) doc["ints"][key] = *i;
-    else if (const auto* f = std::get_if<float>(&value)) doc["floats"][key] = FloatToJson(*f);
-    else doc["strings"][key] = std::get<std::string>(value);
+    if (const auto* i = std::get_if<int32_t>(&value))
+      doc["ints"][key] = *i;
+    else if (const auto* f = std::get_if<float>(&value))
+      doc["floats"][key] = FloatToJson(*f);
+    else
+      doc["strings"][key] = std::get<std::string>(value);
   }
   return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

@@ -18,10 +18,10 @@ class Camera : public Behaviour {
   static Camera* main();  // the enabled camera tagged "MainCamera", else the first enabled one
 
   float aspect() const;
-  Matrix4x4 viewMatrix() const;                     // world -> view (view looks along +Z)
+  Matrix4x4 viewMatrix() const;  // world -> view (view looks along +Z)
   Matrix4x4 projectionMatrix() const;
-  Vector3 WorldToScreenPoint(Vector3 world) const;  // z = view depth
-  Vector3 ScreenToWorldPoint(Vector3 screen) const; // screen.z = view depth
+  Vector3 WorldToScreenPoint(Vector3 world) const;   // z = view depth
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;  // screen.z = view depth
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Ray ScreenPointToRay(Vector3 screen) const;
 };

@@ -35,7 +35,9 @@ void ParticleSystem::Emit(int n) {
     Particle p;
     p.position = origin;
     p.velocity = dir * (startSpeed * (0.6f + 0.4f * next()));
-    p.color = palette.empty() ? Color::white() : palette[static_cast<size_t>(next() * static_cast<float>(palette.size())) % palette.size()];
+    p.color = palette.empty()
+                  ? Color::white()
+                  : palette[static_cast<size_t>(next() * static_cast<float>(palette.size())) % palette.size()];
     p.lifetime = startLifetime * (0.7f + 0.3f * next());
     p.size = startSize * (0.7f + 0.6f * next());
     p.spin = next() * 360.0f;

@@ -27,8 +27,8 @@ class ParticleSystem : public Behaviour {
   float spread = 60;  // cone half-angle in degrees around the object's up
   bool loop = false;
   bool playOnAwake = false;
-  std::vector<Color> palette{Color::Hex(0xF5B841), Color::Hex(0x2ECC71), Color::Hex(0xE74C3C),
-                             Color::Hex(0x3498DB), Color::white()};
+  std::vector<Color> palette{Color::Hex(0xF5B841), Color::Hex(0x2ECC71), Color::Hex(0xE74C3C), Color::Hex(0x3498DB),
+                             Color::white()};
 
   void Play();
   void Stop();

@@ -7,8 +7,8 @@
 namespace engine {
 
 enum class SpriteKind {
-  None,      // solid rectangle in the graphic's colour
-  Rounded,   // rounded panel; `radius` in pixels, optional `border` width and colour
+  None,     // solid rectangle in the graphic's colour
+  Rounded,  // rounded panel; `radius` in pixels, optional `border` width and colour
   Circle,
   Ring,
   Finger,    // the pointing hand
@@ -23,9 +23,27 @@ enum class SpriteKind {
 };
 
 enum IconKind {
-  kIconHome, kIconShop, kIconSettings, kIconClose, kIconPlay, kIconCoin, kIconCar, kIconHouse,
-  kIconPlane, kIconBoat, kIconGift, kIconChart, kIconLock, kIconSound, kIconVibrate, kIconStar,
-  kIconBitcoin, kIconArrowUp, kIconArrowDown, kIconAd, kIconCount
+  kIconHome,
+  kIconShop,
+  kIconSettings,
+  kIconClose,
+  kIconPlay,
+  kIconCoin,
+  kIconCar,
+  kIconHouse,
+  kIconPlane,
+  kIconBoat,
+  kIconGift,
+  kIconChart,
+  kIconLock,
+  kIconSound,
+  kIconVibrate,
+  kIconStar,
+  kIconBitcoin,
+  kIconArrowUp,
+  kIconArrowDown,
+  kIconAd,
+  kIconCount
 };
 
 struct Sprite {

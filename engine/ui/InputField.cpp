@@ -9,8 +9,10 @@ namespace engine {
 namespace {
 bool Accepts(ContentType t, char c, const std::string& cur) {
   switch (t) {
-    case ContentType::Standard: return true;
-    case ContentType::IntegerNumber: return (c >= '0' && c <= '9') || (c == '-' && cur.empty());
+    case ContentType::Standard:
+      return true;
+    case ContentType::IntegerNumber:
+      return (c >= '0' && c <= '9') || (c == '-' && cur.empty());
     case ContentType::DecimalNumber:
       return (c >= '0' && c <= '9') || (c == '-' && cur.empty()) || (c == '.' && cur.find('.') == std::string::npos);
   }

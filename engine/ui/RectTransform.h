@@ -24,7 +24,10 @@ class RectTransform : public Transform {
   void SetLocalPosition(Vector3 p) override;
 
   // Builder helpers.
-  void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
+  void SetAnchors(Vector2 min, Vector2 max) {
+    anchorMin = min;
+    anchorMax = max;
+  }
   void Stretch(float inset = 0) {  // fill the parent, inset on every side
     anchorMin = {0, 0};
     anchorMax = {1, 1};

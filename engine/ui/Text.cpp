@@ -6,9 +6,7 @@
 
 namespace engine {
 
-float Text::preferredWidth() const {
-  return Engine::Current().textMeasurer().Measure(text, fontSize, bold, 0).x;
-}
+float Text::preferredWidth() const { return Engine::Current().textMeasurer().Measure(text, fontSize, bold, 0).x; }
 
 float Text::preferredHeight() const {
   float w = wrap && rectTransform() ? rectTransform()->rect().width : 0;

@@ -13,11 +13,11 @@ class Text : public Graphic {
   int fontSize = 44;
   bool bold = false;
   TextAnchor alignment = TextAnchor::MiddleCenter;
-  bool wrap = true;          // wrap at the rect width; otherwise overflow
-  bool bestFit = false;      // shrink to fit the rect, down to minSize
+  bool wrap = true;      // wrap at the rect width; otherwise overflow
+  bool bestFit = false;  // shrink to fit the rect, down to minSize
   int bestFitMinSize = 28;
   float lineSpacing = 1;
-  bool outline = false;      // dark outline for text over the world
+  bool outline = false;  // dark outline for text over the world
   Color outlineColor = Color(0, 0, 0, 0.6f);
 
   float preferredWidth() const;

@@ -31,8 +31,8 @@ constexpr float kPressGap = 0.12f;
 constexpr float kLookGap = 0.05f;
 
 // The purchase-status strings of every kind a player can own.
-const char* const kOwnedKeys[] = {"house", "car", "boat", "plane", "char", "realestate",
-                                  "watch", "necklace", "ring", "glass"};
+const char* const kOwnedKeys[] = {"house",      "car",   "boat",     "plane", "char",
+                                  "realestate", "watch", "necklace", "ring",  "glass"};
 
 bool Active(GameObject* go) { return go && go->activeInHierarchy(); }
 
@@ -93,10 +93,14 @@ int32_t CountOwned() {
 }  // namespace
 
 bool ParseAutoplayStrategy(const std::string& name, AutoplayStrategy& out) {
-  if (name == "careful") out = AutoplayStrategy::Careful;
-  else if (name == "greedy") out = AutoplayStrategy::Greedy;
-  else if (name == "idle") out = AutoplayStrategy::Idle;
-  else return false;
+  if (name == "careful")
+    out = AutoplayStrategy::Careful;
+  else if (name == "greedy")
+    out = AutoplayStrategy::Greedy;
+  else if (name == "idle")
+    out = AutoplayStrategy::Idle;
+  else
+    return false;
   return true;
 }
 
@@ -198,8 +202,7 @@ bool AutoPlayer::PressPopups() {
   if (Active(GameObject::Find("UI-6/TradeUpgradePopup")))
     return PressPath(strategy_ == AutoplayStrategy::Idle ? "UI-6/TradeUpgradePopup/Panel/No"
                                                          : "UI-6/TradeUpgradePopup/Panel/Yes");
-  if (Active(GameObject::Find("UI-6/Start/RentMenu")))
-    return PressPath("UI-6/Start/RentMenu/Panel/Collect");
+  if (Active(GameObject::Find("UI-6/Start/RentMenu"))) return PressPath("UI-6/Start/RentMenu/Panel/Collect");
   if (Active(GameObject::Find("UI-6/Stats"))) return PressPath("UI-6/Stats/Panel/Close");
   if (Active(GameObject::Find("UI-6/GiftWindow"))) {
     if (greedy && !offerTried_ && PressPath("UI-6/GiftWindow/Accelerate")) {
@@ -296,8 +299,10 @@ void AutoPlayer::DecideTrade() {
   GameObject* sell = FindActive(driver_.engine().world(), "SellButton");
   // A paused chart waits for the press its tip asks for (the first day's lesson).
   if (!flowing) {
-    if (ui.isBought) PressObject(sell);
-    else PressObject(buy);
+    if (ui.isBought)
+      PressObject(sell);
+    else
+      PressObject(buy);
     return;
   }
   if (prices_.size() < 3) return;

@@ -10,9 +10,17 @@ namespace {
 
 // Kind keys with the names the summary prints.
 const std::pair<const char*, const char*> kKinds[] = {
-    {"house", "houses"},       {"car", "cars"},           {"boat", "boats"},     {"plane", "planes"},
-    {"char", "characters"},    {"pc", "computers"},       {"realestate", "real estate"},
-    {"watch", "watches"},      {"necklace", "necklaces"}, {"ring", "rings"},     {"glass", "glasses"},
+    {"house", "houses"},
+    {"car", "cars"},
+    {"boat", "boats"},
+    {"plane", "planes"},
+    {"char", "characters"},
+    {"pc", "computers"},
+    {"realestate", "real estate"},
+    {"watch", "watches"},
+    {"necklace", "necklaces"},
+    {"ring", "rings"},
+    {"glass", "glasses"},
 };
 
 std::string Line(const std::string& label, const std::string& value) {

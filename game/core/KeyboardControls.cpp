@@ -151,14 +151,16 @@ void KeyboardControls::BuildHelp() {
                   {{0, -90}, {900, 110}, {0.5f, 1}}, true);
   for (int i = 0; i < kHelpLineCount; ++i) {
     const float y = -190 - rowHeight * static_cast<float>(i);
-    GameObject* row = UiKit::MakeGroup(panel->transform(), "Row" + std::to_string(i), {{0, y}, {880, rowHeight}, {0.5f, 1}});
-    UiKit::MakeText(row->transform(), "Key", kHelpLines[i][0], UiKit::kBody, UiKit::kGold, {{0, 0}, {200, rowHeight}, {0, 0.5f}, {0, 0.5f}},
-                    true, TextAnchor::MiddleLeft);
+    GameObject* row =
+        UiKit::MakeGroup(panel->transform(), "Row" + std::to_string(i), {{0, y}, {880, rowHeight}, {0.5f, 1}});
+    UiKit::MakeText(row->transform(), "Key", kHelpLines[i][0], UiKit::kBody, UiKit::kGold,
+                    {{0, 0}, {200, rowHeight}, {0, 0.5f}, {0, 0.5f}}, true, TextAnchor::MiddleLeft);
     UiKit::MakeText(row->transform(), "Does", kHelpLines[i][1], 38, UiKit::kText,
                     {{220, 0}, {660, rowHeight}, {0, 0.5f}, {0, 0.5f}}, false, TextAnchor::MiddleLeft);
   }
   UiKit::MakeButton(panel->transform(), "Close", "关闭", UiKit::ButtonStyle::Primary,
-                    {{0, 70}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}, {0.5f, 0}}, [this] { ToggleHelp(); });
+                    {{0, 70}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}, {0.5f, 0}},
+                    [this] { ToggleHelp(); });
   helpPanel = root;
   root->SetActive(false);
 }

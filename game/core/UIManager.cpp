@@ -36,7 +36,6 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr const char* kLoadMsg = "load_msg";
 constexpr const char* kCharChosen = "charChosen";
 
-
 std::string DayName(int32_t level) { return "day" + std::to_string(level); }
 
 std::string DayText(int32_t level) { return "第" + std::to_string(level) + "天"; }

@@ -226,7 +226,7 @@ class UIManager : public engine::Behaviour {
   ~UIManager() override;
 
   // ---- lifecycle ----
-  void Awake() override;  // creation, C1 to C8
+  void Awake() override;  // creation: the single instance, persistence, scene-loaded hook
   void OnEnable() override;
   void Update() override;
   void OnDestroy() override;

@@ -360,7 +360,8 @@ void UIManager::CheckTradeMachineUpgrade() {
   SetPopupOn();
   Invoke("ShowUpgradePopUp", 0.75f, [this] { ShowUpgradePopUp(); });
   if (tradeUpgradeText)
-    tradeUpgradeText->text = "提高交易限额至 " + AbbrevationUtility::Dollars(GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0);
+    tradeUpgradeText->text =
+        "提高交易限额至 " + AbbrevationUtility::Dollars(GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0);
 }
 
 void UIManager::ShowUpgradePopUp() {

@@ -54,7 +54,8 @@ void UIManager::LoadGameInfo() {
 
   weekDay = PlayerPrefs::GetInt(Consts::WEEKDAY, 1);
   if (weekDay < 1 || weekDay > 6) {
-    Log::Warn("saved weekday " + std::to_string(weekDay) + " under \"" + Consts::WEEKDAY + "\" is outside 1..6; using 1");
+    Log::Warn("saved weekday " + std::to_string(weekDay) + " under \"" + Consts::WEEKDAY +
+              "\" is outside 1..6; using 1");
     weekDay = 1;
   }
 

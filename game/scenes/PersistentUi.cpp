@@ -173,10 +173,10 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
   ui.rentCollectAmount =
       UiKit::MakeText(rentPanel->transform(), "Amount", "$0", 96, UiKit::kGold, {{0, 40}, {800, 140}}, true);
   Button* more = UiKit::MakeButton(rentPanel->transform(), "CollectMore", "领取 1.3 倍", Style::Buy,
-                                  {{0, 270}, {UiKit::kButtonWidth + 100, UiKit::kButtonHeight}, {0.5f, 0}}, [] {
-                                    if (UIManager::instance)
-                                      UIManager::instance->ShowRewarded(UIManager::RewardedAds::RentIncrease);
-                                  });
+                                   {{0, 270}, {UiKit::kButtonWidth + 100, UiKit::kButtonHeight}, {0.5f, 0}}, [] {
+                                     if (UIManager::instance)
+                                       UIManager::instance->ShowRewarded(UIManager::RewardedAds::RentIncrease);
+                                   });
   UiKit::MakeImage(more->transform(), "AdIcon", Icon(kIconAd), UiKit::kText, {{50, 0}, {64, 64}, {0, 0.5f}});
   MarkRewarded(more, UIManager::RewardedAds::RentIncrease);
   UiKit::MakeButton(rentPanel->transform(), "Collect", "收取", Style::Primary,

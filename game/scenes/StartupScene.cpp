@@ -1,11 +1,10 @@
 #include "game/scenes/StartupScene.h"
 
-#include "game/core/KeyboardControls.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/core/KeyboardControls.h"
 #include "game/core/Loader.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/ExitPanelUi.h"

@@ -63,16 +63,26 @@ void AdManager::GiveReward() {
   UIManager* ui = UIManager::instance;
   const std::string& name = returnedPlacement;
   if (ui) {
-    if (name == "Level_Complete") ui->NextLevelRV();
-    else if (name == "booster_Gift_RV") ui->GiftIncreaseRV();
-    else if (name == "unlock_gift_RV") ui->GiftUnlockRV();
-    else if (name == "level_fail_RV") ui->GetFailMoneySuccess();
-    else if (name == "Repeat_mini_RV") ui->RepeatMiniGameReward();
-    else if (name == "welcome_back_RV") ui->CloseWelcomeScreenWithDouble();
-    else if (name == "store_coins_RV") ui->GetFreeMoneySuccess();
-    else if (name == "rent_increase") ui->CollectIncreasedWeeklyIncome();
-    else if (name == "skip_bonus_level") ui->SkipBonusLevel();
-    else if (name == "bonustriple") ui->GetBonus3xReward();
+    if (name == "Level_Complete")
+      ui->NextLevelRV();
+    else if (name == "booster_Gift_RV")
+      ui->GiftIncreaseRV();
+    else if (name == "unlock_gift_RV")
+      ui->GiftUnlockRV();
+    else if (name == "level_fail_RV")
+      ui->GetFailMoneySuccess();
+    else if (name == "Repeat_mini_RV")
+      ui->RepeatMiniGameReward();
+    else if (name == "welcome_back_RV")
+      ui->CloseWelcomeScreenWithDouble();
+    else if (name == "store_coins_RV")
+      ui->GetFreeMoneySuccess();
+    else if (name == "rent_increase")
+      ui->CollectIncreasedWeeklyIncome();
+    else if (name == "skip_bonus_level")
+      ui->SkipBonusLevel();
+    else if (name == "bonustriple")
+      ui->GetBonus3xReward();
   }
   if (name == "All_In_RV" && GameManager::instance) GameManager::instance->AllInAdResult(true);
   // TODO-WIRE btc_price_increase

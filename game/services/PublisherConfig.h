@@ -11,9 +11,9 @@ struct PublisherConfig {
   std::string channel = "desktop";
   std::string projectId = "fortune-desk";
   std::vector<std::string> debugProjectIds{"fortune-desk-debug"};
-  float adSeconds = 5;         // length of the simulated rewarded/interstitial ad
-  bool adsReady = true;        // whether placements report themselves loaded
-  float adLoadSeconds = 3;     // from the start of loading until rewarded ads report available
+  float adSeconds = 5;                            // length of the simulated rewarded/interstitial ad
+  bool adsReady = true;                           // whether placements report themselves loaded
+  float adLoadSeconds = 3;                        // from the start of loading until rewarded ads report available
   std::string analyticsFile = "analytics.jsonl";  // under the data folder
 
   static PublisherConfig& Current();  // the values in force (defaults until the app sets them)

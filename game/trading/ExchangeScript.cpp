@@ -19,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-
 // The sign of a number as the drift uses it: zero counts as positive.
 float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
 
@@ -170,7 +169,8 @@ void ExchangeScript::WithdrawMoney() {
   if (moneyCount < kBillCount) {
     ++moneyCount;
     GameObject* bill = money && dispenser ? money(dispenser.Get()) : nullptr;
-    if (resultMoney) resultMoney->text = AbbrevationUtility::Dollars(static_cast<int64_t>(moneyCount) * (dollarAmount / 10));
+    if (resultMoney)
+      resultMoney->text = AbbrevationUtility::Dollars(static_cast<int64_t>(moneyCount) * (dollarAmount / 10));
     if (bill) {
       bills_.emplace_back(bill);
       Transform& t = *bill->transform();

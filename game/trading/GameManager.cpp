@@ -63,7 +63,8 @@ bool GameManager::ComputeGameDebugText() {
 bool GameManager::ComputeGameDebug() {
   const PublisherConfig& config = PublisherConfig::Current();
   const std::string id = ProjectId();
-  GameDebug = std::find(config.debugProjectIds.begin(), config.debugProjectIds.end(), id) != config.debugProjectIds.end();
+  GameDebug =
+      std::find(config.debugProjectIds.begin(), config.debugProjectIds.end(), id) != config.debugProjectIds.end();
   return GameDebug;
 }
 

@@ -30,16 +30,16 @@ TEST_P(AutoplayArgs, AreCheckedBeforeAnythingRuns) {
   EXPECT_EQ(CommandLine::Parse(args, cl, out, err), GetParam().exit) << err.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AutoplayArgs,
-    testing::Values(ArgsCase{{"--headless", "--autoplay", "5"}, std::nullopt},
-                    ArgsCase{{"--headless", "--autoplay", "5", "--strategy", "greedy", "--report", "r.csv", "--plot",
-                              "p.png", "--seed", "3"},
-                             std::nullopt},
-                    ArgsCase{{"--autoplay", "5"}, 2},                                  // needs --headless
-                    ArgsCase{{"--headless", "--autoplay", "0"}, 2},                    // at least one day
-                    ArgsCase{{"--headless", "--autoplay", "5", "--strategy", "lazy"}, 2},  // unknown strategy
-                    ArgsCase{{"--headless", "--report", "r.csv"}, 2}));                // only with --autoplay
+INSTANTIATE_TEST_SUITE_P(Cases, AutoplayArgs,
+                         testing::Values(ArgsCase{{"--headless", "--autoplay", "5"}, std::nullopt},
+                                         ArgsCase{{"--headless", "--autoplay", "5", "--strategy", "greedy", "--report",
+                                                   "r.csv", "--plot", "p.png", "--seed", "3"},
+                                                  std::nullopt},
+                                         ArgsCase{{"--autoplay", "5"}, 2},                // needs --headless
+                                         ArgsCase{{"--headless", "--autoplay", "0"}, 2},  // at least one day
+                                         ArgsCase{{"--headless", "--autoplay", "5", "--strategy", "lazy"},
+                                                  2},                                         // unknown strategy
+                                         ArgsCase{{"--headless", "--report", "r.csv"}, 2}));  // only with --autoplay
 
 AutoplayDay Day(int32_t day, int64_t cash, int64_t worth) {
   AutoplayDay d;
@@ -63,8 +63,7 @@ TEST_P(PlotScale, IsLogarithmicWhenTheValuesSpanMoreThanThreeDecades) {
 INSTANTIATE_TEST_SUITE_P(Cases, PlotScale,
                          testing::Values(ScaleCase{{Day(1, 100, 100), Day(2, 100000, 100000)}, false},
                                          ScaleCase{{Day(1, 100, 100), Day(2, 100000, 100001)}, true},
-                                         ScaleCase{{Day(1, 0, 0), Day(2, 900, 900)}, false},
-                                         ScaleCase{{}, false}));
+                                         ScaleCase{{Day(1, 0, 0), Day(2, 900, 900)}, false}, ScaleCase{{}, false}));
 
 // Counts pixels near a colour.
 int CountNear(SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b) {

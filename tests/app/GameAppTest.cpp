@@ -3,10 +3,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <functional>
-
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <optional>
 #include <sstream>
@@ -263,11 +262,10 @@ INSTANTIATE_TEST_SUITE_P(
                            return d.Write("long.toml", "[window]\nscale = \"" + std::string(50000, 'a') + "\n");
                          },
                          "window.scale"},
-        NotASettingsFile{"long_unknown_key",
-                         [](const TempDir& d) {
-                           return d.Write("key.toml", "[window]\n" + std::string(50000, 'k') + " = [1,\n");
-                         },
-                         "not valid TOML"}),
+        NotASettingsFile{
+            "long_unknown_key",
+            [](const TempDir& d) { return d.Write("key.toml", "[window]\n" + std::string(50000, 'k') + " = [1,\n"); },
+            "not valid TOML"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct BadFile {

@@ -46,7 +46,7 @@ TEST(RenderDirectFillTest, MatchesTheRenderersOwnGeometryPath) {
 }
 
 struct FillCase {
-  float scale;  // logical size over the surface size
+  float scale;          // logical size over the surface size
   SDL_FPoint min, max;  // a square in render coordinates, split along its diagonal
   int expectedPixels;
 };
@@ -79,7 +79,8 @@ TEST(RenderDirectFillTest, SharedEdgesLeaveNoCrackAndCoverExactlyTheSquare) {
     int reds = 0, blues = 0;
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 100; ++x) {
-        uint32_t p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch)[x] & 0xFFFFFF;
+        uint32_t p =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch)[x] & 0xFFFFFF;
         reds += p == 0xFF0000;
         blues += p == 0x0000FF;
       }
@@ -113,7 +114,8 @@ TEST(RenderDirectFillTest, KeepsToTheViewportOfALetterboxedTarget) {
   int inside = 0, outside = 0;
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 200; ++x) {
-      uint32_t p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch)[x] & 0xFFFFFF;
+      uint32_t p =
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch)[x] & 0xFFFFFF;
       if (p != 0xFFFFFF) continue;
       (x >= 75 && x < 125 ? inside : outside)++;
     }

@@ -20,15 +20,24 @@ enum class Where { Awake, OnEnable, Start, Update, LateUpdate, FixedUpdate, Rout
 
 const char* NameOf(Where w) {
   switch (w) {
-    case Where::Awake: return "Awake";
-    case Where::OnEnable: return "OnEnable";
-    case Where::Start: return "Start";
-    case Where::Update: return "Update";
-    case Where::LateUpdate: return "LateUpdate";
-    case Where::FixedUpdate: return "FixedUpdate";
-    case Where::Routine: return "routine";
-    case Where::Invoke: return "Invoke(\"Boom\")";
-    case Where::DeadRef: return "Update";
+    case Where::Awake:
+      return "Awake";
+    case Where::OnEnable:
+      return "OnEnable";
+    case Where::Start:
+      return "Start";
+    case Where::Update:
+      return "Update";
+    case Where::LateUpdate:
+      return "LateUpdate";
+    case Where::FixedUpdate:
+      return "FixedUpdate";
+    case Where::Routine:
+      return "routine";
+    case Where::Invoke:
+      return "Invoke(\"Boom\")";
+    case Where::DeadRef:
+      return "Update";
   }
   return "?";
 }
@@ -112,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Callbacks, FaultInCallback,
                                            Where::LateUpdate, Where::FixedUpdate, Where::Routine, Where::Invoke,
                                            Where::DeadRef),
                          [](const auto& info) {
-                           return info.param == Where::DeadRef ? std::string("DeadRef")
+                           return info.param == Where::DeadRef  ? std::string("DeadRef")
                                   : info.param == Where::Invoke ? std::string("Invoke")
                                                                 : std::string(NameOf(info.param));
                          });
@@ -138,9 +147,9 @@ TEST(Faults, ThrowingTweenCallbackEndsThatTweenOnly) {
   Engine eng;
   LogCapture log;
   float a = 0, b = 0;
-  Tweens::To([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.1f)
-      ->SetId("bad")
-      ->OnUpdate([] { throw std::runtime_error("tween bug"); });
+  Tweens::To([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.1f)->SetId("bad")->OnUpdate([] {
+    throw std::runtime_error("tween bug");
+  });
   Tweens::To([&] { return b; }, [&](float v) { b = v; }, 1.0f, 0.5f);
   ASSERT_NO_THROW(for (int i = 0; i < 40; ++i) eng.Step(1.0f / 60));
   EXPECT_FLOAT_EQ(b, 1.0f);

@@ -133,8 +133,7 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndCallsBackBeforeStart) {
   SceneManager::LoadScene(1);
   EXPECT_TRUE(GameObject::Find("Old"));  // not before the end of the frame
   Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"Old.OnDisable", "Old.OnDestroy", "New.Awake", "New.OnEnable",
-                                           "loaded 1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Old.OnDisable", "Old.OnDestroy", "New.Awake", "New.OnEnable", "loaded 1"}));
   Frame();
   EXPECT_EQ(log.back(), "New.Start");
   EXPECT_TRUE(GameObject::Find("Keeper"));
@@ -203,12 +202,14 @@ class Coin : public Behaviour {
 
 TEST(PrefabTest, InstantiateRunsTheBuilderAndPlacesTheCopyBeforeAwake) {
   Engine eng;
-  Prefab coin([](Transform* parent) {
-    GameObject* go = GameObject::Create("Coin", parent);
-    go->AddComponent<Coin>()->value = 5;
-    GameObject::Create("Face", go->transform());
-    return go;
-  }, "Coin");
+  Prefab coin(
+      [](Transform* parent) {
+        GameObject* go = GameObject::Create("Coin", parent);
+        go->AddComponent<Coin>()->value = 5;
+        GameObject::Create("Face", go->transform());
+        return go;
+      },
+      "Coin");
   auto* holder = GameObject::Create("Holder");
   holder->transform()->SetPosition({10, 0, 0});
   GameObject* a = Instantiate(coin, holder->transform(), {1, 2, 3}, Quaternion::Euler(0, 90, 0));

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -290,8 +290,12 @@ TEST_F(PrefsFileTest, EveryValueSurvivesSaveAndLoad) {
                                      std::numeric_limits<int32_t>::max()};
   const std::vector<float> floats = {0.1f,    -0.0f,    1.0f / 3.0f,  3.14159274f, 16777216.0f, FLT_MIN,
                                      FLT_MAX, -FLT_MAX, FLT_TRUE_MIN, 1e-40f,      INFINITY,    -INFINITY};
-  const std::vector<std::string> strings = {"", "普通话 汉字 ￥", "emoji 🎉🚀", "quote \" slash \\ line\n tab\t",
-                                            std::string("nul\0inside", 10), "{\"looks\": \"like json\"}"};
+  const std::vector<std::string> strings = {"",
+                                            "普通话 汉字 ￥",
+                                            "emoji 🎉🚀",
+                                            "quote \" slash \\ line\n tab\t",
+                                            std::string("nul\0inside", 10),
+                                            "{\"looks\": \"like json\"}"};
   {
     PrefsStore store = MakeStore();
     for (size_t i = 0; i < ints.size(); ++i) store.SetInt("int" + std::to_string(i), ints[i]);
@@ -515,27 +519,27 @@ TEST_P(PrefsCorruptTest, UnreadableFileIsMovedAsideAndBackupLoaded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, PrefsCorruptTest,
-    ::testing::Values(
-        BadDocument{"Empty", ""}, BadDocument{"NotJson", "coins=5"},
-        BadDocument{"Truncated", R"({"version":1,"ints":{"coins":)"}, BadDocument{"Array", "[1,2,3]"},
-        BadDocument{"NoVersion", R"({"ints":{"coins":7}})"},
-        BadDocument{"NewerVersion", R"({"version":2,"ints":{"coins":7}})"},
-        BadDocument{"IntsNotObject", R"({"version":1,"ints":[7]})"},
-        BadDocument{"IntIsText", R"({"version":1,"ints":{"coins":"7"}})"},
-        BadDocument{"IntTooBig", R"({"version":1,"ints":{"coins":2147483648}})"},
-        BadDocument{"IntIsFraction", R"({"version":1,"ints":{"coins":7.5}})"},
-        BadDocument{"FloatTooBig", R"({"version":1,"floats":{"speed":1e39}})"},
-        BadDocument{"FloatIsWord", R"({"version":1,"floats":{"speed":"fast"}})"},
-        BadDocument{"StringIsNumber", R"({"version":1,"strings":{"name":5}})"},
-        BadDocument{"KeyInTwoSections", R"({"version":1,"ints":{"k":1},"strings":{"k":"1"}})"},
-        BadDocument{"BadUtf8", "{\"version\":1,\"strings\":{\"name\":\"\xff\xfe\"}}"},
-        BadDocument{"NumberOverflow", R"({"version":1,"ints":{"coins":1e999}})"},
-        BadDocument{"FloatOverflow", R"({"version":1,"floats":{"speed":-1e999}})"},
-        BadDocument{"DeepNesting", R"({"version":1,"ints":{"coins":)" + std::string(100000, '[') +
-                                       std::string(100000, ']') + "}}"},
-        BadDocument{"DeepUnclosed", std::string(100000, '{')},
-        BadDocument{"HugeValue", R"({"version":1,"ints":{"coins":")" + std::string(1 << 20, '9') + "\"}}"},
-        BadDocument{"HugeKey", R"({"version":1,"strings":{")" + std::string(1 << 20, 'k') + R"(":5}})"}),
+    ::testing::Values(BadDocument{"Empty", ""}, BadDocument{"NotJson", "coins=5"},
+                      BadDocument{"Truncated", R"({"version":1,"ints":{"coins":)"}, BadDocument{"Array", "[1,2,3]"},
+                      BadDocument{"NoVersion", R"({"ints":{"coins":7}})"},
+                      BadDocument{"NewerVersion", R"({"version":2,"ints":{"coins":7}})"},
+                      BadDocument{"IntsNotObject", R"({"version":1,"ints":[7]})"},
+                      BadDocument{"IntIsText", R"({"version":1,"ints":{"coins":"7"}})"},
+                      BadDocument{"IntTooBig", R"({"version":1,"ints":{"coins":2147483648}})"},
+                      BadDocument{"IntIsFraction", R"({"version":1,"ints":{"coins":7.5}})"},
+                      BadDocument{"FloatTooBig", R"({"version":1,"floats":{"speed":1e39}})"},
+                      BadDocument{"FloatIsWord", R"({"version":1,"floats":{"speed":"fast"}})"},
+                      BadDocument{"StringIsNumber", R"({"version":1,"strings":{"name":5}})"},
+                      BadDocument{"KeyInTwoSections", R"({"version":1,"ints":{"k":1},"strings":{"k":"1"}})"},
+                      BadDocument{"BadUtf8", "{\"version\":1,\"strings\":{\"name\":\"\xff\xfe\"}}"},
+                      BadDocument{"NumberOverflow", R"({"version":1,"ints":{"coins":1e999}})"},
+                      BadDocument{"FloatOverflow", R"({"version":1,"floats":{"speed":-1e999}})"},
+                      BadDocument{"DeepNesting", R"({"version":1,"ints":{"coins":)" + std::string(100000, '[') +
+                                                     std::string(100000, ']') + "}}"},
+                      BadDocument{"DeepUnclosed", std::string(100000, '{')},
+                      BadDocument{"HugeValue",
+                                  R"({"version":1,"ints":{"coins":")" + std::string(1 << 20, '9') + "\"}}"},
+                      BadDocument{"HugeKey", R"({"version":1,"strings":{")" + std::string(1 << 20, 'k') + R"(":5}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BackupState {

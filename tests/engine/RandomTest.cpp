@@ -40,13 +40,13 @@ TEST_P(RandomIntRangeTest, StaysInRangeAndReachesEveryValue) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RandomIntRangeTest,
-    ::testing::Values(IntRangeCase{0, 1, 0, 0}, IntRangeCase{0, 10, 0, 9}, IntRangeCase{-5, 5, -5, 4},
-                      IntRangeCase{-3, -1, -3, -2}, IntRangeCase{5, 5, 5, 5}, IntRangeCase{7, 3, 7, 7},
-                      IntRangeCase{INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
-                      IntRangeCase{INT_MIN, INT_MIN + 3, INT_MIN, INT_MIN + 2},
-                      IntRangeCase{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1}));
+INSTANTIATE_TEST_SUITE_P(Cases, RandomIntRangeTest,
+                         ::testing::Values(IntRangeCase{0, 1, 0, 0}, IntRangeCase{0, 10, 0, 9},
+                                           IntRangeCase{-5, 5, -5, 4}, IntRangeCase{-3, -1, -3, -2},
+                                           IntRangeCase{5, 5, 5, 5}, IntRangeCase{7, 3, 7, 7},
+                                           IntRangeCase{INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
+                                           IntRangeCase{INT_MIN, INT_MIN + 3, INT_MIN, INT_MIN + 2},
+                                           IntRangeCase{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1}));
 
 struct FloatRangeCase {
   float a, b;
@@ -71,13 +71,11 @@ TEST_P(RandomFloatRangeTest, StaysWithinBoundsAndSpansThem) {
   EXPECT_GE(high, c.highest - slack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RandomFloatRangeTest,
-                         ::testing::Values(FloatRangeCase{0.0f, 1.0f, 0.0f, 1.0f},
-                                           FloatRangeCase{-2.5f, 2.5f, -2.5f, 2.5f},
-                                           FloatRangeCase{0.1f, 0.7f, 0.1f, 0.7f},
-                                           FloatRangeCase{5.0f, 1.0f, 1.0f, 5.0f},
-                                           FloatRangeCase{3.0f, 3.0f, 3.0f, 3.0f},
-                                           FloatRangeCase{1e6f, 1e6f + 1.0f, 1e6f, 1e6f + 1.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RandomFloatRangeTest,
+    ::testing::Values(FloatRangeCase{0.0f, 1.0f, 0.0f, 1.0f}, FloatRangeCase{-2.5f, 2.5f, -2.5f, 2.5f},
+                      FloatRangeCase{0.1f, 0.7f, 0.1f, 0.7f}, FloatRangeCase{5.0f, 1.0f, 1.0f, 5.0f},
+                      FloatRangeCase{3.0f, 3.0f, 3.0f, 3.0f}, FloatRangeCase{1e6f, 1e6f + 1.0f, 1e6f, 1e6f + 1.0f}));
 
 TEST(RandomSourceTest, UnitMappingReachesBothEnds) {
   EXPECT_EQ(RandomSource::UnitFromBits(0), 0.0f);

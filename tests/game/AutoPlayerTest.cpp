@@ -4,8 +4,8 @@
 
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/AutoplayReport.h"
-#include "tests/support/GameHarness.h"
 #include "game/trading/GameManager.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -84,9 +84,10 @@ class AutoplayCsvRows : public testing::TestWithParam<CsvCase> {};
 
 TEST_P(AutoplayCsvRows, FormatsOneRowPerDay) { EXPECT_EQ(AutoplayReport::CsvRow(GetParam().day), GetParam().row); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AutoplayCsvRows,
-    testing::Values(CsvCase{{1, 1, "trade", 35, true, 143, 143, 0, 0, 1}, "1,1,trade,35,1,143,143,0,0.000000,1"},
-                    CsvCase{{6, 6, "weekend", 0, true, 9000000000LL, 9100000000LL, 1200, 0.125, 7},
-                            "6,6,weekend,0,1,9000000000,9100000000,1200,0.125000,7"},
-                    CsvCase{{10, 4, "GraphRace", 0, false, 250, 250, 0, 1.5, 2}, "10,4,GraphRace,0,0,250,250,0,1.500000,2"}));
+INSTANTIATE_TEST_SUITE_P(Rows, AutoplayCsvRows,
+                         testing::Values(CsvCase{{1, 1, "trade", 35, true, 143, 143, 0, 0, 1},
+                                                 "1,1,trade,35,1,143,143,0,0.000000,1"},
+                                         CsvCase{{6, 6, "weekend", 0, true, 9000000000LL, 9100000000LL, 1200, 0.125, 7},
+                                                 "6,6,weekend,0,1,9000000000,9100000000,1200,0.125000,7"},
+                                         CsvCase{{10, 4, "GraphRace", 0, false, 250, 250, 0, 1.5, 2},
+                                                 "10,4,GraphRace,0,0,250,250,0,1.500000,2"}));

@@ -21,7 +21,8 @@ class Keyboard : public TradingDay {
   void PlayTo(int32_t level, State s, int64_t cash = 1000) {
     Boot(level, cash);
     ASSERT_TRUE(h.Click("UI-6/Start/Play"));
-    ASSERT_TRUE(h.RunUntil([&] { return ui().menuSelect == UIManager::MenuSelect::gameplay && gm().GetGameState() == s; }, 10));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return ui().menuSelect == UIManager::MenuSelect::gameplay && gm().GetGameState() == s; }, 10));
     h.Advance(1.5f);
   }
   void Key(KeyCode k) { h.driver().Key(k); }

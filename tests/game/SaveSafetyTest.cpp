@@ -96,12 +96,12 @@ TEST_P(DayRange, IsClampedOnLoadAndTheNextWonDayStaysInRange) {
   EXPECT_EQ(h.prefs().GetInt("level"), GetParam().loaded + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Days, DayRange,
-    ::testing::Values(DayCase{std::numeric_limits<int32_t>::max(), UIManager::kLastDay},
-                      DayCase{UIManager::kLastDay + 1, UIManager::kLastDay},
-                      DayCase{UIManager::kLastDay, UIManager::kLastDay}, DayCase{0, 1}, DayCase{-7, 1},
-                      DayCase{std::numeric_limits<int32_t>::min(), 1}, DayCase{12, 12}),
-    [](const auto& info) { return "stored_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Days, DayRange,
+                         ::testing::Values(DayCase{std::numeric_limits<int32_t>::max(), UIManager::kLastDay},
+                                           DayCase{UIManager::kLastDay + 1, UIManager::kLastDay},
+                                           DayCase{UIManager::kLastDay, UIManager::kLastDay}, DayCase{0, 1},
+                                           DayCase{-7, 1}, DayCase{std::numeric_limits<int32_t>::min(), 1},
+                                           DayCase{12, 12}),
+                         [](const auto& info) { return "stored_" + std::to_string(info.index); });
 
 }  // namespace

@@ -86,7 +86,9 @@ TEST_P(ExchangeDay, RateAtThePressSetsTheBillsAndTheBalance) {
 // Rates land on 1.2 and 0.8 after one drift step of 0.005 from 1.195 and 0.805.
 INSTANTIATE_TEST_SUITE_P(Rates, ExchangeDay,
                          testing::Values(ExchangeCase{1000, 1.195f, 1.25f, 1200, 120, 200, true},
-                                         ExchangeCase{999, 0.805f, 0.75f, 799, 79, -200, false}));
+                                         ExchangeCase{999, 0.805f, 0.75f, 799, 79, -200, false},
+                                         // 1198.8 and 119.8: whole dollars are cut, not rounded.
+                                         ExchangeCase{999, 1.195f, 1.25f, 1198, 119, 199, true}));
 
 class Exchange : public ExchangeDay {};
 

@@ -27,7 +27,7 @@ class TutorialScript;
 
 namespace Desk {
 
-// Where things stand (world units; see DESIGN.md "Space"). The camera stops are fixed; the
+// Where things stand (world units; left-handed, Y up, +Z forward). The camera stops are fixed; the
 // desk faces the trade and bid stops (yaw 35.95), the character stands where the end-of-day
 // stop looks, the showroom where the upgrade stop looks, the exchange machine in front of the
 // exchange stop.

@@ -35,7 +35,6 @@ const Color kChartBg = Color::Hex(0x141B2E);
 
 using Box = UiKit::Box;
 
-
 Sprite Circle() {
   Sprite s;
   s.kind = SpriteKind::Circle;
