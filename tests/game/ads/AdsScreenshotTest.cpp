@@ -86,8 +86,8 @@ TEST_F(AdsScreenshot, PrizeWheel) {
   auto shot = ShotProbe::Take(h, "ads_prize_wheel");
   ASSERT_TRUE(shot);
   // Boat and car red, cash green, coins gold, by segment, clockwise from the pointer.
-  const engine::Color colours[8] = {UiKit::kRed,  UiKit::kGreen, UiKit::kGold,  UiKit::kGreen,
-                                    UiKit::kGold, UiKit::kRed,   UiKit::kGold,  UiKit::kGreen};
+  const engine::Color colours[8] = {UiKit::kRed,  UiKit::kGreen, UiKit::kGold, UiKit::kGreen,
+                                    UiKit::kGold, UiKit::kRed,   UiKit::kGold, UiKit::kGreen};
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(Near(shot->At(OnSegment(i, 0.9f)), colours[i])) << "segment " << i;
   EXPECT_TRUE(Near(shot->At(NearRightEdge("UI-6/GiftWindow/OpenGift")), UiKit::kGreen));
 
