@@ -90,3 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CsvCase{{6, 6, "weekend", 0, true, 9000000000LL, 9100000000LL, 1200, 0.125, 7},
                             "6,6,weekend,0,1,9000000000,9100000000,1200,0.125000,7"},
                     CsvCase{{10, 4, "GraphRace", 0, false, 250, 250, 0, 1.5, 2}, "10,4,GraphRace,0,0,250,250,0,1.500000,2"}));
+
+// The weekend sends the player home; the greedy bot goes round the shops with the store menu and
+// buys through each shop's own button.
+TEST(AutoPlayer, GreedyShopsOnTheWeekendThroughTheStoreMenu) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 6);
+  h.prefs().SetInt("weekday", 6);
+  h.prefs().SetString("longmoney", "100000");
+  h.Boot();
+  AutoPlayer bot(h.driver(), AutoplayStrategy::Greedy);
+  ASSERT_TRUE(PlayDays(bot, 1, 300)) << "stuck in scene " << h.scene() << ": " << bot.DescribeScreen();
+  ASSERT_FALSE(bot.purchases().empty());
+  for (const AutoplayPurchase& p : bot.purchases()) EXPECT_LE(p.price, 100000) << p.item;
+  EXPECT_LT(h.ui().longMoney, 100000);
+  EXPECT_EQ(bot.days()[0].station, "weekend");
+}
