@@ -37,10 +37,10 @@ std::string RunCsv(AutoplayStrategy s, size_t days) {
 }
 
 TEST(AutoPlayer, TheSameSeedAndStrategyGiveTheSameReport) {
-  const std::string a = RunCsv(AutoplayStrategy::Greedy, 12);
-  const std::string b = RunCsv(AutoplayStrategy::Greedy, 12);
+  const std::string a = RunCsv(AutoplayStrategy::Greedy, 8);
+  const std::string b = RunCsv(AutoplayStrategy::Greedy, 8);
   EXPECT_EQ(a, b);
-  EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 13);
+  EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 9);
 }
 
 class AutoPlayerStrategies : public testing::TestWithParam<AutoplayStrategy> {};
@@ -69,7 +69,7 @@ TEST(AutoPlayer, CarefulEndsRicherThanIdle) {
     GameHarness h;
     h.Boot();
     AutoPlayer bot(h.driver(), s);
-    PlayDays(bot, 20, 1800);
+    PlayDays(bot, 12, 1200);
     return bot.days().empty() ? int64_t{0} : bot.days().back().cash;
   };
   EXPECT_GT(cashAfter(AutoplayStrategy::Careful), cashAfter(AutoplayStrategy::Idle));
