@@ -115,7 +115,7 @@ void BuildGrounds(Transform* root, HomeManager& home) {
   // their size so they read from the lawn.
   Transform* showcase = Point(root, "Showcase", {4.6f, 0, 6.4f});
   Ground(showcase, "Base", {0, 0.2f, 0}, {1.4f, 0.4f, 0.8f}, Color::Hex(0x5B3A29), 0);
-  Ground(showcase, "Back", {0, 1.6f, 0.38f}, {1.4f, 2.8f, 0.06f}, Color::Hex(0x2A3350), 0);
+  Ground(showcase, "Rear", {0, 1.6f, 0.38f}, {1.4f, 2.8f, 0.06f}, Color::Hex(0x2A3350), 0);
   int shelfNo = 0;
   for (const auto& category : Catalogue::JewelleryCategories()) {
     const float y = 0.42f + 0.66f * static_cast<float>(shelfNo);
