@@ -78,7 +78,7 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
     const float rad = mid * 3.14159265f / 180;
     const float r = R * 0.64f;
     const Vector2 at{r * std::sin(rad), r * std::cos(rad)};
-    const Color ink = kPrizes[i] == Prize::Car || kPrizes[i] == Prize::Boat ? UiKit::kText : UiKit::kDarkText;
+    const Color ink = UiKit::kDarkText;
     if (kPrizes[i] == Prize::Car || kPrizes[i] == Prize::Boat) {
       Image* icon = UiKit::MakeImage(wt, "Prize" + std::to_string(i),
                                      Icon(kPrizes[i] == Prize::Car ? kIconCar : kIconBoat), ink, {at, {120, 120}});
@@ -115,7 +115,7 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
 SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
   GameObject* root = UiKit::MakeGroup(canvas, kName);
   Transform* w = root->transform();
-  UiKit::MakeBackdrop(w, "Backdrop", Color(0.106f, 0.133f, 0.22f, 0.94f));
+  UiKit::MakeBackdrop(w, "Backdrop", UiKit::kBackground);
   auto* spin = root->AddComponent<SpinTheWheel>();
   UiKit::MakeText(w, "Title", "幸运转盘", UiKit::kTitle, UiKit::kText, {{0, 745}, {900, 100}}, true);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/core/NumberFormat.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/services/OruADManager.h"
 #include "game/services/QuitUI.h"
 #include "game/trading/GameManager.h"
@@ -85,7 +86,8 @@ void AdManager::GiveReward() {
       ui->GetBonus3xReward();
   }
   if (name == "All_In_RV" && GameManager::instance) GameManager::instance->AllInAdResult(true);
-  // TODO-WIRE btc_price_increase
+  if (name == "btc_price_increase" && BitcoinUpgradeManager::bitcoinUpgradeManager)
+    BitcoinUpgradeManager::bitcoinUpgradeManager->RewardedSuccess();
   giveReward = false;
   timer = ABcooldown;
   Log::Debug("Zed: timer = " + NumberFormat::General(timer));
