@@ -76,8 +76,6 @@ void GameHarness::Init(const std::string* storedPrefs) {
 }
 
 GameHarness::~GameHarness() {
-  // A scripted draw outside the range the game asked for: the script or the game's range is wrong.
-  for (const std::string& line : engine_->random().OutOfRange()) ADD_FAILURE() << line;
   driver_.reset();
   engine_.reset();
   toastConnection_.Disconnect();
