@@ -39,6 +39,18 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, Comm
   app.add_option("--seed", out.seed, "Seed the random source with N (0 to 4294967295) for a repeatable run")
       ->type_name("N");
 
+  app.add_option("--autoplay", out.autoplay,
+                 "A bot plays DAYS days of a fresh game through the game's own buttons, as fast as the machine "
+                 "allows (needs --headless; the save is not touched)")
+      ->type_name("DAYS")
+      ->check(CLI::Range(int64_t{1}, int64_t{1000000}));
+  app.add_option("--strategy", out.strategy, "The bot's way of playing: careful (default), greedy or idle")
+      ->type_name("NAME")
+      ->check(CLI::IsMember({"careful", "greedy", "idle"}));
+  app.add_option("--report", out.report, "With --autoplay: write one CSV row per day to FILE")->type_name("FILE");
+  app.add_option("--plot", out.plot, "With --autoplay: draw cash and net worth against the day into FILE (PNG)")
+      ->type_name("FILE");
+
   std::vector<const char*> argv;
   argv.reserve(args.size() + 1);
   for (const std::string& a : args) argv.push_back(a.c_str());
@@ -48,6 +60,14 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, Comm
   } catch (const CLI::ParseError& e) {
     int code = app.exit(e, stdOut, stdErr);
     return code == 0 ? 0 : kUsageError;
+  }
+  if (out.autoplay && !out.headless) {
+    stdErr << "fortune-desk: --autoplay runs without a window: add --headless\n";
+    return kUsageError;
+  }
+  if (!out.autoplay && (!out.report.empty() || !out.plot.empty())) {
+    stdErr << "fortune-desk: --report and --plot belong to an --autoplay run\n";
+    return kUsageError;
   }
   return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/AppSettings.h"
+#include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
 #include "app/Paths.h"
 #include "engine/audio/AudioDevice.h"
@@ -217,6 +218,7 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
 int Session::Start() {
   std::vector<std::string> notes;
   if (std::optional<int> code = LoadSettings(cl, settings, notes, err)) return *code;
+  if (cl.autoplay) return AutoplayRun::Run(cl, settings, out, err, g_stop);
 
   dataDir = cl.dataDir.empty() ? Paths::DataDir() : fs::path(cl.dataDir);
   if (dataDir.empty()) {

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class KeyCode { None, Escape, Space, Return, Backspace, F12, Left, Right, Up, Down };
+enum class KeyCode { None, Escape, Space, Return, Backspace, F11, F12, Left, Right, Up, Down, Num1, Num2, Num3, M, Question };
 
 class InputState {
  public:

@@ -1,5 +1,7 @@
 #include "game/scenes/StartupScene.h"
 
+#include "game/core/KeyboardControls.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +60,7 @@ void StartupScene::Build() {
   ads->AddComponent<AdManager>();
 
   UIManager* ui = PersistentUi::Build();
+  ui->gameObject()->AddComponent<KeyboardControls>();
   ExitPanelUi::Build();
 
   GameObject* loaderGo = GameObject::Create("Loader");

@@ -91,7 +91,8 @@ void ExchangeScript::ExecuteGameState(GameState _state) {
 }
 
 void ExchangeScript::Update() {
-  if (state == GameState::InsertCard && Input::GetMouseButton(0)) InsertCard();
+  // Holding the pointer, or Space on a keyboard, pushes the card in.
+  if (state == GameState::InsertCard && (Input::GetMouseButton(0) || Input::GetKey(KeyCode::Space))) InsertCard();
   if (state == GameState::Exchange && !changingRate) StartRoutine(ChangeRateAsync());
 }
 

@@ -46,7 +46,10 @@ void HeadlessDriver::Type(const std::string& text) {
 }
 
 bool HeadlessDriver::ScreenPointOf(const std::string& path, Vector2& out) {
-  GameObject* go = GameObject::Find(path);
+  return ScreenPointOf(GameObject::Find(path), out);
+}
+
+bool HeadlessDriver::ScreenPointOf(GameObject* go, Vector2& out) {
   if (!go) return false;
   ApplyLayouts();
   if (RectTransform* rt = go->transform()->AsRect()) {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class HeadlessDriver {
  public:
   explicit HeadlessDriver(Engine& e, float frameTime = 1.0f / 60.0f) : engine_(e), frameTime_(frameTime) {}
@@ -33,6 +35,7 @@ class HeadlessDriver {
   // Screen centre of an object: its UI rect (overlay or world canvas) or its world position
   // through the main camera. False when the object is missing.
   static bool ScreenPointOf(const std::string& path, Vector2& out);
+  static bool ScreenPointOf(GameObject* go, Vector2& out);
   // Taps the centre of the object at `path`; false (and no tap) when it is missing or inactive.
   bool Click(const std::string& path);
 

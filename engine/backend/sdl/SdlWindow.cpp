@@ -104,8 +104,25 @@ KeyCode SdlWindow::MapKey(int sdlKey) {
       return KeyCode::Return;
     case SDLK_BACKSPACE:
       return KeyCode::Backspace;
+    case SDLK_F11:
+      return KeyCode::F11;
     case SDLK_F12:
       return KeyCode::F12;
+    case SDLK_1:
+    case SDLK_KP_1:
+      return KeyCode::Num1;
+    case SDLK_2:
+    case SDLK_KP_2:
+      return KeyCode::Num2;
+    case SDLK_3:
+    case SDLK_KP_3:
+      return KeyCode::Num3;
+    case SDLK_m:
+      return KeyCode::M;
+    // "?" is Shift and "/" on most layouts.
+    case SDLK_SLASH:
+    case SDLK_QUESTION:
+      return KeyCode::Question;
     case SDLK_LEFT:
       return KeyCode::Left;
     case SDLK_RIGHT:
@@ -166,6 +183,7 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
     case SDL_KEYDOWN: {
       KeyCode k = MapKey(e.key.keysym.sym);
       if (k == KeyCode::F12 && !e.key.repeat) out.screenshot = true;
+      if (k == KeyCode::F11 && !e.key.repeat) ToggleFullscreen();
       if (k != KeyCode::None && !e.key.repeat) input.QueueKeyDown(k);
       break;
     }
@@ -214,6 +232,15 @@ SDL_Surface* SdlWindow::softwareSurface() const {
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
   // The same surface the software renderer draws into; fetched each frame, as a resize replaces it.
   return SDL_GetWindowSurface(window_);
+}
+
+bool SdlWindow::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::ToggleFullscreen() {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace engine

@@ -62,6 +62,9 @@ class SdlWindow {
   // True when presenting waits for the display; otherwise the caller paces frames.
   bool vsync() const { return vsync_; }
   bool minimised() const { return minimised_; }
+  // F11: between a window and the desktop's full screen; the letterbox follows the new size.
+  void ToggleFullscreen();
+  bool fullscreen() const;
   std::string rendererName() const;
 
  private:

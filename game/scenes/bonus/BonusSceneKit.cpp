@@ -54,28 +54,18 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   Transform* root = m.canvas->transform();
   m.play = UiKit::MakeGroup(root, "Play")->transform();
 
-  // The banner: the game's name at the top; hidden while playing, back with the end menu.
-  Sprite ribbon = UiKit::Rounded(36, 0);
-  m.banner = UiKit::MakeImage(root, "Banner", ribbon, UiKit::kGold, Top({0, -190}, {900, 170}));
-  m.bannerText = UiKit::MakeText(m.banner->transform(), "Title", o.title, UiKit::kTitle, UiKit::kDarkText,
-                                 {{0, 0}, {860, 150}}, true);
-  m.bannerText->wrap = false;
-  m.bannerText->bestFit = true;
-
   // Start menu: how to play, then the start button.
-  GameObject* start = UiKit::MakePanel(root, "StartMenu", Bottom({0, 560}, {920, 360}));
+  GameObject* start = UiKit::MakePanel(root, "StartMenu", Bottom(o.startMenuPos, o.startMenuSize));
   start->AddComponent<BonusPopIn>();
   m.startMenu = start;
-  UiKit::MakeText(start->transform(), "Heading", "奖励关", UiKit::kBody, UiKit::kGold, {{0, -60}, {860, 70}, {0.5f, 1}},
-                  true);
+  UiKit::MakeText(start->transform(), "Heading", "奖励关", UiKit::kBody, UiKit::kGold,
+                  {{0, -50}, {o.startMenuSize.x - 60, 64}, {0.5f, 1}}, true);
   m.rules = UiKit::MakeText(start->transform(), "Rules", o.rules, UiKit::kBody, UiKit::kText,
-                            {{0, -30}, {840, 220}, {0.5f, 0.5f}});
+                            {{0, -30}, {o.startMenuSize.x - 80, o.startMenuSize.y - 140}, {0.5f, 0.5f}});
   m.startButton = UiKit::MakeButton(root, "StartButton", o.startLabel, UiKit::ButtonStyle::Primary,
                                     Bottom({0, 250}, {UiKit::kButtonWidth + 60, 160}));
-  if (!o.startMenu) {
-    start->SetActive(false);
-    m.startButton->gameObject()->SetActive(false);
-  }
+  if (!o.startMenu) start->SetActive(false);
+  if (!o.startMenu || !o.startButton) m.startButton->gameObject()->SetActive(false);
 
   // Tutorial hint and its finger, hidden until play starts.
   GameObject* tut = UiKit::MakePanel(root, "Tutorial", Bottom(o.hintPos, {860, 130}), Color(0.1f, 0.13f, 0.22f, 0.85f));
@@ -105,6 +95,15 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   UiKit::MakeImage(m.button3x->transform(), "Ad", ad, UiKit::kText, {{50, 0}, {70, 70}, {0, 0.5f}});
   m.continueButton =
       UiKit::MakeButton(p, "Continue", "继续", UiKit::ButtonStyle::Secondary, {{0, 110}, {420, 140}, {0.5f, 0}});
+
+  // The banner: the game's name at the top, over every menu; hidden while playing, back with
+  // the end menu.
+  Sprite ribbon = UiKit::Rounded(36, 0);
+  m.banner = UiKit::MakeImage(root, "Banner", ribbon, UiKit::kGold, Top({0, -265}, {900, 160}));
+  m.bannerText = UiKit::MakeText(m.banner->transform(), "Title", o.title, UiKit::kTitle, UiKit::kDarkText,
+                                 {{0, 0}, {860, 140}}, true);
+  m.bannerText->wrap = false;
+  m.bannerText->bestFit = true;
 
   // Confetti for a win, in the world in front of the camera.
   GameObject* confetti = GameObject::Create("WinConfetti");

@@ -38,7 +38,10 @@ class BonusSceneKit {
     engine::Vector2 hintPos{0, 360};    // tutorial panel, from the bottom centre
     engine::Vector2 fingerPos{0, 760};  // the finger's rest point, from the bottom centre
     engine::Vector2 fingerTravel{40, 60};
-    bool startMenu = true;                      // false: the scene starts play on its own
+    bool startMenu = true;                 // false: the scene starts play on its own
+    bool startButton = true;               // false: the scene's own controls start play
+    engine::Vector2 startMenuPos{0, 560};  // from the bottom centre
+    engine::Vector2 startMenuSize{920, 360};
     engine::Vector3 confettiPosition{0, 1, 0};  // world point the win confetti bursts from
   };
 

@@ -3,4 +3,6 @@
 #include "game/scenes/SceneBuilders.h"
 
 // Not built yet: the placeholder panel with the scene's name and a way back.
-void BuildInfoTheftScene() { PlaceholderScene::Build(static_cast<int>(UIManager::Scenes::InfoTheft), "InfoTheft", true); }
+void BuildInfoTheftScene() {
+  PlaceholderScene::Build(static_cast<int>(UIManager::Scenes::InfoTheft), "InfoTheft", true);
+}

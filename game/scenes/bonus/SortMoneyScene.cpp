@@ -3,4 +3,6 @@
 #include "game/scenes/SceneBuilders.h"
 
 // Not built yet: the placeholder panel with the scene's name and a way back.
-void BuildSortMoneyScene() { PlaceholderScene::Build(static_cast<int>(UIManager::Scenes::SortMoney), "SortMoney", true); }
+void BuildSortMoneyScene() {
+  PlaceholderScene::Build(static_cast<int>(UIManager::Scenes::SortMoney), "SortMoney", true);
+}

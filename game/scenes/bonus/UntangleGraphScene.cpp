@@ -3,4 +3,6 @@
 #include "game/scenes/SceneBuilders.h"
 
 // Not built yet: the placeholder panel with the scene's name and a way back.
-void BuildUntangleGraphScene() { PlaceholderScene::Build(static_cast<int>(UIManager::Scenes::UntangleGraph), "UntangleGraph", true); }
+void BuildUntangleGraphScene() {
+  PlaceholderScene::Build(static_cast<int>(UIManager::Scenes::UntangleGraph), "UntangleGraph", true);
+}

@@ -207,7 +207,7 @@ GameObject* ItemModels::Plane(Transform* parent, int index, const std::string& n
          {0.22f, 0.22f, 0.05f}, 0.3f);
   const float wingX = index == 4 ? length * 0.1f : 0;
   Part(t, P::Cube, "Wing", paint * 0.92f, {wingX, y - radius * 0.3f, 0}, {length * 0.2f, 0.12f, span},
-       {0, index == 4 ? 35.0f : 12.0f, 0});
+       {0, index == 4 ? 35.0f : 0.0f, 0});
   Part(t, P::Cube, "Fin", trim, {length * 0.45f, y + radius + 0.6f, 0}, {length * 0.14f, 1.4f, 0.12f}, {0, 0, -20});
   Part(t, P::Cube, "Tailplane", paint * 0.92f, {length * 0.45f, y + 0.2f, 0}, {length * 0.1f, 0.1f, span * 0.35f});
   if (index == 0) {
@@ -403,8 +403,9 @@ GameObject* ItemModels::Computer(Transform* parent, int tier, const std::string&
   Part(t, P::Cube, "Neck", graphite, {0, 0.35f, 0.15f}, {0.18f, 0.6f, 0.1f});
   const float w = m.width * 1.4f;
   Part(t, P::Cube, "Housing", graphite, {0, 1.0f, 0.15f}, {w, 0.9f, 0.2f}, {-8, 0, 0});
-  Glow(t, P::Cube, "Screen", Color::Hex(0x0D1220), {0, 1.0f, 0.04f}, {w - 0.1f, 0.78f, 0.02f}, 0.1f, {-8, 0, 0});
-  Glow(t, P::Cube, "Chart", m.accent, {0, 1.0f, 0.025f}, {w * 0.7f, 0.05f, 0.01f}, 0.8f, {-8, 0, 20});
+  Glow(t, P::Cube, "Screen", Color::Hex(0x0D1220) + m.accent * 0.5f, {0, 1.0f, 0.04f}, {w - 0.1f, 0.78f, 0.02f}, 0.3f,
+       {-8, 0, 0});
+  Glow(t, P::Cube, "Chart", m.accent, {0, 1.0f, 0.025f}, {w * 0.7f, 0.09f, 0.01f}, 0.8f, {-8, 0, 20});
   Glow(t, P::Cube, "TrimTop", m.accent, {0, 1.47f, 0.1f}, {w + 0.02f, 0.04f, 0.12f}, 0.5f);
   Glow(t, P::Cube, "TrimBottom", m.accent, {0, 0.53f, 0.2f}, {w + 0.02f, 0.04f, 0.12f}, 0.5f);
   // Higher tiers get more side screens.

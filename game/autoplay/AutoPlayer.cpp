@@ -1,0 +1,502 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "game/core/UIManager.h"
+#include "game/possessions/DashboardManager.h"
+#include "game/services/AdPanel.h"
+#include "game/trading/ExchangeScript.h"
+#include "game/trading/GameManager.h"
+#include "game/trading/TaxPayScript.h"
+#include "game/trading/Window_Graph.h"
+
+using namespace engine;
+using Scenes = UIManager::Scenes;
+using Menu = UIManager::MenuSelect;
+
+namespace {
+
+// A person's pace: a press, then a short look before the next one.
+constexpr float kPressGap = 0.12f;
+// How often the bot looks at the screen when it has nothing to press.
+constexpr float kLookGap = 0.05f;
+
+// The purchase-status strings of every kind a player can own.
+const char* const kOwnedKeys[] = {"house", "car", "boat", "plane", "char", "realestate",
+                                  "watch", "necklace", "ring", "glass"};
+
+bool Active(GameObject* go) { return go && go->activeInHierarchy(); }
+
+GameObject* FindActive(World& world, const std::string& name) {
+  for (GameObject* go : world.AllObjects())
+    if (go->name == name && Active(go)) return go;
+  return nullptr;
+}
+
+// An active button a press would click: interactable and not a disabled look.
+bool Pressable(GameObject* go) {
+  if (!Active(go)) return false;
+  if (auto* b = go->GetComponent<Button>()) return b->interactable();
+  return true;
+}
+
+const char* StationName(GameManager::GameState s) {
+  switch (s) {
+    case GameManager::GameState::Bid:
+      return "bid";
+    case GameManager::GameState::Trade:
+      return "trade";
+    case GameManager::GameState::Tax:
+      return "tax";
+    case GameManager::GameState::Exchange:
+      return "exchange";
+    case GameManager::GameState::Bitcoin:
+      return "bitcoin";
+  }
+  return "?";
+}
+
+bool IsBonusScene(int scene) {
+  switch (static_cast<Scenes>(scene)) {
+    case Scenes::InfoTheft:
+    case Scenes::UploadVirus:
+    case Scenes::SortMoney:
+    case Scenes::UntangleGraph:
+    case Scenes::RotateGraph:
+    case Scenes::GraphRace:
+    case Scenes::SafeCrack:
+    case Scenes::FakeMoney:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int32_t CountOwned() {
+  int32_t n = 0;
+  for (const char* key : kOwnedKeys) {
+    const std::string s = PlayerPrefs::GetString(key, "");
+    n += static_cast<int32_t>(std::count(s.begin(), s.end(), '1'));
+  }
+  return n;
+}
+
+}  // namespace
+
+bool ParseAutoplayStrategy(const std::string& name, AutoplayStrategy& out) {
+  if (name == "careful") out = AutoplayStrategy::Careful;
+  else if (name == "greedy") out = AutoplayStrategy::Greedy;
+  else if (name == "idle") out = AutoplayStrategy::Idle;
+  else return false;
+  return true;
+}
+
+const char* AutoplayStrategyName(AutoplayStrategy s) {
+  switch (s) {
+    case AutoplayStrategy::Careful:
+      return "careful";
+    case AutoplayStrategy::Greedy:
+      return "greedy";
+    case AutoplayStrategy::Idle:
+      return "idle";
+  }
+  return "?";
+}
+
+AutoPlayer::AutoPlayer(HeadlessDriver& driver, AutoplayStrategy strategy) : driver_(driver), strategy_(strategy) {}
+
+void AutoPlayer::Frame() {
+  const float dt = driver_.frameTime();
+  if (press_.active) {
+    if (--press_.framesLeft <= 0) {
+      driver_.PointerUp(press_.point);
+      press_.active = false;
+      cooldown_ = kPressGap;
+    }
+  } else if (cooldown_ > 0) {
+    cooldown_ -= dt;
+  } else {
+    Decide();
+    if (!press_.active) cooldown_ = kLookGap;
+  }
+  driver_.Frame();
+  stuck_ += dt;
+  TrackDays();
+}
+
+// ---- pressing ----
+
+void AutoPlayer::HoldPointer(Vector2 p, int frames) {
+  driver_.PointerMove(p);
+  driver_.PointerDown(p);
+  press_ = {true, p, std::max(1, frames)};
+}
+
+bool AutoPlayer::PressObject(GameObject* go, int holdFrames) {
+  if (!Pressable(go)) return false;
+  Vector2 p;
+  if (!HeadlessDriver::ScreenPointOf(go, p)) return false;
+  if (p.x < 0 || p.y < 0 || p.x > Screen::kWidth || p.y > Screen::kHeight) return false;
+  HoldPointer(p, holdFrames);
+  return true;
+}
+
+bool AutoPlayer::PressNamed(const std::string& name, int holdFrames) {
+  return PressObject(FindActive(driver_.engine().world(), name), holdFrames);
+}
+
+bool AutoPlayer::PressPath(const std::string& path, int holdFrames) {
+  return PressObject(GameObject::Find(path), holdFrames);
+}
+
+// ---- deciding ----
+
+void AutoPlayer::Decide() {
+  UIManager* ui = UIManager::instance;
+  // A rewarded ad plays to its end: the bot watches it like a player who wants the reward.
+  if (GameObject* panel = GameObject::Find("PublisherOverlay/AdPanel"); Active(panel)) {
+    if (!adOpen_) ++totals_.adsWatched;
+    adOpen_ = true;
+    // Watched to the end, then its button takes the reward.
+    if (AdPanel* ad = panel->GetComponent<AdPanel>(); ad && ad->IsOver()) PressPath("PublisherOverlay/AdPanel/Close");
+    return;
+  }
+  adOpen_ = false;
+  if (!ui) return;
+  const int scene = driver_.engine().world().activeScene;
+  if (PressPopups()) return;
+  if (scene == static_cast<int>(Scenes::ChooseCharacter)) {
+    if (!PressPath("Man/Body")) PressNamed("Body");
+    return;
+  }
+  if (scene == static_cast<int>(Scenes::Gameplay)) {
+    DecideGameplay();
+    return;
+  }
+  if (IsBonusScene(scene)) {
+    DecideBonus();
+    return;
+  }
+  DecideOther();
+}
+
+// Windows that stand in the way of play, answered as a player who wants to get on would.
+bool AutoPlayer::PressPopups() {
+  const bool greedy = strategy_ == AutoplayStrategy::Greedy;
+  if (Active(GameObject::Find("UI-6/WelcomeBack")))
+    return PressPath(greedy ? "UI-6/WelcomeBack/Panel/Double" : "UI-6/WelcomeBack/Panel/Collect") ||
+           PressPath("UI-6/WelcomeBack/Panel/Collect");
+  if (Active(GameObject::Find("UI-6/TradeUpgradePopup")))
+    return PressPath(strategy_ == AutoplayStrategy::Idle ? "UI-6/TradeUpgradePopup/Panel/No"
+                                                         : "UI-6/TradeUpgradePopup/Panel/Yes");
+  if (Active(GameObject::Find("UI-6/Start/RentMenu")))
+    return PressPath("UI-6/Start/RentMenu/Panel/Collect");
+  if (Active(GameObject::Find("UI-6/Stats"))) return PressPath("UI-6/Stats/Panel/Close");
+  if (Active(GameObject::Find("UI-6/GiftWindow"))) {
+    if (greedy && !offerTried_ && PressPath("UI-6/GiftWindow/Accelerate")) {
+      offerTried_ = true;
+      return true;
+    }
+    return PressPath("UI-6/GiftWindow/Continue");
+  }
+  // The review prompt and the settings: not what the bot came for.
+  for (const char* path : {"DeskPopups/Review/Panel/Later", "DeskPopups/Settings/Panel/Close"})
+    if (PressPath(path)) return true;
+  return false;
+}
+
+void AutoPlayer::DecideGameplay() {
+  UIManager& ui = *UIManager::instance;
+  switch (ui.menuSelect) {
+    case Menu::start:
+      DecideStartMenu();
+      break;
+    case Menu::gameplay:
+      DecideTrading();
+      break;
+    case Menu::endWin:
+    case Menu::endLose:
+      DecideResult();
+      break;
+  }
+}
+
+void AutoPlayer::DecideStartMenu() {
+  UIManager& ui = *UIManager::instance;
+  if (ui.weekDay == 6) return;  // the weekend runs its own course: rent, then home
+  // One try at each offer a screen makes: an ad that pays nothing is not watched again and again.
+  if (strategy_ == AutoplayStrategy::Greedy && !offerTried_ && PressPath("UI-6/Start/GetFreeMoney")) {
+    offerTried_ = true;
+    return;
+  }
+  PressPath("UI-6/Start/Play");
+}
+
+void AutoPlayer::DecideTrading() {
+  GameManager* gm = GameManager::instance;
+  if (!gm) return;
+  const char* station = StationName(gm->GetGameState());
+  if (stations_.empty() || stations_.back() != station) stations_.push_back(station);
+  switch (gm->GetGameState()) {
+    case GameManager::GameState::Bid:
+      DecideBid();
+      break;
+    case GameManager::GameState::Trade:
+      DecideTrade();
+      break;
+    case GameManager::GameState::Tax:
+      DecideTax();
+      break;
+    case GameManager::GameState::Exchange:
+      DecideExchange();
+      break;
+    case GameManager::GameState::Bitcoin:
+      break;
+  }
+}
+
+void AutoPlayer::DecideBid() {
+  switch (strategy_) {
+    case AutoplayStrategy::Greedy:
+      if (PressNamed("AllInNoRv")) return;
+      if (!offerTried_ && PressNamed("AllInRv")) {
+        offerTried_ = true;
+        return;
+      }
+      PressNamed("Bid1");
+      break;
+    case AutoplayStrategy::Careful:
+      PressNamed("Bid1");
+      break;
+    case AutoplayStrategy::Idle:
+      PressNamed("Bid0");
+      break;
+  }
+}
+
+void AutoPlayer::DecideTrade() {
+  UIManager& ui = *UIManager::instance;
+  GameManager* gm = GameManager::instance;
+  Window_Graph* chart = gm->window_Graph.Get();
+  const bool flowing = gm->IsFlowing();
+  const int64_t price = ui.currentPrice > 0 ? ui.currentPrice : (chart ? chart->GetLastValue() : 0);
+  if (prices_.empty() || prices_.back() != price) prices_.push_back(price);
+  while (prices_.size() > 12) prices_.pop_front();
+
+  GameObject* buy = FindActive(driver_.engine().world(), "BuyButton");
+  GameObject* sell = FindActive(driver_.engine().world(), "SellButton");
+  // A paused chart waits for the press its tip asks for (the first day's lesson).
+  if (!flowing) {
+    if (ui.isBought) PressObject(sell);
+    else PressObject(buy);
+    return;
+  }
+  if (prices_.size() < 3) return;
+  const int64_t last = prices_[prices_.size() - 1];
+  const int64_t prev = prices_[prices_.size() - 2];
+  const int64_t low = *std::min_element(prices_.begin(), prices_.end());
+  const int64_t high = *std::max_element(prices_.begin(), prices_.end());
+  const int64_t needed = ui.targetProfit - ui.totalProfit;
+
+  if (!ui.isBought) {
+    bool go = false;
+    switch (strategy_) {
+      case AutoplayStrategy::Careful:
+      case AutoplayStrategy::Greedy:  // the turn after a fall, near the recent low
+        go = last > prev && prev <= low + (high - low) / 4;
+        break;
+      case AutoplayStrategy::Idle:  // any turn upwards, wherever it is
+        go = last > prev;
+        break;
+    }
+    if (go && PressObject(buy)) boughtAt_ = price;
+    return;
+  }
+  const int64_t gain = price - boughtAt_;
+  bool go = false;
+  switch (strategy_) {
+    case AutoplayStrategy::Careful:
+    case AutoplayStrategy::Greedy:  // the target, or a gain that starts to slip
+      go = gain >= needed || (gain > 0 && last < prev);
+      break;
+    case AutoplayStrategy::Idle:  // the first gain, however small
+      go = gain > 0;
+      break;
+  }
+  if (go) PressObject(sell);
+}
+
+void AutoPlayer::DecideTax() {
+  TaxPayScript* tax = FindObjectOfType<TaxPayScript>();
+  if (!tax || tax->stop) return;
+  bool go = false;
+  switch (strategy_) {
+    case AutoplayStrategy::Careful:
+      go = tax->time < 0.06f;
+      break;
+    case AutoplayStrategy::Greedy:
+      go = tax->time < 0.2f;
+      break;
+    case AutoplayStrategy::Idle:
+      go = tax->time > 0.9f;
+      break;
+  }
+  if (go) PressNamed("StopButton");
+}
+
+void AutoPlayer::DecideExchange() {
+  ExchangeScript* ex = FindObjectOfType<ExchangeScript>();
+  if (!ex) return;
+  if (ex->state == ExchangeScript::GameState::InsertCard) {
+    // The card goes in while the pointer is held down.
+    HoldPointer({540, 700}, 30);
+    exchangeWait_ = 0;
+    return;
+  }
+  if (!ex->ButtonActive()) return;
+  exchangeWait_ += kPressGap;
+  bool go = false;
+  switch (strategy_) {
+    case AutoplayStrategy::Careful:
+      go = ex->rate >= 1.15f || (exchangeWait_ > 8 && ex->rate >= 1.0f) || exchangeWait_ > 20;
+      break;
+    case AutoplayStrategy::Greedy:
+      go = ex->rate > 1.0f || exchangeWait_ > 10;
+      break;
+    case AutoplayStrategy::Idle:
+      go = ex->rate < 0.9f || exchangeWait_ > 10;
+      break;
+  }
+  if (go) PressNamed("ExchangeButton");
+}
+
+void AutoPlayer::DecideResult() {
+  UIManager& ui = *UIManager::instance;
+  const bool won = ui.menuSelect == Menu::endWin;
+  if (strategy_ == AutoplayStrategy::Greedy && !offerTried_ &&
+      PressPath(won ? "UI-6/Result/Panel/RewardWin" : "UI-6/Result/Panel/RewardLose")) {
+    offerTried_ = true;
+    return;
+  }
+  PressPath("UI-6/Result/Panel/Continue");
+}
+
+void AutoPlayer::DecideBonus() {
+  // Every bonus level starts with a start button and ends with a continue button; between them
+  // the level plays itself out when left alone.
+  for (const char* name : {"Continue", "StartButton", "Start", "Back"})
+    if (PressNamed(name)) return;
+}
+
+void AutoPlayer::DecideOther() {
+  // Shops, home, city and mine: the bot goes back to its desk.
+  for (const char* name : {"Back", "Close", "Continue", "Play"})
+    if (PressNamed(name)) return;
+}
+
+std::string AutoPlayer::DescribeScreen() const {
+  std::string out;
+  for (GameObject* go : driver_.engine().world().AllObjects()) {
+    Button* b = go->GetComponent<Button>();
+    if (!b || !Active(go) || !b->interactable()) continue;
+    std::string path = go->name;
+    for (Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+    out += (out.empty() ? "" : ", ") + path;
+  }
+  return out.empty() ? "no button is up" : "buttons up: " + out;
+}
+
+// ---- the record ----
+
+void AutoPlayer::TrackDays() {
+  UIManager* ui = UIManager::instance;
+  if (!ui) return;
+  const int scene = driver_.engine().world().activeScene;
+  const int menu = static_cast<int>(ui->menuSelect);
+  if (scene != lastScene_ || menu != lastMenu_) {
+    stuck_ = 0;
+    offerTried_ = false;
+  }
+
+  const bool decided = scene == static_cast<int>(Scenes::Gameplay) && menu != lastMenu_ &&
+                       (ui->menuSelect == Menu::endWin || ui->menuSelect == Menu::endLose);
+  if (decided && !pending_) {
+    pending_ = true;
+    pendingDay_ = {};
+    pendingDay_.day = dayLevel_;
+    pendingDay_.weekday = dayWeekday_;
+    pendingDay_.target = ui->targetProfit;
+    pendingDay_.won = ui->menuSelect == Menu::endWin;
+    std::string s;
+    for (const std::string& st : stations_) s += (s.empty() ? "" : "+") + st;
+    pendingDay_.station = s.empty() ? "trade" : s;
+    (pendingDay_.won ? totals_.daysWon : totals_.daysLost)++;
+  }
+  // A bonus level: decided when its scene is left with the level advanced.
+  if (IsBonusScene(lastScene_) && scene != lastScene_ && !pending_) {
+    pending_ = true;
+    pendingDay_ = {};
+    pendingDay_.day = bonusLevel_;
+    pendingDay_.weekday = bonusWeekday_;
+    pendingDay_.won = ui->bonusEarnings > 0;
+    pendingDay_.station = lastSceneName_;
+    (pendingDay_.won ? totals_.bonusWon : totals_.bonusLost)++;
+  }
+  // The row is complete on the next start menu, once the day's money has landed.
+  const bool nextDay = scene == static_cast<int>(Scenes::Gameplay) && ui->menuSelect == Menu::start &&
+                       (lastScene_ != scene || lastMenu_ != menu);
+  if (pending_ && nextDay && !(pendingDay_.station == "weekend" && ui->weekDay == 6)) FinishPendingDay();
+
+  // The weekend day: rent, then home.
+  if (scene == static_cast<int>(Scenes::Gameplay) && ui->menuSelect == Menu::start && ui->weekDay == 6 &&
+      lastMenu_ != menu && !pending_) {
+    pending_ = true;
+    pendingDay_ = {};
+    pendingDay_.day = ui->level;
+    pendingDay_.weekday = 6;
+    pendingDay_.won = true;
+    pendingDay_.station = "weekend";
+  }
+  if (scene == static_cast<int>(Scenes::Gameplay) && ui->menuSelect == Menu::start && lastMenu_ != menu) {
+    stations_.clear();
+    prices_.clear();
+  }
+  // The day's number and weekday as the player starts it (a won day advances them at once).
+  if (scene == static_cast<int>(Scenes::Gameplay) && ui->menuSelect == Menu::gameplay && lastMenu_ != menu) {
+    dayLevel_ = ui->level;
+    dayWeekday_ = ui->weekDay;
+  }
+  if (scene != lastScene_) {
+    lastSceneName_ = SceneManager::GetActiveSceneName();
+    if (IsBonusScene(scene)) {
+      bonusLevel_ = ui->level;
+      bonusWeekday_ = ui->weekDay;
+    }
+  }
+  lastScene_ = scene;
+  lastMenu_ = menu;
+}
+
+void AutoPlayer::FinishPendingDay() {
+  UIManager& ui = *UIManager::instance;
+  pending_ = false;
+  pendingDay_.cash = ui.longMoney;
+  pendingDay_.coins = ui.myBTC;
+  if (DashboardManager* d = ui.dashboardManager.Get()) {
+    pendingDay_.netWorth = d->GetTotalValueOfItems();
+    pendingDay_.weeklyIncome = d->GetWeeklyProfitAmount();
+  } else {
+    pendingDay_.netWorth = ui.longMoney;
+  }
+  pendingDay_.possessions = CountOwned();
+  days_.push_back(pendingDay_);
+}

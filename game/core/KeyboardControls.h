@@ -1,0 +1,49 @@
+#pragma once
+// Play from the keyboard. Each key presses the button it stands for, through the same path a
+// pointer press takes (a UI button's click, or the pressed-on hook of a desk button), so a key can
+// do nothing a player could not do with the mouse:
+//   Space  buy when nothing is held, sell when something is; stop the tax marker; hold to push
+//          the bank card in, then press the exchange button
+//   Enter  the result window's main button, the start menu's play button, a shop's buy/select
+//   1 2 3  the bid stakes          Left/Right  browse a shop          M  music on or off
+//   ?      the key help panel       Escape is the back key and F11 full screen (the window's own).
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+class KeyboardControls : public engine::Behaviour {
+ public:
+  static KeyboardControls* instance;
+
+  // The help panel, built on first use on its own overlay canvas.
+  engine::Ref<engine::GameObject> helpPanel;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void ToggleHelp();
+  bool HelpShown() const;
+
+  // Presses `go` as a pointer would: a UI button clicks (when interactable); otherwise each of its
+  // behaviours gets the pressed-on hook. False when it is missing, inactive or not interactable.
+  static bool Press(engine::GameObject* go);
+  // The first active object of that name in the loaded scenes.
+  static engine::GameObject* FindActive(const std::string& name);
+
+  // The lines of the help panel: key and what it does, in Chinese.
+  static const char* const kHelpLines[][2];
+  static const int kHelpLineCount;
+
+ private:
+  void Space();
+  void Enter();
+  void Stake(int index);
+  void Browse(bool next);
+  void BuildHelp();
+};

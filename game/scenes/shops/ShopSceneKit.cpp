@@ -1,0 +1,159 @@
+#include "game/scenes/shops/ShopSceneKit.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/possessions/ShopScript.h"
+#include "game/scenes/UiKit.h"
+#include "game/trading/CameraScript.h"
+
+using namespace engine;
+
+CameraScript* ShopSceneKit::MakeCamera(Vector3 position, Vector3 euler, float fov, Color sky) {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->tag = "MainCamera";
+  auto* cam = go->AddComponent<Camera>();
+  cam->fieldOfView = fov;
+  cam->backgroundColor = sky;
+  cam->nearClipPlane = 0.1f;
+  go->transform()->SetPosition(position);
+  go->transform()->SetLocalEulerAngles(euler);
+  auto* script = go->AddComponent<CameraScript>();
+  script->cam = cam;
+  return script;
+}
+
+void ShopSceneKit::MakeLight(float ambient) {
+  GameObject* light = GameObject::Create("Directional Light");
+  light->AddComponent<Light>()->intensity = 0.9f;
+  light->transform()->SetLocalEulerAngles({50, -30, 0});
+  RenderSettings::SetAmbientLight(Color(ambient, ambient, ambient + 0.04f, 1));
+}
+
+GameObject* ShopSceneKit::MakeGround(Transform* parent, const std::string& name, Vector3 centre, Vector3 size,
+                                     Color color) {
+  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
+  go->transform()->SetLocalPosition(centre);
+  go->transform()->SetLocalScale(size);
+  go->GetComponent<MeshRenderer>()->sortingLayer = -2;
+  return go;
+}
+
+ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string& title, bool withRent) {
+  Panel out;
+  Ref<ShopScript> s = &shop;
+  GameObject* canvas = UiKit::MakeCanvas("ShopUI", 5);
+  out.canvas = canvas;
+  Transform* c = canvas->transform();
+
+  // Top: back on the left, the cash on the right, the shop's name between.
+  out.back = UiKit::MakeButton(c, "Back", "返回", UiKit::ButtonStyle::Secondary,
+                               {{UiKit::kEdge, -UiKit::kEdge}, {240, 120}, {0, 1}, {0, 1}}, [s] {
+                                 if (s) s->GoBack();
+                               });
+  GameObject* cash = UiKit::MakePanel(c, "Money", {{-UiKit::kEdge, -UiKit::kEdge}, {460, 120}, {1, 1}, {1, 1}});
+  cash->GetComponent<Image>()->sprite = UiKit::Rounded(60, 2);
+  cash->GetComponent<Image>()->raycastTarget = false;
+  Text* money =
+      UiKit::MakeText(cash->transform(), "Amount", "$0", UiKit::kNumber, UiKit::kGold, {{0, 0}, {420, 120}}, true);
+  money->wrap = false;
+  money->bestFit = true;
+  shop.myMoneyText = money;
+  Text* head = UiKit::MakeText(c, "Title", title, UiKit::kBody, UiKit::kText, {{0, -200}, {900, 70}, {0.5f, 1}}, true);
+  head->outline = true;
+
+  // Bottom card.
+  const float cardH = withRent ? 600 : 540;
+  GameObject* card = UiKit::MakePanel(c, "Card", {{0, 40}, {1000, cardH}, {0.5f, 0}, {0.5f, 0}});
+  out.card = card;
+  Transform* k = card->transform();
+  Text* name =
+      UiKit::MakeText(k, "Name", "", UiKit::kTitle, UiKit::kText, {{0, -40}, {640, 100}, {0.5f, 1}, {0.5f, 1}}, true);
+  name->wrap = false;
+  name->bestFit = true;
+  shop.nameText = name;
+  float y = -150;
+  if (withRent) {
+    Text* rent = UiKit::MakeText(k, "Rent", "", UiKit::kBody, UiKit::kGreen, {{0, y}, {800, 60}, {0.5f, 1}, {0.5f, 1}});
+    rent->wrap = false;
+    rent->bestFit = true;
+    shop.rentIncome = rent;
+    y -= 70;
+  }
+  Text* price = UiKit::MakeText(k, "Price", "", 80, UiKit::kGold, {{0, y}, {800, 100}, {0.5f, 1}, {0.5f, 1}}, true);
+  price->wrap = false;
+  price->bestFit = true;
+  shop.priceText = price;
+
+  Button* buy =
+      UiKit::MakeButton(k, "Buy", "购买", UiKit::ButtonStyle::Buy, {{0, 50}, {560, 150}, {0.5f, 0}, {0.5f, 0}}, [s] {
+        if (s) s->Buy();
+      });
+  shop.buyButton = buy;
+  Text* caption = buy->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+  caption->fontSize = 56;
+  shop.buyText = caption;
+
+  // The owned badge in the card's top-right corner.
+  GameObject* badge = UiKit::MakePanel(k, "Owned", {{-30, -30}, {200, 76}, {1, 1}, {1, 1}}, UiKit::kGreen);
+  badge->GetComponent<Image>()->raycastTarget = false;
+  UiKit::MakeText(badge->transform(), "Text", "已拥有", UiKit::kCaption, UiKit::kText, {{0, 0}, {200, 76}}, true);
+  badge->SetActive(false);
+  shop.ownedMark = badge;
+
+  // Previous and next at the card's sides, level with the name.
+  out.prev =
+      UiKit::MakeButton(k, "Prev", "<", UiKit::ButtonStyle::Primary, {{30, -30}, {130, 130}, {0, 1}, {0, 1}}, [s] {
+        if (s) s->NextPlane(-1);
+      });
+  out.next =
+      UiKit::MakeButton(k, "Next", ">", UiKit::ButtonStyle::Primary, {{-30, -30}, {130, 130}, {1, 1}, {1, 1}}, [s] {
+        if (s) s->NextPlane(1);
+      });
+  for (Button* b : {out.prev, out.next})
+    b->transform()->Find("Label")->gameObject()->GetComponent<Text>()->fontSize = 72;
+  // The badge sits below the next button.
+  badge->transform()->AsRect()->anchoredPosition = {-30, -175};
+  return out;
+}
+
+void ShopSceneKit::MakeConfetti(ShopScript& shop, CameraScript& camera) {
+  GameObject* go = GameObject::Create("Confetti", camera.transform());
+  go->transform()->SetLocalPosition({0, -0.6f, 3});
+  auto* p = go->AddComponent<ParticleSystem>();
+  p->burstCount = 120;
+  p->startSpeed = 3;
+  p->startLifetime = 2;
+  p->startSize = 0.06f;
+  p->gravity = 3;
+  p->spread = 55;
+  shop.ps = p;
+}
+
+std::vector<Ref<Transform>> ShopSceneKit::MakeRow(Transform* parent, const std::vector<Item>& items, Vector3 first,
+                                                  float spacing,
+                                                  const std::function<void(Transform* spot, int index)>& stand) {
+  std::vector<Ref<Transform>> spots;
+  for (size_t i = 0; i < items.size(); ++i) {
+    GameObject* spot = GameObject::Create("Spot" + std::to_string(i), parent);
+    spot->transform()->SetLocalPosition(first + Vector3{spacing * static_cast<float>(i), 0, 0});
+    if (stand) stand(spot->transform(), static_cast<int>(i));
+    Instantiate(items[i].itemObject, spot->transform());
+    spots.emplace_back(spot->transform());
+  }
+  return spots;
+}
+
+float ShopSceneKit::PitchFor(Vector3 offset, float height) {
+  const float horizontal = std::sqrt(offset.x * offset.x + offset.z * offset.z);
+  return std::atan2(offset.y - height, horizontal) / kDeg2Rad + 7;
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/AutoplayReport.h"
+#include "tests/support/GameHarness.h"
+#include "game/trading/GameManager.h"
+
+namespace {
+
+// Plays until `days` rows are recorded or the game time runs out.
+bool PlayDays(AutoPlayer& bot, size_t days, float maxSeconds) {
+  const int frames = static_cast<int>(maxSeconds * 60);
+  for (int i = 0; i < frames && bot.days().size() < days; ++i) bot.Frame();
+  return bot.days().size() >= days;
+}
+
+}  // namespace
+
+TEST(AutoPlayer, WinsTheFirstDayThroughTheTutorial) {
+  GameHarness h;
+  h.Boot();
+  AutoPlayer bot(h.driver(), AutoplayStrategy::Careful);
+  ASSERT_TRUE(PlayDays(bot, 1, 300)) << "stuck in scene " << h.scene();
+  EXPECT_EQ(bot.days()[0].day, 1);
+  EXPECT_TRUE(bot.days()[0].won);
+  EXPECT_EQ(h.ui().level, 2);
+}
+// The whole report of a run of `days` days from a fresh game with the harness's fixed seed.
+std::string RunCsv(AutoplayStrategy s, size_t days) {
+  GameHarness h;
+  h.Boot();
+  AutoPlayer bot(h.driver(), s);
+  EXPECT_TRUE(PlayDays(bot, days, 60.0f * static_cast<float>(days))) << "stuck in scene " << h.scene();
+  return AutoplayReport::Csv(bot.days());
+}
+
+TEST(AutoPlayer, TheSameSeedAndStrategyGiveTheSameReport) {
+  const std::string a = RunCsv(AutoplayStrategy::Greedy, 12);
+  const std::string b = RunCsv(AutoplayStrategy::Greedy, 12);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 13);
+}
+
+class AutoPlayerStrategies : public testing::TestWithParam<AutoplayStrategy> {};
+
+// Every strategy plays through the first weeks, weekend included, and never ends a day in debt.
+TEST_P(AutoPlayerStrategies, PlaysTwoWeeksWithoutEndingADayInDebt) {
+  GameHarness h;
+  h.Boot();
+  AutoPlayer bot(h.driver(), GetParam());
+  ASSERT_TRUE(PlayDays(bot, 14, 1200)) << "stuck in scene " << h.scene() << " after " << bot.days().size();
+  bool weekend = false;
+  for (const AutoplayDay& d : bot.days()) {
+    EXPECT_GE(d.cash, 0) << "day " << d.day;
+    weekend = weekend || d.station == "weekend";
+  }
+  EXPECT_TRUE(weekend);
+  EXPECT_EQ(bot.days()[0].day, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, AutoPlayerStrategies,
+                         testing::Values(AutoplayStrategy::Careful, AutoplayStrategy::Greedy, AutoplayStrategy::Idle),
+                         [](const auto& info) { return std::string(AutoplayStrategyName(info.param)); });
+
+TEST(AutoPlayer, CarefulEndsRicherThanIdle) {
+  auto cashAfter = [](AutoplayStrategy s) {
+    GameHarness h;
+    h.Boot();
+    AutoPlayer bot(h.driver(), s);
+    PlayDays(bot, 20, 1800);
+    return bot.days().empty() ? int64_t{0} : bot.days().back().cash;
+  };
+  EXPECT_GT(cashAfter(AutoplayStrategy::Careful), cashAfter(AutoplayStrategy::Idle));
+}
+
+struct CsvCase {
+  AutoplayDay day;
+  const char* row;
+};
+
+class AutoplayCsvRows : public testing::TestWithParam<CsvCase> {};
+
+TEST_P(AutoplayCsvRows, FormatsOneRowPerDay) { EXPECT_EQ(AutoplayReport::CsvRow(GetParam().day), GetParam().row); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AutoplayCsvRows,
+    testing::Values(CsvCase{{1, 1, "trade", 35, true, 143, 143, 0, 0, 1}, "1,1,trade,35,1,143,143,0,0.000000,1"},
+                    CsvCase{{6, 6, "weekend", 0, true, 9000000000LL, 9100000000LL, 1200, 0.125, 7},
+                            "6,6,weekend,0,1,9000000000,9100000000,1200,0.125000,7"},
+                    CsvCase{{10, 4, "GraphRace", 0, false, 250, 250, 0, 1.5, 2}, "10,4,GraphRace,0,0,250,250,0,1.500000,2"}));

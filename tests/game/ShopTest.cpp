@@ -1,0 +1,387 @@
+// The shops: browsing with wrap-around, buying at and below the price, selecting an owned item,
+// the computer locks, the car index rule, the first character choice, the real-estate lots and
+// dust, the jewellery categories and shelves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/UIManager.h"
+#include "game/possessions/BlingShelf.h"
+#include "game/possessions/BlingShopUI.h"
+#include "game/possessions/CarShop.h"
+#include "game/possessions/CharShop.h"
+#include "game/possessions/DashboardManager.h"
+#include "game/possessions/RealEstateShop.h"
+#include "game/possessions/ShopScript.h"
+#include "game/scenes/catalogue/Catalogue.h"
+#include "game/trading/CameraScript.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using Scenes = UIManager::Scenes;
+
+struct ShopCase {
+  Scenes scene;
+  const char* object;  // the shop's object
+  size_t count;        // items shown
+};
+
+class ShopFixture {
+ public:
+  ShopFixture() = default;
+  explicit ShopFixture(const std::string& stored) : h(stored) {}
+  // Boots on `level` with `cash` and opens the shop's scene.
+  ShopScript& Open(Scenes scene, const char* object, int64_t cash, int level = 30, float settle = 1.5f) {
+    h.prefs().SetInt("firstrun", 1);
+    h.prefs().SetInt("level", level);
+    h.prefs().SetString("longmoney", std::to_string(cash));
+    h.Boot();
+    h.Advance(0.6f);
+    h.ui().SelectScene(scene);
+    h.Advance(settle);
+    EXPECT_EQ(h.scene(), static_cast<int>(scene));
+    engine::GameObject* go = engine::GameObject::Find(object);
+    if (!go) throw std::runtime_error(std::string("no shop object ") + object);
+    shop = go->GetComponent<ShopScript>();
+    if (!shop) throw std::runtime_error(std::string("no shop on ") + object);
+    return *shop;
+  }
+  std::string Caption() const { return shop->buyText->text; }
+  bool Enabled() const { return shop->buyButton->interactable(); }
+  GameHarness h;
+  ShopScript* shop = nullptr;
+};
+
+class ShopBrowse : public ::testing::TestWithParam<ShopCase> {};
+
+TEST_P(ShopBrowse, WrapsFromTheLastToTheFirstAndBack) {
+  ShopFixture f;
+  ShopScript& s = f.Open(GetParam().scene, GetParam().object, 100);
+  ASSERT_EQ(s.items.size(), GetParam().count);
+  ASSERT_EQ(s.itemTransforms.size(), GetParam().count);
+  EXPECT_EQ(s.currentIndex, 0);
+  s.NextPlane(-1);
+  EXPECT_EQ(s.currentIndex, static_cast<int32_t>(GetParam().count) - 1);
+  EXPECT_EQ(s.nameText->text, s.items.back().itemName);
+  s.NextPlane(1);
+  EXPECT_EQ(s.currentIndex, 0);
+  EXPECT_EQ(s.nameText->text, s.items.front().itemName);
+  s.NextPlane(1);
+  EXPECT_EQ(s.currentIndex, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, ShopBrowse,
+                         ::testing::Values(ShopCase{Scenes::HouseShop, "HouseShop", Catalogue::Houses().size()},
+                                           ShopCase{Scenes::CarShop, "CarShop", Catalogue::Cars().size()},
+                                           ShopCase{Scenes::PlaneShop, "PlaneShop", Catalogue::Planes().size()},
+                                           ShopCase{Scenes::BoatShop, "BoatShop", Catalogue::Boats().size()},
+                                           ShopCase{Scenes::CharShop, "CharShop", Catalogue::Chars().size()},
+                                           ShopCase{Scenes::PcShop, "PcShop", Catalogue::Computers().size()},
+                                           ShopCase{Scenes::BlingShop, "BlingShop", Catalogue::Watches().size()},
+                                           ShopCase{Scenes::CityView, "RealEstateShop",
+                                                    Catalogue::RealEstate().size()}));
+
+TEST(ShopBrowse, TheCameraGlidesToTheShownItem) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::HouseShop, "HouseShop", 100);
+  s.NextPlane(1);
+  f.h.Advance(0.6f);
+  const engine::Vector3 want = s.itemTransforms[1]->position() + s.delta;
+  const engine::Vector3 cam = s.cameraScript->transform()->position();
+  EXPECT_NEAR(cam.x, want.x, 1e-3f);
+  EXPECT_NEAR(cam.z, want.z, 1e-3f);
+}
+
+// ---- buying ----
+
+struct PriceCase {
+  int64_t cash;
+  bool enabled;
+};
+
+class ShopPrice : public ::testing::TestWithParam<PriceCase> {};
+
+TEST_P(ShopPrice, TheButtonOpensAtExactlyThePrice) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::HouseShop, "HouseShop", GetParam().cash);
+  s.NextPlane(1);  // house 1 costs 2000
+  ASSERT_EQ(s.items[1].price, 2000);
+  EXPECT_EQ(s.priceText->text, "$2K");
+  EXPECT_EQ(f.Caption(), "购买");
+  EXPECT_EQ(f.Enabled(), GetParam().enabled);
+  // A press that the button would refuse grants nothing either.
+  s.Buy();
+  EXPECT_EQ(f.h.prefs().GetString("house"), GetParam().enabled ? "110000" : "100000");
+  EXPECT_EQ(f.h.ui().longMoney, GetParam().enabled ? GetParam().cash - 2000 : GetParam().cash);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShopPrice,
+                         ::testing::Values(PriceCase{2000, true}, PriceCase{1999, false}, PriceCase{2001, true}));
+
+TEST(ShopBuy, BuyingStoresTheStringAndTheSelectionAndShowsInUse) {
+  ShopFixture f;
+  f.h.prefs().SetString("house", "1000");
+  ShopScript& s = f.Open(Scenes::HouseShop, "HouseShop", 9000000);
+  s.NextPlane(3);
+  s.Buy();
+  EXPECT_EQ(f.h.prefs().GetString("house"), "100100");
+  EXPECT_EQ(f.h.prefs().GetInt("houseselected", -1), 3);
+  EXPECT_EQ(f.Caption(), "使用中");
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_EQ(s.priceText->text, "");
+  EXPECT_EQ(f.h.ui().longMoney, 1000000);
+  EXPECT_EQ(s.myMoneyText->text, "$1M");
+  EXPECT_TRUE(s.ownedMark->activeSelf());
+  EXPECT_NE(f.h.StoredPrefs().find("100100"), std::string::npos);  // flushed
+  const auto& events = f.h.analytics();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().name, "universal_skin_click");
+  EXPECT_EQ(events.back().attributes.at("houses"), "山顶豪宅");
+  EXPECT_TRUE(f.h.log().Contains("家：山顶豪宅"));
+}
+
+TEST(ShopBuy, SelectingAnOwnedItemSpendsNothing) {
+  ShopFixture f;
+  f.h.prefs().SetString("house", "101000");
+  f.h.prefs().SetInt("houseselected", 0);
+  ShopScript& s = f.Open(Scenes::HouseShop, "HouseShop", 500);
+  s.NextPlane(2);
+  EXPECT_EQ(f.Caption(), "选择");
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_EQ(s.priceText->text, "");
+  s.Buy();
+  EXPECT_EQ(f.h.prefs().GetInt("houseselected"), 2);
+  EXPECT_EQ(f.Caption(), "使用中");
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_EQ(f.h.ui().longMoney, 500);
+  EXPECT_EQ(f.h.prefs().GetString("house"), "101000");
+}
+
+TEST(ShopBuy, TheShopOpensOnTheItemInUse) {
+  ShopFixture f;
+  f.h.prefs().SetString("plane", "01000");
+  f.h.prefs().SetInt("planeselected", 1);
+  ShopScript& s = f.Open(Scenes::PlaneShop, "PlaneShop", 100);
+  EXPECT_EQ(s.currentIndex, 1);
+  EXPECT_EQ(f.Caption(), "使用");
+  EXPECT_EQ(s.rentIncome->text, "租金收入: $250K/周");
+}
+
+TEST(ShopBuy, APlaneRefreshesTheWeeklyIncomeAndLeavingReturnsToTheDay) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::PlaneShop, "PlaneShop", 300000);
+  EXPECT_EQ(f.h.ui().dashboardManager->weeklyProfitAmount, 0);
+  s.Buy();
+  EXPECT_EQ(f.h.prefs().GetString("plane"), "10000");
+  EXPECT_EQ(f.h.ui().dashboardManager->weeklyProfitAmount, 15000);
+  EXPECT_EQ(f.h.analytics().back().name, "self_investment");
+  EXPECT_EQ(f.h.analytics().back().attributes.at("planes"), "螺旋桨飞机");
+  s.GoBack();
+  f.h.Advance(1.2f);
+  EXPECT_EQ(f.h.scene(), static_cast<int>(Scenes::Gameplay));
+}
+
+TEST(ShopBuy, LeavingTheHouseShopGoesHome) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::HouseShop, "HouseShop", 100);
+  s.GoBack();
+  f.h.Advance(1.2f);
+  EXPECT_EQ(f.h.scene(), static_cast<int>(Scenes::Home));
+}
+
+// ---- the car index rule ----
+
+TEST(ShopCar, TheStatusCharacterIsTheCatalogueIndex) {
+  ShopFixture f;
+  CarShop& s = dynamic_cast<CarShop&>(f.Open(Scenes::CarShop, "CarShop", 1000));
+  // Display position 0 stands for status character 3.
+  s.items[0].index = 3;
+  s.boughtItems = "000000";
+  s.NextPlane(0);
+  s.Buy();
+  EXPECT_EQ(f.h.prefs().GetString("car"), "000100");
+  EXPECT_EQ(f.h.prefs().GetInt("carselected", -1), 3);
+  EXPECT_EQ(f.h.ui().longMoney, 200);  // the shown item's price, 800
+}
+
+TEST(ShopCar, TheCameraTakesTheCarStopsPlaceAndTurn) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::CarShop, "CarShop", 100);
+  s.NextPlane(2);
+  f.h.Advance(0.6f);
+  const engine::Vector3 want = s.itemTransforms[2]->position();
+  EXPECT_NEAR(s.cameraScript->transform()->position().x, want.x, 1e-3f);
+  EXPECT_NEAR(s.cameraScript->transform()->eulerAngles().y, s.itemTransforms[2]->eulerAngles().y, 0.05f);
+}
+
+// ---- the computers ----
+
+struct PcCase {
+  int level;
+  bool unlockable;
+};
+
+class ShopPc : public ::testing::TestWithParam<PcCase> {};
+
+TEST_P(ShopPc, AComputerUnlocksFreeOnItsDay) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::PcShop, "PcShop", 100, GetParam().level);
+  EXPECT_EQ(s.myMoneyText->text, "关卡 " + std::to_string(GetParam().level));
+  s.NextPlane(2);  // unlocks on day 50
+  EXPECT_EQ(s.priceText->text, "关卡 50");
+  EXPECT_EQ(f.Caption(), "解锁");
+  EXPECT_EQ(f.Enabled(), GetParam().unlockable);
+  f.h.ui().CleanNewPurchases();
+  s.Buy();
+  EXPECT_EQ(f.h.prefs().GetString("pc", "10000"), GetParam().unlockable ? "10100" : "10000");
+  EXPECT_EQ(f.h.ui().longMoney, 100);
+  const auto& marks = f.h.ui().GetNewPurchases();
+  EXPECT_EQ(marks.size() > 4 && marks[4], GetParam().unlockable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShopPc, ::testing::Values(PcCase{49, false}, PcCase{50, true}));
+
+// ---- the character shop ----
+
+TEST(ShopChar, TheFirstChoiceOffersEveryCharacterAndGoesHome) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::CharShop, "CharShop", 100);
+  auto& shop = dynamic_cast<CharShop&>(s);
+  f.h.ui().isChoosingChar = true;
+  shop.NextPlane(5);
+  EXPECT_EQ(f.Caption(), "选择");
+  EXPECT_EQ(s.priceText->text, "");
+  EXPECT_TRUE(f.Enabled());
+  s.Buy();
+  EXPECT_EQ(f.h.prefs().GetString("char"), "10000100000");
+  EXPECT_EQ(f.h.prefs().GetInt("charselected"), 5);
+  EXPECT_EQ(f.h.prefs().GetInt("charChosen"), 1);
+  EXPECT_FALSE(f.h.ui().isChoosingChar);
+  EXPECT_EQ(f.h.ui().longMoney, 100);
+  for (auto& b : shop.nextPrevButtons) EXPECT_FALSE(b->interactable());
+  f.h.Frames(2);
+  EXPECT_EQ(shop.charAnimators[5]->currentState(), "Excited");
+  f.h.Advance(1.3f);
+  EXPECT_EQ(f.h.scene(), static_cast<int>(Scenes::CharShop));
+  f.h.Advance(1.0f);
+  EXPECT_EQ(f.h.scene(), static_cast<int>(Scenes::Home));
+}
+
+TEST(ShopChar, OutsideTheChoiceCharactersAreBought) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::CharShop, "CharShop", 499);
+  s.NextPlane(1);
+  EXPECT_EQ(s.priceText->text, "$500");
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_EQ(dynamic_cast<CharShop&>(s).avatarNote->activeSelf(), false);
+}
+
+// ---- real estate ----
+
+TEST(ShopRealEstate, TheFlyInThenThePanel) {
+  ShopFixture f;
+  // The scene has started a few frames before this.
+  ShopScript& s = f.Open(Scenes::CityView, "RealEstateShop", 100, 30, 0.7f);
+  auto& shop = dynamic_cast<RealEstateShop&>(s);
+  ASSERT_FALSE(shop.uiToBeHidden.empty());
+  EXPECT_FALSE(shop.uiToBeHidden[0]->activeSelf());
+  const engine::Vector3 high = s.cameraScript->transform()->position();
+  f.h.Advance(0.5f);
+  EXPECT_NEAR(s.cameraScript->transform()->position().y, high.y, 1e-4f);  // waits before flying
+  f.h.Advance(3.1f);                                                      // 3.8 s in: flying, the panel still hidden
+  EXPECT_FALSE(shop.uiToBeHidden[0]->activeSelf());
+  f.h.Advance(0.4f);  // the panel shows 4 s in
+  EXPECT_TRUE(shop.uiToBeHidden[0]->activeSelf());
+  f.h.Advance(0.5f);  // the fly-in ends 4.5 s in
+  EXPECT_NEAR(s.cameraScript->transform()->position().z, s.itemTransforms[0]->position().z, 1e-3f);
+}
+
+TEST(ShopRealEstate, BuyingALotSwapsTheBillboardAndRaisesDustOnce) {
+  std::string stored;
+  {
+    ShopFixture f;
+    ShopScript& s = f.Open(Scenes::CityView, "RealEstateShop", 20000, 30, 5);
+    auto& shop = dynamic_cast<RealEstateShop&>(s);
+    s.NextPlane(1);
+    EXPECT_TRUE(shop.billboards[1]->activeSelf());
+    EXPECT_FALSE(shop.buildings[1]->activeSelf());
+    EXPECT_EQ(s.rentIncome->text, "租金收入: $1.8K/周");
+    s.Buy();
+    EXPECT_FALSE(shop.billboards[1]->activeSelf());
+    EXPECT_TRUE(shop.buildings[1]->activeSelf());
+    EXPECT_TRUE(shop.buildingDust->isPlaying());
+    EXPECT_FALSE(shop.showSmoke);
+    EXPECT_EQ(f.h.ui().longMoney, 5000);
+    EXPECT_EQ(f.h.ui().dashboardManager->weeklyProfitAmount, 1800);
+    const engine::Vector3 dust = shop.buildingDust->transform()->position();
+    EXPECT_NEAR(dust.x, shop.billboards[1]->transform()->position().x, 1e-4f);
+    // Selecting it afterwards raises no more dust.
+    shop.buildingDust->Stop();
+    s.Buy();
+    shop.ActivateLots();
+    EXPECT_FALSE(shop.buildingDust->isPlaying());
+    stored = f.h.StoredPrefs();
+  }
+  ShopFixture again(stored);
+  ShopScript& s = again.Open(Scenes::CityView, "RealEstateShop", 100, 30, 5);
+  auto& shop = dynamic_cast<RealEstateShop&>(s);
+  EXPECT_TRUE(shop.buildings[1]->activeSelf());
+  EXPECT_FALSE(shop.billboards[1]->activeSelf());
+  EXPECT_TRUE(shop.billboards[2]->activeSelf());
+  EXPECT_FALSE(shop.buildingDust->isPlaying());
+}
+
+// ---- jewellery ----
+
+TEST(ShopBling, CategoriesHaveTheirOwnStringsAndSelections) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::BlingShop, "BlingShop", 5000);
+  auto& shop = dynamic_cast<BlingShopUI&>(s);
+  shop.ChangeBling(2);
+  EXPECT_EQ(shop.myKey, "ring");
+  EXPECT_EQ(s.nameText->text, Catalogue::Rings()[0].itemName);
+  s.Buy();
+  EXPECT_EQ(f.h.prefs().GetString("ring"), "10000");
+  EXPECT_EQ(f.h.prefs().GetInt("ring使用中", -1), 0);
+  EXPECT_EQ(f.h.prefs().GetString("watch"), "00000");
+  EXPECT_EQ(f.h.ui().longMoney, 4000);
+  EXPECT_TRUE(shop.soldTag->activeSelf());
+  EXPECT_TRUE(f.h.ui().GetNewPurchases()[2]);
+  // Back to the watches and to the ring again: shown as bought, not for sale.
+  shop.ChangeBling(0);
+  EXPECT_FALSE(shop.soldTag->activeSelf());
+  EXPECT_EQ(f.Caption(), "购买");
+  shop.ChangeBling(2);
+  EXPECT_EQ(f.Caption(), "已购买");
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_TRUE(shop.soldTag->activeSelf());
+}
+
+TEST(ShopBling, AShelfShowsOwnedPiecesUntilItsPointsRunOut) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.Boot();
+  h.prefs().SetString("ring", "01101");
+  engine::GameObject* root = engine::GameObject::Create("ShelfTest");
+  engine::World& world = h.engine().world();
+  world.BeginBuild();
+  auto* shelf = root->AddComponent<BlingShelf>();
+  shelf->rings = Catalogue::Rings();
+  for (int i = 0; i < 2; ++i)
+    shelf->ringPoints.emplace_back(
+        engine::GameObject::Create("RingPoint" + std::to_string(i), root->transform())->transform());
+  world.EndBuild();
+  ASSERT_EQ(shelf->ringPoints[0]->childCount(), 1);
+  ASSERT_EQ(shelf->ringPoints[1]->childCount(), 1);
+  EXPECT_EQ(shelf->ringPoints[0]->GetChild(0)->gameObject()->name, "Ring1");
+  EXPECT_EQ(shelf->ringPoints[1]->GetChild(0)->gameObject()->name, "Ring2");
+}
+
+}  // namespace
