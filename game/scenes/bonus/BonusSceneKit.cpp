@@ -10,9 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/bonus/BonusMenu.h"
+#include "game/bonus/FingerMotion.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusPopIn.h"
-#include "game/scenes/bonus/FingerMotion.h"
 
 using namespace engine;
 
