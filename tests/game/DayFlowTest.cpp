@@ -320,14 +320,14 @@ TEST(DayFlow, IncreaseLevelAdvancesDayAndWeekdayAndSaves) {
 
 TEST(DayFlow, LeavingABonusPlaceholderFinishesTheDay) {
   GameHarness h;
-  BootAt(h, 10, 2);
+  BootAt(h, 45, 2);  // a bonus level still to be built
   ASSERT_TRUE(h.Click(kPlay));
   h.Advance(1.1f);
-  ASSERT_EQ(h.scene(), Index(Scenes::UntangleGraph));
+  ASSERT_EQ(h.scene(), Index(Scenes::InfoTheft));
   ASSERT_TRUE(h.Click("SceneUI/Panel/Back"));
   h.Advance(1.1f);
   EXPECT_EQ(h.scene(), Index(Scenes::Gameplay));
-  EXPECT_EQ(h.ui().level, 11);
+  EXPECT_EQ(h.ui().level, 46);
   EXPECT_EQ(h.ui().weekDay, 3);
 }
 
