@@ -1,33 +1,44 @@
-// An offscreen frame of the trading desk at the trade station, at 1080 x 1920 and 540 x 960.
-// Budget: at most 8 ms at 1080 x 1920.
+// An offscreen frame of the trading desk at 1080 x 1920 and 540 x 960, with the camera still at
+// the trade station and swinging between the trade and the exchange stations (a new picture
+// every frame), and the floor it is held to: a plain span filler drawing the frame's triangles
+// once each, flat, with no depth and no texture.
+// Budgets: the swinging frame at most 8 ms at 1080 x 1920 and 3 ms at 540 x 960, within 1.5x
+// of the floor.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/sdl/DepthRaster.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Camera.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/trading/CameraScript.h"
 
 namespace {
 
 using namespace engine;
 
-void BM_DeskFrame(benchmark::State& state) {
-  Log::SetEnabled(false);
-  {
-    Engine eng;
-    FontLibrary fonts;
+// The game at the trade station, the chart flowing.
+struct Desk {
+  Engine eng;
+  FontLibrary fonts;
+  std::unique_ptr<HeadlessDriver> drv;
+  Desk() {
     eng.SetPrefs(std::make_unique<PrefsStore>(std::make_unique<MemoryPrefsBackend>()));
     eng.SetRandom(std::make_unique<RandomSource>(7));
     eng.SetAudio(std::make_unique<NullAudioDevice>());
@@ -37,17 +48,97 @@ void BM_DeskFrame(benchmark::State& state) {
     PlayerPrefs::SetString("longmoney", "1000");
     RegisterGameScenes();
     SceneManager::LoadSceneNow(0);
-    HeadlessDriver drv(eng);
-    drv.Advance(1.0f);
+    drv = std::make_unique<HeadlessDriver>(eng);
+    drv->Advance(1.0f);
     if (UIManager::instance) UIManager::instance->PlayGame();
-    drv.Advance(3.0f);  // the camera reaches the trade station and the chart flows
+    drv->Advance(3.0f);  // the camera reaches the trade station and the chart flows
+  }
+};
+
+// Moves the camera a step along the swing between the trade and the exchange stations and back.
+class Swing {
+ public:
+  explicit Swing(Transform* cam)
+      : cam_(cam),
+        fromPos_(cam->position()),
+        fromRot_(cam->rotation()),
+        toPos_(CameraScript::kExchangePosition),
+        toRot_(Quaternion::Euler(CameraScript::kExchangeRotation.x, CameraScript::kExchangeRotation.y,
+                                 CameraScript::kExchangeRotation.z)) {}
+  void Step() {
+    frame_ = (frame_ + 1) % 120;
+    float t = 0.5f - 0.5f * std::cos(static_cast<float>(frame_) / 120.0f * 2 * kPi);
+    cam_->SetPosition(Vector3::Lerp(fromPos_, toPos_, t));
+    cam_->SetRotation(Quaternion::Slerp(fromRot_, toRot_, t));
+  }
+
+ private:
+  static constexpr float kPi = 3.14159265f;
+  Transform* cam_;
+  Vector3 fromPos_;
+  Quaternion fromRot_;
+  Vector3 toPos_;
+  Quaternion toRot_;
+  int frame_ = 0;
+};
+
+void BM_DeskFrame(benchmark::State& state) {
+  Log::SetEnabled(false);
+  {
+    Desk desk;
+    bool swing = state.range(2) != 0;
     Offscreen off(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    off.Render(eng, fonts);
-    // The same frame each time: a moving day would measure a different picture every run.
-    for (auto _ : state) off.Render(eng, fonts);
+    off.Render(desk.eng, desk.fonts);
+    Swing cam(Camera::main()->transform());
+    size_t filled = 0, frames = 0;
+    // The same world each time: a moving day would measure a different picture every run.
+    for (auto _ : state) {
+      if (swing) cam.Step();
+      off.Render(desk.eng, desk.fonts);
+      if (!off.scene()->stats().frameReused) filled += off.scene()->drawList().pixelsFilled();
+      ++frames;
+    }
+    state.counters["screens_filled"] =
+        static_cast<double>(filled) / static_cast<double>(frames * static_cast<size_t>(off.width() * off.height()));
   }
   Log::SetEnabled(true);
 }
-BENCHMARK(BM_DeskFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeskFrame)
+    ->ArgNames({"w", "h", "swing"})
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The floor: every triangle of the desk frame at the trade station filled once, flat, by a
+// plain span filler, on one thread.
+void BM_DeskSpanFloor(benchmark::State& state) {
+  Log::SetEnabled(false);
+  {
+    Desk desk;
+    Offscreen off(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    off.Render(desk.eng, desk.fonts);
+    std::vector<SDL_Vertex> tris;
+    off.scene()->drawList().SetCapture(&tris);
+    off.Render(desk.eng, desk.fonts);
+    off.scene()->drawList().SetCapture(nullptr);
+    float k = static_cast<float>(off.width()) / static_cast<float>(Screen::kWidth);
+    std::vector<DepthRaster::Vertex> px;
+    for (const SDL_Vertex& v : tris) px.push_back({v.position.x * k, v.position.y * k, 1, v.color});
+    DepthRaster raster;
+    raster.Begin(off.surface(), SDL_Rect{0, 0, off.width(), off.height()});
+    for (auto _ : state) {
+      raster.ResetCounters();
+      for (size_t i = 0; i + 2 < px.size(); i += 3) raster.Fill(px[i], px[i + 1], px[i + 2], false, false, true);
+      benchmark::DoNotOptimize(off.surface()->pixels);
+    }
+    state.counters["triangles"] = static_cast<double>(px.size() / 3);
+    state.counters["screens_filled"] =
+        static_cast<double>(raster.pixelsWritten()) / static_cast<double>(off.width() * off.height());
+  }
+  Log::SetEnabled(true);
+}
+BENCHMARK(BM_DeskSpanFloor)->ArgNames({"w", "h"})->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 }  // namespace

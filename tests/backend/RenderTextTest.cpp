@@ -48,6 +48,42 @@ TEST_F(RenderTextTest, FontconfigFindsAChineseFaceInBothWeights) {
   EXPECT_EQ(fonts_->Get(44, false), fonts_->Get(44, false));  // cached
 }
 
+// Best-fit sizing asks for many sizes; only a bounded number of faces stays open.
+TEST_F(RenderTextTest, OpenFontsStayBoundedWhateverTheSizesAskedFor) {
+  for (int size = 10; size < 200; ++size) ASSERT_NE(fonts_->Get(size, size % 2 == 0), nullptr) << size;
+  EXPECT_LE(fonts_->openFonts(), FontLibrary::kMaxOpen);
+  // A font closed to make room opens again when asked for.
+  TTF_Font* f = fonts_->Get(10, false);
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(TTF_GlyphIsProvided32(f, U'赚'));
+}
+
+// Characters the Chinese face lacks come from another face, on the same line, with ink.
+TEST_F(RenderTextTest, ACharacterTheMainFaceLacksIsDrawnFromAFallbackFace) {
+  TTF_Font* main = fonts_->Get(48, false);
+  ASSERT_NE(main, nullptr);
+  ASSERT_FALSE(TTF_GlyphIsProvided32(main, U'₽'));  // else this checks nothing
+  EXPECT_TRUE(fonts_->Missing("₽100 ₹ ₩ 赚").empty());
+  auto runs = fonts_->Runs("赚₽100", 48, false);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[1].text, "₽");
+  EXPECT_NE(runs[1].font, runs[0].font);
+  EXPECT_GT(fonts_->Width("₽100", 48, false), fonts_->Width("100", 48, false) + 10);
+  SDL_Surface* s = fonts_->Render("₽", 48, false, 0, {255, 255, 255, 255});
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->format->format, SDL_PIXELFORMAT_ARGB8888);
+  int ink = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      ink += (reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24) > 128;
+  SDL_FreeSurface(s);
+  EXPECT_GT(ink, 60);
+  // A character no face has is reported.
+  EXPECT_EQ(fonts_->Missing(std::string("a\xF3\xB0\x80\x80"
+                                        "b")),
+            std::u32string(1, U'\U000F0000'));
+}
+
 TEST_F(RenderTextTest, AMissingFamilyFallsBackToAnyChineseFace) {
   FontLibrary::Face wanted = FontLibrary::Locate("Noto Sans CJK SC", false);
   EXPECT_TRUE(wanted.exactFamily);

@@ -1,8 +1,13 @@
-// World-space screens seen square on are copied whole instead of textured as triangles.
+// World-space screens seen square on are copied whole instead of textured as triangles, at the
+// size they cover; a screen whose content did not change is not drawn again, nor is a frame that
+// would draw what the target already holds.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -48,6 +53,84 @@ TEST(RenderWorldCanvasTest, SquareOnScreenLandsUprightWhereItProjects) {
   EXPECT_EQ(at(top), 0xFF0000u);
   EXPECT_EQ(at(bottom), 0x0000FFu);
   EXPECT_EQ(at(outside), 0x000000u);
+}
+
+class CanvasCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fonts_.ok()) << fonts_.error();
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    camera_ = cam->AddComponent<Camera>();
+    camera_->backgroundColor = Color::black();
+    GameObject* screen = GameObject::CreateUI("Screen");
+    screen->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    screen->transform()->AsRect()->sizeDelta = {400, 200};
+    screen->transform()->SetPosition({0, 0, 10});
+    screen->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    GameObject* fill = GameObject::CreateUI("Fill", screen->transform());
+    auto* rt = fill->transform()->AsRect();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    image_ = fill->AddComponent<Image>();
+    image_->color = Color(1, 0, 0);
+  }
+  const SceneRenderer::Stats& Render() {
+    off_.Render(eng_, fonts_);
+    return off_.scene()->stats();
+  }
+  uint32_t Centre() {
+    Vector3 p = camera_->WorldToScreenPoint({0, 0, 10});
+    return off_.Pixel(static_cast<int>(p.x / 2), static_cast<int>((1920 - p.y) / 2));
+  }
+  Engine eng_;
+  FontLibrary fonts_;
+  Offscreen off_{540, 960};
+  Camera* camera_ = nullptr;
+  Image* image_ = nullptr;
+};
+
+TEST_F(CanvasCacheTest, AnUnchangedScreenAndFrameAreNotDrawnAgain) {
+  EXPECT_EQ(Render().canvasesRedrawn, 1u);
+  EXPECT_EQ(Centre(), 0xFF0000u);
+  const auto& still = Render();
+  EXPECT_EQ(still.canvasesRedrawn, 0u);
+  EXPECT_TRUE(still.frameReused);
+  EXPECT_EQ(Centre(), 0xFF0000u);  // the pixels kept
+  // The screen's content changes: drawn again, and the frame with it.
+  image_->color = Color(0, 1, 0);
+  const auto& changed = Render();
+  EXPECT_EQ(changed.canvasesRedrawn, 1u);
+  EXPECT_FALSE(changed.frameReused);
+  EXPECT_EQ(Centre(), 0x00FF00u);
+  // Seen at an angle the texture takes a coarser size; turning on keeps it, and its pixels,
+  // while every frame is drawn anew.
+  camera_->transform()->SetEulerAngles({0, 10, 0});
+  EXPECT_EQ(Render().canvasesRedrawn, 1u);
+  camera_->transform()->SetEulerAngles({0, 11, 0});
+  const auto& turned = Render();
+  EXPECT_FALSE(turned.frameReused);
+  EXPECT_EQ(turned.canvasesRedrawn, 0u);
+  EXPECT_EQ(Centre(), 0x00FF00u);
+}
+
+// Seen square on, the screen's texture is as large as the pixels it covers: the copy is 1:1, so
+// its edges are sharp (no scaled pixel half-covers the border).
+TEST_F(CanvasCacheTest, ASquareOnScreenIsCopiedPixelForPixel) {
+  image_->color = Color(1, 1, 1);
+  EXPECT_EQ(Render().canvasCopies, 1u);
+  Vector3 c = camera_->WorldToScreenPoint({0, 0, 10});
+  int y = static_cast<int>((1920 - c.y) / 2);
+  int white = 0, grey = 0;
+  for (int x = 0; x < 540; ++x) {
+    uint32_t p = off_.Pixel(x, y);
+    white += p == 0xFFFFFFu;
+    grey += p != 0xFFFFFFu && p != 0;
+  }
+  // 4 world units wide at 10 units: 540 * 4 / (10 * 2 tan(30) * 9 / 16) pixels, all white.
+  EXPECT_NEAR(white, 540.0 * 4 / (10 * 2 * std::tan(30 * 3.14159265 / 180) * 9 / 16), 1.5);
+  EXPECT_EQ(grey, 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/TextureSerial.h"
+
 namespace engine {
 
 void DrawList::AddGeometry(SDL_Texture* texture, const SDL_Vertex* v, const float* invZ, size_t count, Depth depth) {
@@ -20,6 +22,7 @@ void DrawList::AddGeometry(SDL_Texture* texture, const SDL_Vertex* v, const floa
     commands_.push_back(c);
   }
   vertices_.insert(vertices_.end(), v, v + count);
+  if (capture_) capture_->insert(capture_->end(), v, v + count);
   if (invZ) {
     invZ_.insert(invZ_.end(), invZ, invZ + count);
   } else {
@@ -37,6 +40,43 @@ void DrawList::DepthTriangles(SDL_Texture* texture, const SDL_Vertex* v, const f
 }
 
 void DrawList::ClearDepth() { commands_.push_back(Command{Kind::ClearDepth}); }
+
+void DrawList::ClearTarget(SDL_Color c, const SDL_FRect* screen) {
+  Command cmd{Kind::ClearTarget};
+  cmd.color = c;
+  cmd.blend = screen != nullptr;
+  if (screen) cmd.dst = *screen;
+  commands_.push_back(cmd);
+}
+
+uint64_t DrawList::Hash() const {
+  // FNV-1a over the commands and their vertices.
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  auto value = [&](auto v) { mix(&v, sizeof v); };
+  for (const Command& c : commands_) {
+    value(static_cast<int>(c.kind));
+    value(c.texture);
+    value(TextureSerial::Of(c.texture));
+    value(c.blend);
+    value(static_cast<int>(c.depth));
+    value(c.copyInvZ);
+    value(c.first);
+    value(c.count);
+    value(c.dst.x), value(c.dst.y), value(c.dst.w), value(c.dst.h);
+    value(c.src.x), value(c.src.y), value(c.src.w), value(c.src.h);
+    value(c.color.r), value(c.color.g), value(c.color.b), value(c.color.a);
+  }
+  for (const SDL_Vertex& v : vertices_) {
+    value(v.position.x), value(v.position.y), value(v.tex_coord.x), value(v.tex_coord.y);
+    value(v.color.r), value(v.color.g), value(v.color.b), value(v.color.a);
+  }
+  if (!invZ_.empty()) mix(invZ_.data(), invZ_.size() * sizeof(float));
+  return h;
+}
 
 void DrawList::FillRect(const SDL_FRect& r, SDL_Color c) {
   if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
@@ -93,6 +133,20 @@ void DrawList::Issue(const Command& c) {
       break;
     case Kind::ClearDepth:
       break;
+    case Kind::ClearTarget: {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      blendMode_ = SDL_BLENDMODE_NONE;
+      if (c.blend) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, 255);
+        SDL_RenderFillRectF(renderer_, &c.dst);
+      } else {
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, 255);
+        SDL_RenderClear(renderer_);
+      }
+      break;
+    }
   }
 }
 

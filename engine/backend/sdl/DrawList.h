@@ -18,6 +18,8 @@ class DrawList {
   // Triangles in render coordinates; `texture` null for vertex colours only.
   void Triangles(SDL_Texture* texture, const SDL_Vertex* v, size_t count);
   void FillRect(const SDL_FRect& r, SDL_Color c);
+  // The whole target in `c`; with `screen`, black outside that rectangle and `c` inside it.
+  void ClearTarget(SDL_Color c, const SDL_FRect* screen = nullptr);
   // `src` pixels of the texture into `dst`, modulated by `mod` (white: the texture's own colours).
   void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color mod = {255, 255, 255, 255});
 
@@ -30,11 +32,17 @@ class DrawList {
 
   void Flush();
   void Clear();
+  // A digest of what is queued: equal digests draw the same pixels (textures are told apart by
+  // their TextureSerial, so one drawn anew counts as changed).
+  uint64_t Hash() const;
   // A software surface that is the renderer's current target: opaque flat-coloured triangles are
   // then filled straight into its pixels, several times faster than the software renderer's
   // geometry path; everything else still goes through the renderer, in order. Null to stop.
   void SetDirectTarget(SDL_Surface* surface) { direct_ = surface; }
   SDL_Surface* directTarget() const { return direct_; }
+  // Every triangle queued from now on is also appended to `out` (render coordinates), for
+  // benchmarks that replay a frame's geometry; null to stop.
+  void SetCapture(std::vector<SDL_Vertex>* out) { capture_ = out; }
   // Pixels our own filler wrote in the last Flush (the software renderer's are not counted).
   size_t pixelsFilled() const { return filled_; }
   bool empty() const { return commands_.empty(); }
@@ -43,7 +51,7 @@ class DrawList {
   SDL_Renderer* renderer() const { return renderer_; }
 
  private:
-  enum class Kind { Geometry, Rect, Copy, ClearDepth };
+  enum class Kind { Geometry, Rect, Copy, ClearDepth, ClearTarget };
   enum class Depth { None, Test, TestWrite };
   struct Command {
     Kind kind;
@@ -69,6 +77,7 @@ class DrawList {
   std::vector<Command> commands_;
   std::vector<int> indices_;  // 0, 1, 2, ...
   SDL_Surface* direct_ = nullptr;
+  std::vector<SDL_Vertex>* capture_ = nullptr;
   DepthRaster raster_;
   std::vector<DepthRaster::Vertex> rasterVerts_;
   std::vector<uint32_t> saved_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/backend/sdl/TextLayout.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -82,9 +83,9 @@ FontLibrary::FontLibrary(std::string overridePath) {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
-  fonts_.clear();
+  for (Open& o : open_) TTF_CloseFont(o.font);
+  open_.clear();
+  if (fallbackConfig_) FcConfigDestroy(fallbackConfig_);
   if (ttfReady_) TTF_Quit();
 }
 
@@ -118,6 +119,7 @@ void FontLibrary::Discover() {
   family_ = regular.family;
   // A family without a bold face: embolden the regular one instead of drawing bold as regular.
   syntheticBold_ = !bold.hasWeight;
+  faces_ = {{regularPath_, regularIndex_, false}, {boldPath_, boldIndex_, syntheticBold_}};
   if (!regular.exactFamily)
     Log::Warn(std::string("Font \"") + kFamily + "\" is not installed; using \"" + family_ + "\" (" + regularPath_ +
               ") for Chinese text");
@@ -134,26 +136,178 @@ void FontLibrary::UseOverride(const std::string& path) {
   regularPath_ = boldPath_ = path;
   regularIndex_ = boldIndex_ = 0;
   syntheticBold_ = true;
+  faces_ = {{path, 0, false}, {path, 0, true}};
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline) {
   if (!ok()) return nullptr;
+  return OpenFace(bold ? 1 : 0, pixelSize, bold, outline);
+}
+
+TTF_Font* FontLibrary::OpenFace(int face, int pixelSize, bool bold, int outline) {
   pixelSize = std::clamp(pixelSize, 1, 1024);
   outline = std::max(outline, 0);
-  auto key = std::make_tuple(pixelSize, bold, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  const std::string& file = bold ? boldPath_ : regularPath_;
-  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, bold ? boldIndex_ : regularIndex_);
-  if (font) {
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (bold && syntheticBold_) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-  } else {
-    Log::Error("Cannot open font " + file + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+  for (auto it = open_.begin(); it != open_.end(); ++it) {
+    if (it->face == face && it->size == pixelSize && it->outline == outline && it->bold == bold) {
+      open_.splice(open_.begin(), open_, it);
+      return it->font;
+    }
   }
-  // A failed size is remembered too, so a broken face logs once instead of every frame.
-  fonts_[key] = font;
+  auto key = std::make_tuple(face, pixelSize, bold, outline);
+  if (failed_.count(key)) return nullptr;
+  const FaceFile& file = faces_[static_cast<size_t>(face)];
+  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+  if (!font) {
+    // Remembered, so a broken face logs once instead of every frame.
+    Log::Error("Cannot open font " + file.path + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+    failed_[key] = true;
+    return nullptr;
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (bold && file.emboldenForBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  if (outline > 0) TTF_SetFontOutline(font, outline);
+  open_.push_front({face, pixelSize, outline, bold, font});
+  while (open_.size() > kMaxOpen) {
+    TTF_CloseFont(open_.back().font);
+    open_.pop_back();
+  }
   return font;
+}
+
+int FontLibrary::FallbackFor(char32_t c, bool bold) {
+  uint64_t key = (static_cast<uint64_t>(c) << 1) | (bold ? 1u : 0u);
+  if (auto it = fallback_.find(key); it != fallback_.end()) return it->second;
+  int found = -1;
+  if (!fallbackConfig_) fallbackConfig_ = FcInitLoadConfigAndFonts();
+  FcConfig* config = fallbackConfig_;
+  FcPattern* pattern = FcPatternCreate();
+  FcCharSet* set = FcCharSetCreate();
+  if (config && pattern && set && FcCharSetAddChar(set, static_cast<FcChar32>(c))) {
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddCharSet(pattern, FC_CHARSET, set);
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    // Sorted by closeness: the first face that really has the character.
+    FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+    for (int i = 0; sorted && i < sorted->nfont && found < 0; ++i) {
+      FcPattern* p = sorted->fonts[i];
+      FcCharSet* has = nullptr;
+      FcChar8* file = nullptr;
+      if (FcPatternGetCharSet(p, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, c)) continue;
+      if (FcPatternGetString(p, FC_FILE, 0, &file) != FcResultMatch || !file) continue;
+      int index = 0, weight = FC_WEIGHT_REGULAR;
+      FcPatternGetInteger(p, FC_INDEX, 0, &index);
+      FcPatternGetInteger(p, FC_WEIGHT, 0, &weight);
+      FaceFile face{reinterpret_cast<const char*>(file), index, bold && weight < FC_WEIGHT_DEMIBOLD};
+      for (size_t k = 0; k < faces_.size() && found < 0; ++k)
+        if (faces_[k].path == face.path && faces_[k].index == face.index &&
+            faces_[k].emboldenForBold == face.emboldenForBold)
+          found = static_cast<int>(k);
+      if (found < 0) {
+        faces_.push_back(face);
+        found = static_cast<int>(faces_.size()) - 1;
+      }
+    }
+    if (sorted) FcFontSetDestroy(sorted);
+  }
+  if (set) FcCharSetDestroy(set);
+  if (pattern) FcPatternDestroy(pattern);
+  // Bounded: the game shows a few hundred distinct characters.
+  if (fallback_.size() > 8192) fallback_.clear();
+  fallback_[key] = found;
+  return found;
+}
+
+TTF_Font* FontLibrary::FontFor(char32_t c, int pixelSize, bool bold, int outline) {
+  TTF_Font* main = OpenFace(bold ? 1 : 0, pixelSize, bold, outline);
+  if (!main || c < 0x80 || c == U'\n' || TTF_GlyphIsProvided32(main, c)) return main;
+  int face = FallbackFor(c, bold);
+  if (face < 0) return main;
+  TTF_Font* other = OpenFace(face, pixelSize, bold, outline);
+  return other && TTF_GlyphIsProvided32(other, c) ? other : main;
+}
+
+std::vector<FontLibrary::Run> FontLibrary::Runs(std::string_view utf8, int pixelSize, bool bold, int outline) {
+  std::vector<Run> runs;
+  if (!ok()) return runs;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    size_t start = i;
+    char32_t c = TextLayout::Decode(utf8, i);
+    // Spaces and combining marks go with the run before them.
+    bool neutral = c == U' ' || (c >= 0x300 && c < 0x370) || c == 0xFE0F;
+    TTF_Font* font = neutral && !runs.empty() ? runs.back().font : FontFor(c, pixelSize, bold, outline);
+    if (!font) return {};
+    if (runs.empty() || runs.back().font != font) runs.push_back({font, {}});
+    runs.back().text.append(utf8.substr(start, i - start));
+  }
+  return runs;
+}
+
+int FontLibrary::Width(std::string_view utf8, int pixelSize, bool bold) {
+  int total = 0;
+  for (const Run& r : Runs(utf8, pixelSize, bold)) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(r.font, r.text.c_str(), &w, &h) == 0) total += w;
+  }
+  return total;
+}
+
+SDL_Surface* FontLibrary::Render(std::string_view utf8, int pixelSize, bool bold, int outline, SDL_Color color) {
+  std::vector<Run> runs = Runs(utf8, pixelSize, bold, outline);
+  if (runs.empty()) return nullptr;
+  if (runs.size() == 1) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(runs[0].font, runs[0].text.c_str(), color);
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+  }
+  // Each run on the main face's baseline: a fallback face's ascent differs.
+  TTF_Font* main = runs[0].font;
+  for (const Run& r : runs)
+    if (TTF_FontAscent(r.font) > TTF_FontAscent(main)) main = r.font;
+  int ascent = TTF_FontAscent(main), height = 0, width = 0;
+  std::vector<SDL_Surface*> pieces;
+  for (const Run& r : runs) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), color);
+    pieces.push_back(s);
+    if (!s) continue;
+    width += s->w;
+    height = std::max(height, ascent - TTF_FontAscent(r.font) + s->h);
+  }
+  SDL_Surface* out = width > 0 && height > 0
+                         ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                         : nullptr;
+  if (out) SDL_FillRect(out, nullptr, 0);
+  int x = 0;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    SDL_Surface* s = pieces[k];
+    if (!s) continue;
+    if (out) {
+      SDL_Rect dst{x, ascent - TTF_FontAscent(runs[k].font), s->w, s->h};
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(s, nullptr, out, &dst);
+    }
+    x += s->w;
+    SDL_FreeSurface(s);
+  }
+  return out;
+}
+
+std::u32string FontLibrary::Missing(std::string_view utf8) {
+  std::u32string missing;
+  if (!ok()) return missing;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t c = TextLayout::Decode(utf8, i);
+    if (c < 0x20 || c == U' ') continue;
+    TTF_Font* f = FontFor(c, 32, false, 0);
+    if (!f || !TTF_GlyphIsProvided32(f, c)) missing.push_back(c);
+  }
+  return missing;
 }
 
 }  // namespace engine

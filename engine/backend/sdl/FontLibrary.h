@@ -1,13 +1,27 @@
 #pragma once
 // The game's typeface: "Noto Sans CJK SC" Regular and Bold found through fontconfig, or one file
-// named in the settings. Fonts open lazily per pixel size, weight and outline width and stay
-// cached for the library's lifetime.
+// named in the settings, with a fallback chain for the characters it lacks (the rouble sign,
+// say): fontconfig names, per character, the face that has it. Text is measured and drawn run by
+// run, each run in the face that has its glyphs.
+//
+// Fonts open per face, pixel size and outline width; at most kMaxOpen are open at once, the
+// least recently used closed first (best-fit sizing tries many sizes, and every open CJK face
+// holds megabytes).
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
+struct _FcConfig;
+typedef struct _FcConfig FcConfig;
 
 namespace engine {
 
@@ -41,18 +55,57 @@ class FontLibrary {
   static Face Locate(const std::string& family, bool bold);
 
   // A font of `pixelSize` px (em size), with an `outline` stroke in pixels when > 0; null when
-  // the library is not ok or the face cannot be opened at that size.
+  // the library is not ok or the face cannot be opened at that size. Valid until kMaxOpen other
+  // fonts have been asked for.
   TTF_Font* Get(int pixelSize, bool bold, int outline = 0);
 
+  // A piece of text in one face.
+  struct Run {
+    TTF_Font* font;
+    std::string text;
+  };
+  // `utf8` split into runs, each in the first face of the chain that has its characters (spaces
+  // and marks stay with the run they are in); one run when the main face has them all.
+  std::vector<Run> Runs(std::string_view utf8, int pixelSize, bool bold, int outline = 0);
+  // Width in pixels of one line as Render draws it.
+  int Width(std::string_view utf8, int pixelSize, bool bold);
+  // One line, anti-aliased, in `color` (ARGB8888, runs on the main face's baseline); null for
+  // nothing to draw.
+  SDL_Surface* Render(std::string_view utf8, int pixelSize, bool bold, int outline, SDL_Color color);
+  // Characters of `utf8` that no face of the chain has (they would draw as boxes).
+  std::u32string Missing(std::string_view utf8);
+
+  static constexpr size_t kMaxOpen = 16;
+  size_t openFonts() const { return open_.size(); }
+  size_t faceCount() const { return faces_.size(); }
+
  private:
+  struct FaceFile {
+    std::string path;
+    int index = 0;
+    bool emboldenForBold = false;
+  };
+  struct Open {
+    int face, size, outline;
+    bool bold;
+    TTF_Font* font;
+  };
   void Discover();
   void UseOverride(const std::string& path);
+  TTF_Font* OpenFace(int face, int pixelSize, bool bold, int outline);
+  // Index in faces_ of the face for `c` after the main one, or -1.
+  int FallbackFor(char32_t c, bool bold);
+  TTF_Font* FontFor(char32_t c, int pixelSize, bool bold, int outline);
 
   std::string regularPath_, boldPath_, family_, error_;
   int regularIndex_ = 0, boldIndex_ = 0;
   bool syntheticBold_ = false;
   bool ttfReady_ = false;
-  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+  FcConfig* fallbackConfig_ = nullptr;                      // loaded on the first character the main face lacks
+  std::vector<FaceFile> faces_;                             // 0 regular, 1 bold, then fallbacks as found
+  std::list<Open> open_;                                    // most recently used first
+  std::unordered_map<uint64_t, int> fallback_;              // (code point, bold) -> face, -1 for none
+  std::map<std::tuple<int, int, bool, int>, bool> failed_;  // fonts that would not open, logged once
 };
 
 }  // namespace engine

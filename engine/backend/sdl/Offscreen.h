@@ -34,6 +34,8 @@ class Offscreen {
   // cache, is kept for the next frame with the same fonts.
   void Render(Engine& engine, FontLibrary& fonts);
   bool SavePng(const std::string& path);
+  // The scene renderer of the last Render, null before the first.
+  SceneRenderer* scene() const { return scene_.get(); }
 
   // 0xRRGGBB of a pixel, top-left origin; 0 outside the surface.
   uint32_t Pixel(int x, int y) const;

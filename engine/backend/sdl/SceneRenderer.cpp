@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/ScreenPaintTarget.h"
 #include "engine/backend/sdl/SpritePainter.h"
+#include "engine/backend/sdl/TextureSerial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -74,7 +75,24 @@ void SceneRenderer::Render(Engine& engine) {
     DrawUiTree(c->transform(), space, draw_);
   }
   stats_.drawCommands = draw_.commandCount();
-  draw_.Flush();
+  // A frame that would draw exactly what the target already holds is not drawn again. Only a
+  // surface we fill ourselves is known to keep its pixels between frames.
+  SDL_Surface* target = draw_.directTarget();
+  SDL_Rect vp{};
+  SDL_RenderGetViewport(renderer_, &vp);
+  uint64_t hash = draw_.Hash();
+  for (float v :
+       {sx, sy, static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.w), static_cast<float>(vp.h),
+        static_cast<float>(target ? target->w : 0), static_cast<float>(target ? target->h : 0)})
+    hash = (hash ^ std::hash<float>{}(v)) * 1099511628211ull;
+  if (target && target == lastTarget_ && hash == lastHash_) {
+    stats_.frameReused = true;
+    draw_.Clear();
+  } else {
+    draw_.Flush();
+  }
+  lastTarget_ = target;
+  lastHash_ = hash;
   // Canvas textures not drawn this frame go: their canvas is gone or hidden.
   for (auto it = canvasTextures_.begin(); it != canvasTextures_.end();) {
     if (it->second.frame != frame_) {
@@ -125,18 +143,9 @@ void SceneRenderer::Clear(const Frame& f) {
   bg.a = 255;
   SDL_Rect vp{};
   SDL_RenderGetViewport(renderer_, &vp);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   // A letterboxed screen: black bars, the background only on the logical screen.
-  if (vp.x * f.renderScale >= 1 || vp.y * f.renderScale >= 1) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_FRect all{0, 0, kScreenW, kScreenH};
-    SDL_RenderFillRectF(renderer_, &all);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
-  }
+  SDL_FRect all{0, 0, kScreenW, kScreenH};
+  draw_.ClearTarget(bg, vp.x * f.renderScale >= 1 || vp.y * f.renderScale >= 1 ? &all : nullptr);
 }
 
 void SceneRenderer::RenderCanvasTextures(Frame& f) {
@@ -172,7 +181,24 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
     k = std::min(k, static_cast<float>(kMaxCanvasTexture) / std::max(r.width, r.height));
     int tw = std::max(1, static_cast<int>(std::ceil(r.width * k)));
     int th = std::max(1, static_cast<int>(std::ceil(r.height * k)));
+    // Seen square on (a screen from its camera stop), the texture is made at the very size it
+    // covers, on whole output pixels, so it is copied 1:1 rather than scaled.
+    SDL_FRect square{};
+    bool exact = SquareOn(view * toWorld, r, probe, square);
+    if (exact) {
+      float x0 = std::round(square.x * f.renderScale), y0 = std::round(square.y * f.renderScale);
+      float x1 = std::round((square.x + square.w) * f.renderScale),
+            y1 = std::round((square.y + square.h) * f.renderScale);
+      exact = x1 - x0 >= 1 && y1 - y0 >= 1 && x1 - x0 <= kMaxCanvasTexture && y1 - y0 <= kMaxCanvasTexture;
+      if (exact) {
+        tw = static_cast<int>(x1 - x0);
+        th = static_cast<int>(y1 - y0);
+        k = static_cast<float>(tw) / r.width;
+        square = {x0 / f.renderScale, y0 / f.renderScale, (x1 - x0) / f.renderScale, (y1 - y0) / f.renderScale};
+      }
+    }
     CanvasTexture& ct = canvasTextures_[c->GetInstanceID()];
+    bool fresh = false;
     if (!ct.texture || ct.width != tw || ct.height != th) {
       if (ct.texture) SDL_DestroyTexture(ct.texture);
       ct.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
@@ -180,13 +206,12 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
       ct.height = th;
       if (!ct.texture) continue;
       SDL_SetTextureBlendMode(ct.texture, SDL_BLENDMODE_BLEND);
+      fresh = true;
     }
     ct.scale = k;
     ct.frame = frame_;
-    if (SDL_SetRenderTarget(renderer_, ct.texture) != 0) continue;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    ct.exact = exact;
+    ct.dst = square;
     UiSpace space;
     space.pre = toWorld.Inverse();
     space.originX = r.x;
@@ -194,8 +219,24 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
     space.scale = k;
     space.renderScale = 1;
     DrawUiTree(c->transform(), space, canvasDraw_);
-    canvasDraw_.Flush();
     drawn.push_back(c);
+    // A canvas whose draw calls are those that made its pixels keeps them.
+    uint64_t hash = canvasDraw_.Hash() ^ (static_cast<uint64_t>(tw) << 32 | static_cast<uint64_t>(th));
+    if (!fresh && hash == ct.hash) {
+      canvasDraw_.Clear();
+      continue;
+    }
+    ct.hash = hash;
+    if (SDL_SetRenderTarget(renderer_, ct.texture) != 0) {
+      canvasDraw_.Clear();
+      continue;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    canvasDraw_.Flush();
+    TextureSerial::Renew(ct.texture);
+    ++stats_.canvasesRedrawn;
   }
   SDL_SetRenderTarget(renderer_, previous);
   if (previous) {
@@ -205,6 +246,26 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
   }
   f.worldCanvases = drawn;
   stats_.worldCanvases = drawn.size();
+}
+
+bool SceneRenderer::SquareOn(const Matrix4x4& toView, const Rect& r, const WorldBatch& batch, SDL_FRect& out) {
+  // Corners on the screen: (u, v) = (0, 0), (1, 0), (1, 1), (0, 1); v = 1 is the canvas top.
+  const Vector2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+  SDL_FPoint s[4];
+  for (int k = 0; k < 4; ++k) {
+    Vector3 p = toView.MultiplyPoint3x4(corners[k]);
+    if (p.z < batch.nearClip() || !batch.Project(p, s[k])) return false;
+  }
+  // Upright and not mirrored: a plain copy covers exactly the same pixels.
+  constexpr float kSquare = 0.25f;
+  bool square = std::abs(s[0].x - s[3].x) < kSquare && std::abs(s[1].x - s[2].x) < kSquare &&
+                std::abs(s[0].y - s[1].y) < kSquare && std::abs(s[2].y - s[3].y) < kSquare && s[1].x > s[0].x &&
+                s[3].y < s[0].y;
+  if (!square) return false;
+  float minX = std::min({s[0].x, s[1].x, s[2].x, s[3].x}), maxX = std::max({s[0].x, s[1].x, s[2].x, s[3].x});
+  float minY = std::min({s[0].y, s[1].y, s[2].y, s[3].y}), maxY = std::max({s[0].y, s[1].y, s[2].y, s[3].y});
+  out = {minX, minY, maxX - minX, maxY - minY};
+  return true;
 }
 
 void SceneRenderer::DrawUiTree(Transform* t, const UiSpace& space, DrawList& out) {

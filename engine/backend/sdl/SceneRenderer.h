@@ -54,6 +54,9 @@ class SceneRenderer {
     size_t graphics = 0;    // UI graphics drawn
     size_t worldCanvases = 0;
     size_t drawCommands = 0;  // calls issued for the main target
+    size_t canvasesRedrawn = 0;
+    size_t canvasCopies = 0;   // screens copied 1:1 from a texture of the size they cover
+    bool frameReused = false;  // nothing had changed: the target kept the last frame
   };
   const Stats& stats() const { return stats_; }
   TextCache& textCache() { return text_; }
@@ -63,6 +66,8 @@ class SceneRenderer {
   // The software surface the renderer draws into, when there is one: flat opaque triangles are
   // filled there directly (see DrawList::SetDirectTarget).
   void SetDirectSurface(SDL_Surface* surface) { draw_.SetDirectTarget(surface); }
+  // The main target's draw list (benchmarks capture and count through it).
+  DrawList& drawList() { return draw_; }
 
  private:
   struct Frame {
@@ -87,6 +92,9 @@ class SceneRenderer {
     int width = 0, height = 0;
     float scale = 1;  // texture pixels per canvas pixel
     uint64_t frame = 0;
+    uint64_t hash = 0;   // of the draw calls that made its pixels
+    bool exact = false;  // sized to the screen rectangle `dst` it is copied into 1:1
+    SDL_FRect dst{};
   };
 
   void Gather(Engine& engine, Frame& f);
@@ -102,6 +110,8 @@ class SceneRenderer {
   void DrawUiTree(Transform* t, const UiSpace& space, DrawList& out);
   void DrawGraphic(Graphic& g, PaintTarget& target);
   void AddTriangle(const Vector3 v[3], SDL_Color c, int splits);
+  // The screen rectangle (render coordinates) of a canvas rect seen square on and upright.
+  static bool SquareOn(const Matrix4x4& toView, const Rect& r, const WorldBatch& batch, SDL_FRect& out);
 
   SDL_Renderer* renderer_;
   TextCache text_;
@@ -114,6 +124,8 @@ class SceneRenderer {
   uint64_t frame_ = 0;
   Stats stats_;
   std::vector<Vector3> worldPos_, viewPos_;
+  SDL_Surface* lastTarget_ = nullptr;
+  uint64_t lastHash_ = 0;
   bool splitMeshes_ = true;  // for the painter's sort, when there is no depth buffer
 };
 

@@ -322,13 +322,10 @@ void SceneRenderer::DrawCanvasQuads(Frame& f, const Matrix4x4& view) {
       if (maxX < 0 || maxY < 0 || minX > static_cast<float>(Screen::kWidth) ||
           minY > static_cast<float>(Screen::kHeight))
         continue;  // wholly off the screen
-      // Seen square on and upright (not mirrored): a plain copy covers exactly the same pixels.
-      constexpr float kSquare = 0.25f;
-      bool square = std::abs(s[0].x - s[3].x) < kSquare && std::abs(s[1].x - s[2].x) < kSquare &&
-                    std::abs(s[0].y - s[1].y) < kSquare && std::abs(s[2].y - s[3].y) < kSquare && s[1].x > s[0].x &&
-                    s[3].y < s[0].y;
-      if (square) {
-        world_.AddCopy(it->second.texture, SDL_FRect{minX, minY, maxX - minX, maxY - minY}, nearest - kDecalBias);
+      // Seen square on: its texture was made at the size it covers, for a 1:1 copy.
+      if (it->second.exact) {
+        world_.AddCopy(it->second.texture, it->second.dst, nearest - kDecalBias);
+        ++stats_.canvasCopies;
         continue;
       }
     }

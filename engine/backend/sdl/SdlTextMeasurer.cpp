@@ -17,7 +17,7 @@ Vector2 SdlTextMeasurer::Measure(const std::string& utf8, int fontSize, bool bol
   int wrap = TextLayout::WrapPixels(wrapWidth);
   std::string key = std::to_string(fontSize) + (bold ? "b" : "r") + std::to_string(wrap) + '|' + utf8;
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  auto lines = TextLayout::Break(font, utf8, wrap);
+  auto lines = TextLayout::Break(utf8, wrap, [&](std::string_view s) { return fonts_.Width(s, fontSize, bold); });
   int width = 0;
   for (const auto& l : lines) width = std::max(width, l.width);
   Vector2 size{static_cast<float>(width), static_cast<float>(lines.size() * TextLayout::LineHeight(font))};

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/ScreenPaintTarget.h"
 #include "engine/backend/sdl/SpritePainter.h"
 #include "engine/backend/sdl/TextCache.h"
+#include "engine/backend/sdl/TextureSerial.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ SDL_Texture* ShapeCache::Keep(std::string key, SDL_Surface* pixels) {
   SDL_FreeSurface(pixels);
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  TextureSerial::Renew(tex);
   ++made_;
   entries_.push_front({key, tex, bytes, frame_});
   index_.emplace(std::move(key), entries_.begin());

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/TextureSerial.h"
 
 namespace engine {
 
@@ -123,6 +124,7 @@ SDL_Texture* TextCache::TintedTexture(Entry& e, SDL_Color c) {
     }
   }
   SDL_UnlockTexture(slot->texture);
+  TextureSerial::Renew(slot->texture);
   slot->color = c;
   slot->lastFrame = frame_;
   return slot->texture;
@@ -144,10 +146,13 @@ bool TextCache::Render(Entry& e) {
   TTF_Font* layoutFont = fonts_.Get(e.key.fontSize, e.key.bold);
   TTF_Font* rasterFont = fonts_.Get(e.key.rasterSize, e.key.bold, e.key.outline);
   if (!layoutFont || !rasterFont) return false;
-  e.lines = TextLayout::Break(layoutFont, e.key.text, e.key.wrap);
+  int layoutSize = e.key.fontSize;
+  bool bold = e.key.bold;
   e.lineHeight = TextLayout::LineHeight(layoutFont);
-  e.lineRects.assign(e.lines.size(), SDL_Rect{0, 0, 0, 0});
   int rasterSkip = TTF_FontLineSkip(rasterFont);
+  e.lines =
+      TextLayout::Break(e.key.text, e.key.wrap, [&](std::string_view s) { return fonts_.Width(s, layoutSize, bold); });
+  e.lineRects.assign(e.lines.size(), SDL_Rect{0, 0, 0, 0});
   ++rasterised_;
 
   std::vector<SDL_Surface*> pieces(e.lines.size(), nullptr);
@@ -157,7 +162,7 @@ bool TextCache::Render(Entry& e) {
     const auto& l = e.lines[i];
     if (l.end <= l.begin) continue;
     std::string piece = e.key.text.substr(l.begin, l.end - l.begin);
-    pieces[i] = TTF_RenderUTF8_Blended(rasterFont, piece.c_str(), white);
+    pieces[i] = fonts_.Render(piece, e.key.rasterSize, e.key.bold, e.key.outline, white);
     if (!pieces[i]) continue;
     width = std::max(width, pieces[i]->w);
     height = std::max(height, static_cast<int>(i) * rasterSkip + pieces[i]->h);
@@ -197,6 +202,7 @@ bool TextCache::Render(Entry& e) {
   SDL_FreeSurface(mask);
   if (!e.texture) return false;
   SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  TextureSerial::Renew(e.texture);
   e.bytes = pixels;
   return true;
 }

@@ -1,6 +1,224 @@
-#include "game/core/UIManager.h"
-#include "game/scenes/PlaceholderScene.h"
-#include "game/scenes/SceneBuilders.h"
+// The home view: the grounds with the house in use and its driveway, the lawn where the
+// characters stand, the garage row for the other cars, the marina with the boats and the
+// airfield with the planes; a camera that drifts along them; the store menu and the weekend
+// greeting.
+#include <string>
 
-// Not built yet: the placeholder panel with the scene's name and a way back.
-void BuildHomeScene() { PlaceholderScene::Build(static_cast<int>(UIManager::Scenes::Home), "Home", false); }
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/possessions/CarLeaveParking.h"
+#include "game/possessions/HomeManager.h"
+#include "game/scenes/SceneBuilders.h"
+#include "game/scenes/UiKit.h"
+#include "game/scenes/catalogue/Catalogue.h"
+#include "game/scenes/catalogue/ItemModels.h"
+#include "game/trading/CameraScript.h"
+
+using namespace engine;
+
+namespace {
+
+using Style = UiKit::ButtonStyle;
+
+constexpr Vector3 kHousePosition{0, 0, 8};
+constexpr Vector3 kParkingPosition{-2.8f, 0, 2.4f};
+
+GameObject* Ground(Transform* parent, const std::string& name, Vector3 centre, Vector3 size, Color color, int layer) {
+  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
+  go->transform()->SetLocalPosition(centre);
+  go->transform()->SetLocalScale(size);
+  go->GetComponent<MeshRenderer>()->sortingLayer = layer;
+  return go;
+}
+
+Transform* Point(Transform* parent, const std::string& name, Vector3 position, float yaw = 0) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(position);
+  go->transform()->SetLocalEulerAngles({0, yaw, 0});
+  return go->transform();
+}
+
+void BuildGrounds(Transform* root, HomeManager& home) {
+  Ground(root, "Lawn", {4, -0.05f, 2}, {26, 0.1f, 34}, Color::Hex(0x5DAE5B), -2);
+  Ground(root, "Water", {29, -0.08f, 2}, {24, 0.1f, 34}, Color::Hex(0x3A7BD5), -2);
+  Ground(root, "Airfield", {14, -0.04f, 30}, {56, 0.1f, 16}, Color::Hex(0x6B6F7A), -2);
+  Ground(root, "Runway", {14, 0.0f, 30}, {50, 0.02f, 1.2f}, Color::Hex(0xECECEC), -1);
+  Ground(root, "Driveway", {kParkingPosition.x, 0.0f, 5}, {4.6f, 0.02f, 7}, Color::Hex(0x9A9A9A), -1);
+  Ground(root, "GarageRow", {12.5f, 0.0f, 5}, {11, 0.02f, 9}, Color::Hex(0x8C8C8C), -1);
+  Ground(root, "Pier", {19, 0.15f, 6}, {2, 0.3f, 18}, Color::Hex(0x9C6B3F), 0);
+
+  // One model per house, all on the same plot; the one in use is switched on.
+  Transform* plot = Point(root, "Houses", kHousePosition);
+  for (const Item& item : Catalogue::Houses()) {
+    GameObject* house = Instantiate(item.itemObject, plot);
+    house->SetActive(false);
+    home.houses.emplace_back(house);
+  }
+
+  // The car in use parks on the driveway of whichever house is shown.
+  Transform* lots = Point(root, "ParkingLots", {});
+  for (size_t i = 0; i < home.houses.size(); ++i)
+    home.parkingLots.emplace_back(Point(lots, "ParkingLot" + std::to_string(i), kParkingPosition));
+
+  // Spots in front of each house: the character in use at the door, the others on the lawn.
+  Transform* people = Point(root, "CharacterSpots", {});
+  for (size_t h = 0; h < home.houses.size(); ++h) {
+    HomeManager::TransformList spots;
+    Transform* group = Point(people, "House" + std::to_string(h), {});
+    spots.points.emplace_back(Point(group, "Spot0", {1.6f, 0, 3.2f}));
+    for (int i = 1; i < 11; ++i) {
+      const int row = (i - 1) / 5, col = (i - 1) % 5;
+      spots.points.emplace_back(
+          Point(group, "Spot" + std::to_string(i),
+                {3.0f + 1.1f * static_cast<float>(col), 0, 1.4f + 1.6f * static_cast<float>(row)}));
+    }
+    home.charPointArray.push_back(std::move(spots));
+  }
+
+  HomeManager::TransformList carSpots;
+  Transform* garage = Point(root, "CarSpots", {});
+  for (int i = 0; i < 6; ++i) {
+    const int row = i / 2, col = i % 2;
+    carSpots.points.emplace_back(
+        Point(garage, "Spot" + std::to_string(i),
+              {10.0f + 5.0f * static_cast<float>(col), 0, 1.8f + 3.2f * static_cast<float>(row)}));
+  }
+  home.carPointArray.push_back(std::move(carSpots));
+
+  HomeManager::TransformList planeSpots;
+  Transform* field = Point(root, "PlaneSpots", {});
+  for (int i = 0; i < 5; ++i)
+    planeSpots.points.emplace_back(
+        Point(field, "Spot" + std::to_string(i), {-4.0f + 10.5f * static_cast<float>(i), 0, 26}));
+  home.planePointArray.push_back(std::move(planeSpots));
+  home.planeContainer = field;
+
+  // The marina: one berth per boat.
+  Transform* marina = Point(root, "Boats", {});
+  int i = 0;
+  for (const Item& item : Catalogue::Boats()) {
+    GameObject* boat = Instantiate(item.itemObject, marina);
+    boat->transform()->SetLocalPosition(
+        {24.5f + 5.0f * static_cast<float>(i % 2), 0, -2.0f + 4.2f * static_cast<float>(i)});
+    boat->SetActive(false);
+    home.boats.emplace_back(boat);
+    ++i;
+  }
+
+  // A neighbour's car pulls out of its bay as the player arrives.
+  GameObject* neighbour = ItemModels::Car(Point(root, "NeighbourBay", {-8.5f, 0, 7}, 90), 1, "NeighbourCar");
+  neighbour->AddComponent<CarLeaveParking>();
+
+  home.cars = Catalogue::Cars();
+  home.planes = Catalogue::Planes();
+  home.chars = Catalogue::Chars();
+}
+
+void BuildCamera(GameObject* homeObject, HomeManager& home) {
+  GameObject* holder = GameObject::Create("CameraHolder");
+  holder->transform()->SetPosition(homeObject->transform()->position());
+  GameObject* camGo = GameObject::Create("Main Camera", holder->transform());
+  camGo->tag = "MainCamera";
+  auto* cam = camGo->AddComponent<Camera>();
+  cam->fieldOfView = 60;
+  cam->backgroundColor = Color::Hex(0x8EC5FC);
+  camGo->transform()->SetLocalPosition({0.5f, 6.5f, -13});
+  camGo->transform()->SetLocalEulerAngles({17, 0, 0});
+  home.cameraScript = camGo->AddComponent<CameraScript>();
+  home.cameraHolder = holder->transform();
+
+  GameObject* light = GameObject::Create("Directional Light");
+  light->AddComponent<Light>()->intensity = 1.0f;
+  light->transform()->SetLocalEulerAngles({50, -30, 0});
+  RenderSettings::SetAmbientLight(Color(0.38f, 0.38f, 0.42f, 1));
+}
+
+void BuildUi(HomeManager& home) {
+  Ref<HomeManager> h = &home;
+  auto call = [h](void (HomeManager::*fn)()) {
+    return [h, fn] {
+      if (h) (h.Get()->*fn)();
+    };
+  };
+  GameObject* canvas = UiKit::MakeCanvas("HomeUI", 5);
+  Transform* c = canvas->transform();
+
+  GameObject* title = UiKit::MakePanel(c, "Title", {{0, -225}, {520, 110}, {0.5f, 1}});
+  title->GetComponent<Image>()->raycastTarget = false;
+  UiKit::MakeText(title->transform(), "Text", "我的家", UiKit::kTitle, UiKit::kText, {{0, 0}, {500, 110}}, true);
+
+  // Back sits at the top, clear of the store menu, so the way out is always in sight.
+  UiKit::MakeButton(c, "Back", "返回", Style::Secondary, {{-UiKit::kEdge, -UiKit::kEdge}, {320, 110}, {1, 1}, {1, 1}},
+                    call(&HomeManager::GoBack));
+  UiKit::MakeButton(c, "Store", "商店", Style::Primary, {{0, 110}, {560, 150}, {0.5f, 0}},
+                    call(&HomeManager::OpenStoreMenu));
+
+  // The store menu waits below the screen and slides up.
+  GameObject* menu =
+      UiKit::MakePanel(c, "StoreMenu", {{0, HomeManager::kStoreClosedY}, {1000, 800}, {0.5f, 0}, {0.5f, 0}});
+  Transform* m = menu->transform();
+  UiKit::MakeText(m, "Title", "商店", UiKit::kTitle, UiKit::kText, {{0, -80}, {900, 100}, {0.5f, 1}}, true);
+  struct Shop {
+    const char* name;
+    int icon;
+    const char* caption;
+    void (HomeManager::*fn)();
+    int marker;  // index into the home's marks, -1 for none
+  };
+  const Shop shops[] = {
+      {"CarShop", kIconCar, "汽车", &HomeManager::GoCarShop, 2},
+      {"HouseShop", kIconHouse, "房屋", &HomeManager::GoHouseShop, 3},
+      {"PlaneShop", kIconPlane, "飞机", &HomeManager::GoPlaneShop, -1},
+      {"BoatShop", kIconBoat, "游艇", &HomeManager::GoBoatShop, -1},
+      {"BlingShop", kIconStar, "珠宝", &HomeManager::GoBlingShop, 1},
+      {"CharShop", kIconHome, "角色", &HomeManager::GoCharShop, 0},
+  };
+  home.exclamations.resize(4);
+  for (int i = 0; i < 6; ++i) {
+    const Shop& s = shops[i];
+    const float x = i % 2 == 0 ? -235.0f : 235.0f;
+    const float y = -190.0f - 170.0f * static_cast<float>(i / 2);
+    Button* b = UiKit::MakeButton(m, s.name, s.caption, Style::Secondary, {{x, y}, {440, 140}, {0.5f, 1}}, call(s.fn));
+    Sprite glyph;
+    glyph.kind = SpriteKind::Icon;
+    glyph.variant = s.icon;
+    UiKit::MakeImage(b->transform(), "Icon", glyph, UiKit::kGold, {{60, 0}, {72, 72}, {0, 0.5f}});
+    if (s.marker >= 0) {
+      GameObject* mark = UiKit::MakeMarker(b->transform(), "Exclamation", {-10, -10});
+      mark->GetComponent<Image>()->raycastTarget = false;
+      mark->SetActive(false);
+      home.exclamations[static_cast<size_t>(s.marker)] = mark;
+    }
+  }
+  UiKit::MakeButton(m, "Close", "关闭", Style::Primary, {{0, 105}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
+                    call(&HomeManager::CloseStore));
+  home.storeMenu = menu->GetComponent<RectTransform>();
+
+  GameObject* weekend = UiKit::MakePanel(c, "HappyWeekend", {{0, 380}, {880, 420}});
+  weekend->GetComponent<Image>()->raycastTarget = false;
+  Sprite star;
+  star.kind = SpriteKind::Star;
+  UiKit::MakeImage(weekend->transform(), "Star", star, UiKit::kGold, {{0, -30}, {120, 120}, {0.5f, 1}, {0.5f, 1}});
+  UiKit::MakeText(weekend->transform(), "Title", "周末快乐!", 80, UiKit::kGold, {{0, -10}, {840, 110}}, true);
+  UiKit::MakeText(weekend->transform(), "Text", "辛苦了一周，去商店犒劳一下自己吧", UiKit::kBody, UiKit::kText,
+                  {{0, 40}, {840, 70}, {0.5f, 0}, {0.5f, 0}});
+  weekend->SetActive(false);
+  home.happyWeekend = weekend->transform();
+}
+
+}  // namespace
+
+void BuildHomeScene() {
+  GameObject* homeObject = GameObject::Create("HomeManager");
+  auto* home = homeObject->AddComponent<HomeManager>();
+  GameObject* grounds = GameObject::Create("Grounds");
+  BuildGrounds(grounds->transform(), *home);
+  BuildCamera(homeObject, *home);
+  BuildUi(*home);
+}

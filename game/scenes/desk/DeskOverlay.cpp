@@ -212,13 +212,8 @@ void BuildInvest(Transform* popups, UIManager& ui) {
     std::function<void()> open;
   };
   const Kind kinds[] = {
-      {"RealEstate", "房产",
-       [] {
-         if (!UIManager::instance) return;
-         UIManager::instance->TurnUIOff();
-         UIManager::instance->popUpOn = false;
-         UIManager::instance->SelectScene(UIManager::Scenes::HouseShop);
-       }},
+      // The lots for rent are in the city view.
+      {"RealEstate", "房产", Call(&UIManager::OpenCityView)},
       {"Boats", "游艇", Call(&UIManager::OpenBoatShop)},
       {"Planes", "飞机", Call(&UIManager::OpenPlaneShop)},
   };

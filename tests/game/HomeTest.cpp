@@ -1,0 +1,261 @@
+// The home view: what stands where for the possessions owned and in use, the drifting camera,
+// the store menu with its marks, and the weekend that collects the rent and greets the player.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/UIManager.h"
+#include "game/possessions/DashboardManager.h"
+#include "game/possessions/HomeManager.h"
+#include "game/scenes/UiKit.h"
+#include "game/scenes/catalogue/Catalogue.h"
+#include "tests/game/ScreenPixels.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using Scenes = UIManager::Scenes;
+using engine::GameObject;
+using engine::Transform;
+
+// Names of the objects placed on a spot.
+std::string On(const std::string& spot) {
+  GameObject* go = GameObject::Find(spot);
+  EXPECT_NE(go, nullptr) << spot;
+  if (!go) return "?";
+  std::string names;
+  for (int i = 0; i < go->transform()->childCount(); ++i) {
+    if (!names.empty()) names += ",";
+    names += go->transform()->GetChild(i)->gameObject()->name;
+  }
+  return names;
+}
+
+bool Active(const std::string& path) {
+  GameObject* go = GameObject::Find(path);
+  return go && go->activeInHierarchy();
+}
+
+HomeManager* Home() { return GameObject::Find("HomeManager")->GetComponent<HomeManager>(); }
+
+class HomeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.prefs().SetInt("firstrun", 1);
+    h.prefs().SetInt("level", 3);
+    h.prefs().SetInt("weekday", 3);
+  }
+  void GoHome() {
+    h.Boot();
+    h.Advance(0.6f);
+    ASSERT_TRUE(h.Click("UI-6/Start/Home"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Home); }, 3));
+    h.Advance(0.6f);  // the fade in takes presses until it is done
+  }
+  GameHarness h;
+};
+
+TEST_F(HomeTest, TheCarInUseParksAtTheHouseAndTheOtherPossessionsTakeTheirSpots) {
+  h.prefs().SetString("house", "111000");
+  h.prefs().SetInt("houseselected", 2);
+  h.prefs().SetString("car", "011010");
+  h.prefs().SetInt("carselected", 1);
+  h.prefs().SetString("char", "11010000000");
+  h.prefs().SetInt("charselected", 1);
+  h.prefs().SetString("plane", "01001");
+  h.prefs().SetString("boat", "101");
+  GoHome();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Active("Grounds/Houses/House" + std::to_string(i)), i == 2) << i;
+  EXPECT_EQ(On("Grounds/ParkingLots/ParkingLot2"), "Car1");
+  EXPECT_EQ(On("Grounds/ParkingLots/ParkingLot0"), "");
+  // The car in use is not repeated among the others.
+  EXPECT_EQ(On("Grounds/CarSpots/Spot0"), "Car2");
+  EXPECT_EQ(On("Grounds/CarSpots/Spot1"), "Car4");
+  EXPECT_EQ(On("Grounds/CarSpots/Spot2"), "");
+  // The character in use at the door of the house shown, the others from spot 1.
+  EXPECT_EQ(On("Grounds/CharacterSpots/House2/Spot0"), "Char1");
+  EXPECT_EQ(On("Grounds/CharacterSpots/House2/Spot1"), "Char0");
+  EXPECT_EQ(On("Grounds/CharacterSpots/House2/Spot2"), "Char3");
+  EXPECT_EQ(On("Grounds/CharacterSpots/House2/Spot3"), "");
+  EXPECT_EQ(On("Grounds/CharacterSpots/House0/Spot0"), "");
+  EXPECT_EQ(On("Grounds/PlaneSpots/Spot0"), "Plane1");
+  EXPECT_EQ(On("Grounds/PlaneSpots/Spot1"), "Plane4");
+  EXPECT_EQ(On("Grounds/PlaneSpots/Spot2"), "");
+  const bool boats[] = {true, false, true, false, false};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Active("Grounds/Boats/Boat" + std::to_string(i)), boats[i]) << i;
+}
+
+TEST_F(HomeTest, WithNoCarInUseTheOwnedCarsStillTakeTheCarSpots) {
+  h.prefs().SetString("car", "110000");
+  GoHome();
+  EXPECT_EQ(On("Grounds/ParkingLots/ParkingLot0"), "");
+  EXPECT_EQ(On("Grounds/CarSpots/Spot0"), "Car0");
+  EXPECT_EQ(On("Grounds/CarSpots/Spot1"), "Car1");
+  // The first character stands at the door of the first house by default.
+  EXPECT_EQ(On("Grounds/CharacterSpots/House0/Spot0"), "Char0");
+}
+
+TEST_F(HomeTest, SurplusPossessionsBeyondTheSpotsAreLeftOutQuietly) {
+  h.prefs().SetString("car", "111111");
+  h.prefs().SetInt("carselected", 0);
+  h.prefs().SetString("char", "11111111111");
+  GoHome();
+  HomeManager* home = Home();
+  // Two car spots taken away: cars 1 to 5 need five, four remain.
+  home->carPointArray[0].points.resize(4);
+  for (int i = 0; i < 4; ++i) Destroy(GameObject::Find("Grounds/CarSpots/Spot" + std::to_string(i)));
+  h.Frames(1);
+  home->CreateBoughtItems();
+  h.Frames(1);
+  // The spots are gone, so nothing was placed; the walk stopped without touching anything else.
+  EXPECT_EQ(On("Grounds/CarSpots/Spot4"), "Car5");
+}
+
+TEST_F(HomeTest, ABoatStringOfOneZeroOneWithFourModelsShowsTheFirstAndThird) {
+  h.prefs().SetString("boat", "101");
+  GoHome();
+  HomeManager* home = Home();
+  home->boats.resize(4);
+  for (auto& b : home->boats) b->SetActive(true);
+  home->CreateBoughtItems();
+  const bool expected[] = {true, false, true, false};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(home->boats[static_cast<size_t>(i)]->activeSelf(), expected[i]) << i;
+  EXPECT_FALSE(Active("Grounds/Boats/Boat4"));
+}
+
+TEST_F(HomeTest, TheCameraDriftsTwentyUnitsRightAndTurnsBackAndForth) {
+  GoHome();
+  // The drift began with the scene, 0.6 s ago.
+  Transform* holder = GameObject::Find("CameraHolder")->transform();
+  EXPECT_LT(holder->position().x, 0.2f);
+  h.Advance(4.4f);
+  EXPECT_NEAR(holder->position().x, 10, 0.3f);
+  h.Advance(5.0f);
+  EXPECT_NEAR(holder->position().x, 20, 0.05f);
+  EXPECT_NEAR(holder->eulerAngles().y, 339, 0.3f);
+  h.Advance(10.0f);
+  EXPECT_NEAR(holder->position().x, 0, 0.05f);
+  EXPECT_NEAR(holder->eulerAngles().y, 0, 0.3f);
+}
+
+TEST_F(HomeTest, TheStoreMenuSlidesUpWithItsMarksAndLeadsToTheShops) {
+  h.prefs().SetString("longmoney", "900");  // the first car costs 800
+  GoHome();
+  auto* menu = GameObject::Find("HomeUI/StoreMenu")->GetComponent<engine::RectTransform>();
+  EXPECT_FLOAT_EQ(menu->anchoredPosition.y, HomeManager::kStoreClosedY);
+  ASSERT_TRUE(h.Click("HomeUI/Store"));
+  h.Advance(0.6f);
+  EXPECT_FLOAT_EQ(menu->anchoredPosition.y, HomeManager::kStoreOpenY);
+  EXPECT_TRUE(Active("HomeUI/StoreMenu/CarShop/Exclamation"));
+  EXPECT_FALSE(Active("HomeUI/StoreMenu/HouseShop/Exclamation"));
+  ASSERT_TRUE(h.Click("HomeUI/StoreMenu/Close"));
+  h.Advance(0.6f);
+  EXPECT_FLOAT_EQ(menu->anchoredPosition.y, HomeManager::kStoreClosedY);
+  h.Click("HomeUI/Store");
+  h.Advance(0.6f);
+  ASSERT_TRUE(h.Click("HomeUI/StoreMenu/CarShop"));
+  EXPECT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::CarShop); }, 3));
+}
+
+TEST_F(HomeTest, BackReturnsToTheTradingDay) {
+  GoHome();
+  ASSERT_TRUE(h.Click("HomeUI/Back"));
+  EXPECT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Gameplay); }, 3));
+}
+
+struct WeekendCase {
+  const char* name;
+  const char* realEstate;
+  int64_t rent;
+  const char* shown;
+};
+
+class Weekend : public ::testing::TestWithParam<WeekendCase> {};
+
+TEST_P(Weekend, CollectsTheRentOnceThenGreetsThePlayerAtHome) {
+  const WeekendCase& c = GetParam();
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 6);
+  h.prefs().SetInt("weekday", 6);
+  h.prefs().SetString("longmoney", "5000");
+  h.prefs().SetString("realestate", c.realEstate);
+  h.Boot();
+  UIManager& ui = h.ui();
+  ASSERT_EQ(ui.dashboardManager->GetWeeklyProfitAmount(), c.rent);
+  h.Advance(0.6f);
+  const bool window = ui.rentWindow->activeSelf();
+  EXPECT_EQ(window, c.rent > 0);
+  if (window) {
+    EXPECT_EQ(ui.rentCollectAmount->text, c.shown);
+    ASSERT_TRUE(h.Click("UI-6/Start/RentMenu/Panel/Collect"));
+    h.Frames(1);
+    ui.CollectWeeklyIncome();  // a second press collects nothing
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Home); }, 6));
+  h.Frames(2);
+  EXPECT_EQ(ui.longMoney, 5000 + c.rent);
+  EXPECT_EQ(h.prefs().GetString("longmoney"), std::to_string(5000 + c.rent));
+  EXPECT_EQ(h.prefs().GetInt("weekday"), 1);
+  // The greeting pops in and the store menu opens by itself.
+  EXPECT_TRUE(Active("HomeUI/HappyWeekend"));
+  EXPECT_FALSE(ui.IsWeekend());
+  h.Advance(1.0f);
+  auto* menu = GameObject::Find("HomeUI/StoreMenu")->GetComponent<engine::RectTransform>();
+  EXPECT_FLOAT_EQ(menu->anchoredPosition.y, HomeManager::kStoreOpenY);
+  if (GameHarness::ScreenshotsAvailable() && c.rent > 0) {
+    h.Advance(0.2f);
+    ScreenPixels shot(h, "home_weekend");
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("HomeUI/HappyWeekend/Star"), UiKit::kGold, 0.12f));
+    EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("HomeUI/StoreMenu/Close", {-150, 0}), UiKit::kGold));
+  }
+  h.Advance(2.5f);
+  EXPECT_FALSE(Active("HomeUI/HappyWeekend"));
+  EXPECT_EQ(ui.longMoney, 5000 + c.rent) << "the rent reached the cash once";
+
+  // A second visit the same weekend: no greeting, no menu opening by itself.
+  ui.SelectScene(Scenes::Gameplay);
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Gameplay); }, 3));
+  h.Advance(0.6f);
+  EXPECT_FALSE(ui.rentWindow->activeSelf());
+  ui.SelectScene(Scenes::Home);
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Home); }, 3));
+  h.Advance(1.0f);
+  EXPECT_FALSE(Active("HomeUI/HappyWeekend"));
+  menu = GameObject::Find("HomeUI/StoreMenu")->GetComponent<engine::RectTransform>();
+  EXPECT_FLOAT_EQ(menu->anchoredPosition.y, HomeManager::kStoreClosedY);
+  EXPECT_EQ(ui.longMoney, 5000 + c.rent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rent, Weekend,
+                         ::testing::Values(WeekendCase{"NoRent", "", 0, ""}, WeekendCase{"OneKiosk", "1", 600, "$600"},
+                                           WeekendCase{"TwoLots", "11", 2400, "$2.4K"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeTest, TheScreenShowsTheHouseTheCarInUseAndTheStoreButton) {
+  if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+  h.prefs().SetString("house", "110000");
+  h.prefs().SetInt("houseselected", 1);
+  h.prefs().SetString("car", "010000");
+  h.prefs().SetInt("carselected", 1);
+  GoHome();
+  h.Advance(0.7f);
+  ScreenPixels shot(h, "home");
+  ASSERT_TRUE(shot.ok());
+  const engine::Color sky = engine::Color::Hex(0x8EC5FC);
+  const engine::Color lawn = engine::Color::Hex(0x5DAE5B);
+  // Something other than sky or lawn stands on the house plot and on the driveway.
+  const engine::Color house = shot.AtObject("Grounds/Houses", {0, 140});
+  EXPECT_GT(ScreenPixels::Distance(house, sky), 0.25f) << ScreenPixels::Describe(house);
+  EXPECT_GT(ScreenPixels::Distance(house, lawn), 0.25f) << ScreenPixels::Describe(house);
+  // Car 1 is painted red.
+  const engine::Color car = shot.AtObject("Grounds/ParkingLots/ParkingLot1", {0, 40});
+  EXPECT_GT(car.r, car.g + 0.2f) << ScreenPixels::Describe(car);
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("HomeUI/Store", {-150, 0}), UiKit::kGold));
+}
+
+}  // namespace

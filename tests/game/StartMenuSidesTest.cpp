@@ -1,0 +1,125 @@
+// The start menu's side buttons, pressed as a player presses them: each leads to its scene or
+// opens its panel; the invest panel leads on to the rent-paying kinds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/UIManager.h"
+#include "game/scenes/UiKit.h"
+#include "tests/game/ScreenPixels.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using Scenes = UIManager::Scenes;
+
+void Boot(GameHarness& h) {
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 3);
+  h.prefs().SetInt("weekday", 2);
+  h.Boot();
+  h.Advance(0.6f);
+}
+
+// Whether any text of the loaded scenes reads like the placeholder of a scene not built yet.
+bool ShowsPlaceholder() {
+  bool found = false;
+  std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
+    if (auto* text = t->gameObject()->GetComponent<engine::Text>(); text && t->gameObject()->activeInHierarchy())
+      found = found || text->text == "即将开放";
+    for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i));
+  };
+  for (const char* root : {"SceneUI", "MiningUI", "HomeUI"})
+    if (engine::GameObject* go = engine::GameObject::Find(root)) walk(go->transform());
+  return found;
+}
+
+struct SideCase {
+  const char* button;
+  Scenes scene;
+};
+
+class SideButton : public ::testing::TestWithParam<SideCase> {};
+
+TEST_P(SideButton, LeadsToItsScene) {
+  const SideCase& c = GetParam();
+  GameHarness h;
+  Boot(h);
+  ASSERT_TRUE(h.Click(std::string("UI-6/Start/") + c.button));
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(c.scene); }, 3)) << c.button;
+  h.Advance(0.6f);
+  if (c.scene == Scenes::Home || c.scene == Scenes::BitcoinMining) {
+    EXPECT_FALSE(ShowsPlaceholder()) << c.button;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, SideButton,
+                         ::testing::Values(SideCase{"Home", Scenes::Home}, SideCase{"City", Scenes::CityView},
+                                           SideCase{"Mining", Scenes::BitcoinMining},
+                                           SideCase{"Upgrade", Scenes::PcShop}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST(SidePanels, StatisticsAndInvestOpenTheirPanelsAndCloseAgain) {
+  GameHarness h;
+  Boot(h);
+  UIManager& ui = h.ui();
+  ASSERT_TRUE(h.Click("UI-6/Start/Stats"));
+  h.Advance(0.6f);  // the panel slides and fades in
+  EXPECT_TRUE(ui.stats->activeSelf());
+  EXPECT_TRUE(ui.popUpOn);
+  ASSERT_TRUE(h.Click("UI-6/Stats/Panel/Close"));
+  h.Advance(0.4f);
+  EXPECT_FALSE(ui.stats->activeSelf());
+  EXPECT_FALSE(ui.popUpOn);
+
+  ASSERT_TRUE(h.Click("UI-6/Start/Invest"));
+  h.Frames(1);
+  ASSERT_TRUE(ui.investObject);
+  EXPECT_TRUE(ui.investObject->activeSelf());
+  EXPECT_TRUE(ui.popUpOn);
+}
+
+struct InvestCase {
+  const char* button;
+  Scenes scene;
+};
+
+class InvestButton : public ::testing::TestWithParam<InvestCase> {};
+
+TEST_P(InvestButton, LeadsToTheKindThatPaysRent) {
+  const InvestCase& c = GetParam();
+  GameHarness h;
+  Boot(h);
+  ASSERT_TRUE(h.Click("UI-6/Start/Invest"));
+  h.Frames(1);
+  ASSERT_TRUE(h.Click(std::string("DeskPopups/Invest/Panel/") + c.button));
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(c.scene); }, 3)) << c.button;
+  EXPECT_FALSE(h.ui().popUpOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Invest, InvestButton,
+                         ::testing::Values(InvestCase{"RealEstate", Scenes::CityView},
+                                           InvestCase{"Boats", Scenes::BoatShop},
+                                           InvestCase{"Planes", Scenes::PlaneShop}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST(SideButtons, TheStartMenuShowsTheSideButtonsAndTheMineMark) {
+  if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+  GameHarness h;
+  Boot(h);
+  h.Advance(2.0f);  // the mine's mark is refreshed every two seconds
+  ScreenPixels shot(h, "start_menu_sides");
+  ASSERT_TRUE(shot.ok());
+  // The mine's tutorial is waiting: its red mark is on; each side button is a panel disc with a
+  // gold icon.
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("UI-6/Start/Mining/Exclamation", {-12, 0}), UiKit::kRed, 0.1f));
+  for (const char* b : {"Home", "City", "Mining", "Upgrade", "Stats", "Invest"}) {
+    const engine::Color disc = shot.AtObject(std::string("UI-6/Start/") + b, {0, 52});
+    EXPECT_TRUE(ScreenPixels::Near(disc, UiKit::kPanel, 0.1f)) << b << " " << ScreenPixels::Describe(disc);
+  }
+}
+
+}  // namespace
