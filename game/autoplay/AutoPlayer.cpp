@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
+#include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/Engine.h"
@@ -10,12 +13,19 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "game/bonus/Rope.h"
+#include "game/bonus/SortManager.h"
+#include "game/bonus/StackObject.h"
+#include "game/bonus/TangleManager.h"
+#include "game/bonus/UntangleUI.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/services/AdPanel.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
+#include "game/trading/ShineCylinder.h"
 #include "game/trading/TaxPayScript.h"
 #include "game/trading/Window_Graph.h"
 
@@ -31,8 +41,8 @@ constexpr float kPressGap = 0.12f;
 constexpr float kLookGap = 0.05f;
 
 // The purchase-status strings of every kind a player can own.
-const char* const kOwnedKeys[] = {"house", "car", "boat", "plane", "char", "realestate",
-                                  "watch", "necklace", "ring", "glass"};
+const char* const kOwnedKeys[] = {"house",      "car",   "boat",     "plane", "char",
+                                  "realestate", "watch", "necklace", "ring",  "glass"};
 
 bool Active(GameObject* go) { return go && go->activeInHierarchy(); }
 
@@ -93,10 +103,14 @@ int32_t CountOwned() {
 }  // namespace
 
 bool ParseAutoplayStrategy(const std::string& name, AutoplayStrategy& out) {
-  if (name == "careful") out = AutoplayStrategy::Careful;
-  else if (name == "greedy") out = AutoplayStrategy::Greedy;
-  else if (name == "idle") out = AutoplayStrategy::Idle;
-  else return false;
+  if (name == "careful")
+    out = AutoplayStrategy::Careful;
+  else if (name == "greedy")
+    out = AutoplayStrategy::Greedy;
+  else if (name == "idle")
+    out = AutoplayStrategy::Idle;
+  else
+    return false;
   return true;
 }
 
@@ -116,7 +130,16 @@ AutoPlayer::AutoPlayer(HeadlessDriver& driver, AutoplayStrategy strategy) : driv
 
 void AutoPlayer::Frame() {
   const float dt = driver_.frameTime();
-  if (press_.active) {
+  if (drag_.active) {
+    ++drag_.done;
+    const float f = std::min(1.0f, static_cast<float>(drag_.done) / static_cast<float>(drag_.frames));
+    driver_.PointerMove(drag_.from + (drag_.to - drag_.from) * f);
+    if (drag_.done >= drag_.frames + 3) {
+      driver_.PointerUp(drag_.to);
+      drag_.active = false;
+      cooldown_ = 0.5f;  // the snap
+    }
+  } else if (press_.active) {
     if (--press_.framesLeft <= 0) {
       driver_.PointerUp(press_.point);
       press_.active = false;
@@ -139,6 +162,12 @@ void AutoPlayer::HoldPointer(Vector2 p, int frames) {
   driver_.PointerMove(p);
   driver_.PointerDown(p);
   press_ = {true, p, std::max(1, frames)};
+}
+
+void AutoPlayer::DragPointer(Vector2 from, Vector2 to, int frames) {
+  driver_.PointerMove(from);
+  driver_.PointerDown(from);
+  drag_ = {true, from, to, std::max(1, frames), 0};
 }
 
 bool AutoPlayer::PressObject(GameObject* go, int holdFrames) {
@@ -198,8 +227,7 @@ bool AutoPlayer::PressPopups() {
   if (Active(GameObject::Find("UI-6/TradeUpgradePopup")))
     return PressPath(strategy_ == AutoplayStrategy::Idle ? "UI-6/TradeUpgradePopup/Panel/No"
                                                          : "UI-6/TradeUpgradePopup/Panel/Yes");
-  if (Active(GameObject::Find("UI-6/Start/RentMenu")))
-    return PressPath("UI-6/Start/RentMenu/Panel/Collect");
+  if (Active(GameObject::Find("UI-6/Start/RentMenu"))) return PressPath("UI-6/Start/RentMenu/Panel/Collect");
   if (Active(GameObject::Find("UI-6/Stats"))) return PressPath("UI-6/Stats/Panel/Close");
   if (Active(GameObject::Find("UI-6/GiftWindow"))) {
     if (greedy && !offerTried_ && PressPath("UI-6/GiftWindow/Accelerate")) {
@@ -296,8 +324,10 @@ void AutoPlayer::DecideTrade() {
   GameObject* sell = FindActive(driver_.engine().world(), "SellButton");
   // A paused chart waits for the press its tip asks for (the first day's lesson).
   if (!flowing) {
-    if (ui.isBought) PressObject(sell);
-    else PressObject(buy);
+    if (ui.isBought)
+      PressObject(sell);
+    else
+      PressObject(buy);
     return;
   }
   if (prices_.size() < 3) return;
@@ -391,10 +421,118 @@ void AutoPlayer::DecideResult() {
 }
 
 void AutoPlayer::DecideBonus() {
-  // Every bonus level starts with a start button and ends with a continue button; between them
-  // the level plays itself out when left alone.
-  for (const char* name : {"Continue", "StartButton", "Start", "Back"})
+  // Every bonus level starts with a start button (the race with a line's invest button) and ends
+  // with a continue button; between them most levels play themselves out when left alone.
+  if (PressNamed("Continue")) return;
+  if (DecideUntangle() || DecideSortMoney()) return;
+  for (const char* name : {"StartButton", "Start", "Back", "Invest1"})
     if (PressNamed(name)) return;
+}
+
+// Untangle: carry one rope to its place in the order (rope a on end point a), moving a rope
+// that stands in the way to a free point first.
+bool AutoPlayer::DecideUntangle() {
+  GameObject* go = FindActive(driver_.engine().world(), "TangleManager");
+  TangleManager* t = go ? go->GetComponent<TangleManager>() : nullptr;
+  Camera* cam = Camera::main();
+  if (!t || !cam || !t->GetGameStarted() || (t->ui && t->ui->ended()) || t->CheckWinSituation()) return false;
+  const int ropes = static_cast<int>(t->ropes.size()), points = static_cast<int>(t->endPoints.size());
+  auto ropeOn = [&](int k) {
+    for (int a = 0; a < ropes; ++a)
+      if (t->EndPointOf(*t->ropes[static_cast<size_t>(a)]) == k) return a;
+    return -1;
+  };
+  auto screen = [&](Vector3 w) {
+    const Vector3 s = cam->WorldToScreenPoint(w);
+    return Vector2{s.x, s.y};
+  };
+  auto carry = [&](int a, int k) {
+    DragPointer(screen(t->ropes[static_cast<size_t>(a)]->transform()->position()),
+                screen(t->endPoints[static_cast<size_t>(k)]->transform()->position()), 30);
+    return true;
+  };
+  for (int a = 0; a < ropes && a < points; ++a)
+    if (t->EndPointOf(*t->ropes[static_cast<size_t>(a)]) != a && ropeOn(a) < 0) return carry(a, a);
+  // Every misplaced rope's place is taken: move a blocker to a free point no rope needs.
+  for (int a = 0; a < ropes && a < points; ++a) {
+    const int blocker = ropeOn(a);
+    if (blocker < 0 || blocker == a) continue;
+    for (int k = points - 1; k >= 0; --k)
+      if (ropeOn(k) < 0 && (k >= ropes || k != blocker)) return carry(blocker, k);
+  }
+  return false;
+}
+
+// Sort money: search the few reachable layouts for the shortest way to one colour a stack and
+// make its first move (a tap on the source stack, then one on the target).
+bool AutoPlayer::DecideSortMoney() {
+  GameObject* go = FindActive(driver_.engine().world(), "BonusUI");
+  SortManager* s = go ? go->GetComponent<SortManager>() : nullptr;
+  Camera* cam = Camera::main();
+  if (!s || !cam || !s->gameStarted || s->ended() || s->state) return false;
+  using Layout = std::vector<std::vector<int>>;
+  auto tap = [&](int slot) {
+    const Vector3 p = cam->WorldToScreenPoint(s->slots[static_cast<size_t>(slot)]->position() + Vector3{0, 0.2f, 0});
+    HoldPointer({p.x, p.y}, 1);
+    return true;
+  };
+  if (s->held) {
+    // Put it down where the plan made below would: on any slot with room, preferring its colour.
+    const int colour = s->moneyHeld ? s->moneyHeld->colorCode : -1;
+    int best = -1;
+    for (int k = 0; k < static_cast<int>(s->stackObjects.size()); ++k) {
+      const int top = s->GetTopOfStack(k);
+      if (top + 1 >= s->stackHeight) continue;
+      if (best < 0 ||
+          (top >= 0 && s->stackObjects[static_cast<size_t>(k)][static_cast<size_t>(top)]->colorCode == colour))
+        best = k;
+      if (k == plannedTo_) {
+        best = k;
+        break;
+      }
+    }
+    return best >= 0 && tap(best);
+  }
+  Layout start;
+  for (auto& stack : s->stackObjects) {
+    start.emplace_back();
+    for (auto& o : stack)
+      if (o) start.back().push_back(o->colorCode);
+  }
+  auto sorted = [](const Layout& l) {
+    for (auto& st : l) {
+      if (st.empty()) return false;
+      for (int c : st)
+        if (c != st[0]) return false;
+    }
+    return true;
+  };
+  std::map<Layout, std::pair<int, int>> firstMove;
+  std::deque<Layout> queue{start};
+  firstMove[start] = {-1, -1};
+  while (!queue.empty()) {
+    Layout l = queue.front();
+    queue.pop_front();
+    if (sorted(l)) {
+      auto [from, to] = firstMove[l];
+      if (from < 0) return false;
+      plannedTo_ = to;
+      return tap(from);
+    }
+    for (int a = 0; a < static_cast<int>(l.size()); ++a)
+      for (int b = 0; b < static_cast<int>(l.size()); ++b) {
+        if (a == b || l[static_cast<size_t>(a)].empty() ||
+            static_cast<int>(l[static_cast<size_t>(b)].size()) >= s->stackHeight)
+          continue;
+        Layout next = l;
+        next[static_cast<size_t>(b)].push_back(next[static_cast<size_t>(a)].back());
+        next[static_cast<size_t>(a)].pop_back();
+        if (firstMove.count(next)) continue;
+        firstMove[next] = firstMove[l].first < 0 ? std::make_pair(a, b) : firstMove[l];
+        queue.push_back(next);
+      }
+  }
+  return false;
 }
 
 void AutoPlayer::DecideOther() {
