@@ -271,7 +271,7 @@ void BuildResultWindow(UIManager& ui, Transform* canvas) {
 // it in and out.
 void BuildStatsPanel(UIManager& ui, Transform* canvas) {
   GameObject* panel = nullptr;
-  GameObject* stats = MakePopup(canvas, "Stats", {980, 1420}, &panel);
+  GameObject* stats = MakePopup(canvas, "Stats", {980, 1340}, &panel);
   ui.stats = stats;
   DashboardManager* dashboard = ui.gameObject()->GetComponent<DashboardManager>();
   if (dashboard) dashboard->canvas = stats->AddComponent<CanvasGroup>();
@@ -293,10 +293,10 @@ void BuildStatsPanel(UIManager& ui, Transform* canvas) {
     float x, width;
     TextAnchor align;
   };
-  const Column cols[] = {{40, 230, TextAnchor::MiddleLeft},
-                         {280, 130, TextAnchor::MiddleCenter},
-                         {420, 250, TextAnchor::MiddleRight},
-                         {680, 260, TextAnchor::MiddleRight}};
+  const Column cols[] = {{50, 210, TextAnchor::MiddleLeft},
+                         {260, 130, TextAnchor::MiddleCenter},
+                         {400, 230, TextAnchor::MiddleRight},
+                         {630, 270, TextAnchor::MiddleRight}};
   auto cell = [&](Transform* row, const char* name, int c, const std::string& text, int size, Color color, bool bold) {
     Text* t = UiKit::MakeText(row, name, text, size, color,
                               {{cols[c].x, 0}, {cols[c].width, 100}, {0, 0.5f}, {0, 0.5f}}, bold, cols[c].align);
@@ -304,7 +304,7 @@ void BuildStatsPanel(UIManager& ui, Transform* canvas) {
     t->bestFit = true;
     return t;
   };
-  GameObject* header = UiKit::MakeGroup(p, "Header", {{0, -350}, {980, 60}, {0.5f, 1}});
+  GameObject* header = UiKit::MakeGroup(p, "Header", {{0, -350}, {920, 60}, {0.5f, 1}});
   const char* heads[] = {"类别", "数量", "价值", "收益"};
   for (int c = 0; c < 4; ++c) cell(header->transform(), heads[c], c, heads[c], UiKit::kCaption, UiKit::kMuted, false);
 

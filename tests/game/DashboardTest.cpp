@@ -14,6 +14,7 @@
 #include "game/possessions/DashboardManager.h"
 #include "game/possessions/StatItem.h"
 #include "game/scenes/catalogue/Catalogue.h"
+#include "tests/game/ShopShot.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -393,6 +394,70 @@ TEST(DashboardWeekend, TheWeekendCollectsTheRealRentOnce) {
   ASSERT_TRUE(h.Click("UI-6/Start/RentMenu/Panel/Collect"));
   ui.CollectWeeklyIncome();
   EXPECT_EQ(ui.longMoney, before + 1600);
+}
+
+}  // namespace
+
+// ---- what the player sees ----
+
+namespace {
+
+class DashboardScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+  }
+};
+
+engine::Vector2 ScreenPoint(const std::string& path, engine::Vector2 offset = {}) {
+  engine::GameObject* go = engine::GameObject::Find(path);
+  if (!go) return {-1, -1};
+  const engine::Vector3 p = go->transform()->position();
+  return {p.x + offset.x, p.y + offset.y};
+}
+
+// Inside the red disc, left of the white "!".
+constexpr engine::Vector2 kBesideMark{-14, 0};
+
+TEST_F(DashboardScreenshot, MarksLightOnTheStartMenuWhenSomethingIsAffordable) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 12);
+  h.prefs().SetString("longmoney", "5000");  // a lot for 5000, nothing for the computers
+  h.Boot();
+  h.Advance(1.2f);
+  ASSERT_TRUE(h.Screenshot("stats_marks"));
+  ShopShot shot(std::string(FD_SCREENSHOT_DIR) + "/stats_marks.png");
+  ASSERT_TRUE(shot.ok());
+  EXPECT_LT(Distance(shot.At(ScreenPoint("UI-6/Start/Invest/Exclamation", kBesideMark)), 0xE74C3C), 60);
+  EXPECT_LT(Distance(shot.At(ScreenPoint("UI-6/Start/Home/Exclamation", kBesideMark)), 0xE74C3C), 60);
+  // No computer is waiting on day 12: no mark, the gold disc of the button shows through.
+  EXPECT_FALSE(engine::GameObject::Find("UI-6/Start/Upgrade/Exclamation")->activeSelf());
+  EXPECT_GT(Distance(shot.At(ScreenPoint("UI-6/Start/Upgrade/Exclamation", kBesideMark)), 0xE74C3C), 60);
+}
+
+TEST_F(DashboardScreenshot, StatisticsPanel) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 40);
+  h.prefs().SetString("longmoney", "1234567");
+  h.prefs().SetString("btcAmount", "1.25");
+  h.prefs().SetString("realestate", "111100000000");
+  h.prefs().SetString("boat", "11000");
+  h.prefs().SetString("car", "111000");
+  h.Boot();
+  h.Advance(0.8f);
+  h.ui().OpenStats();
+  h.Advance(0.7f);
+  ASSERT_TRUE(h.Screenshot("stats_panel"));
+  ShopShot shot(std::string(FD_SCREENSHOT_DIR) + "/stats_panel.png");
+  ASSERT_TRUE(shot.ok());
+  // The rows stand on the panel in their lighter colour, clear of the text at their left edge.
+  for (const char* row : {"StatRealEstate", "StatBoats", "StatHouses"}) {
+    engine::Vector2 p = ScreenPoint(std::string("UI-6/Stats/Panel/") + row);
+    EXPECT_LT(Distance(shot.At({p.x - 445, p.y}), 0x3A4568), 40) << row;
+  }
+  EXPECT_EQ(h.ui().dashboardManager->weeklyProfit->text, "周收入: 32.7K");
 }
 
 }  // namespace

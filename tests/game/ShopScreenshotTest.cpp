@@ -11,43 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/UIManager.h"
+#include "tests/game/ShopShot.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
 using Scenes = UIManager::Scenes;
-
-// The shot as pixels, read back from the written file.
-class Shot {
- public:
-  explicit Shot(const std::string& path) : surface_(IMG_Load(path.c_str())) {
-    if (surface_) converted_ = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
-  }
-  ~Shot() {
-    if (converted_) SDL_FreeSurface(converted_);
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  bool ok() const { return converted_ != nullptr; }
-  // 0xRRGGBB at a point of the logical 1080 x 1920 screen (origin bottom left).
-  uint32_t At(engine::Vector2 logical) const {
-    const int x = static_cast<int>(logical.x / 1080.0f * static_cast<float>(converted_->w));
-    const int y = converted_->h - 1 - static_cast<int>(logical.y / 1920.0f * static_cast<float>(converted_->h));
-    if (x < 0 || y < 0 || x >= converted_->w || y >= converted_->h) return 0;
-    const auto* p = static_cast<const uint8_t*>(converted_->pixels) + y * converted_->pitch + x * 3;
-    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Surface* converted_ = nullptr;
-};
-
-float Distance(uint32_t a, uint32_t b) {
-  auto ch = [](uint32_t v, int s) { return static_cast<float>((v >> s) & 0xFF); };
-  float d = 0;
-  for (int s : {0, 8, 16}) d += std::abs(ch(a, s) - ch(b, s));
-  return d;
-}
 
 class ShopScreenshot : public ::testing::Test {
  protected:
@@ -69,7 +38,7 @@ class ShopScreenshot : public ::testing::Test {
     return std::string(FD_SCREENSHOT_DIR) + "/" + name + ".png";
   }
   // The model at the spot the camera frames is drawn: its screen point is not the sky.
-  void ExpectModelAt(const Shot& shot, const std::string& spotPath, engine::Vector3 lift, uint32_t sky) {
+  void ExpectModelAt(const ShopShot& shot, const std::string& spotPath, engine::Vector3 lift, uint32_t sky) {
     engine::GameObject* spot = engine::GameObject::Find(spotPath);
     ASSERT_NE(spot, nullptr) << spotPath;
     engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(spot->transform()->position() + lift);
@@ -79,7 +48,7 @@ class ShopScreenshot : public ::testing::Test {
         << spotPath << " " << p.x << "," << p.y << " " << std::hex << shot.At({p.x, p.y});
   }
   // The buy button shows its green when it can be pressed and the dimmed green when not.
-  void ExpectBuyButton(const Shot& shot, bool enabled) {
+  void ExpectBuyButton(const ShopShot& shot, bool enabled) {
     engine::GameObject* buy = engine::GameObject::Find("ShopUI/Card/Buy");
     ASSERT_NE(buy, nullptr);
     engine::Vector3 centre = buy->transform()->position();
@@ -93,7 +62,7 @@ class ShopScreenshot : public ::testing::Test {
 
 TEST_F(ShopScreenshot, HouseShop) {
   Open(Scenes::HouseShop, "5000");
-  Shot shot(Take("shop_house"));
+  ShopShot shot(Take("shop_house"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Street/Spot0", {0, 2, 0}, 0x8FC9F0);
   ExpectBuyButton(shot, true);  // house 0 is owned: "选择"
@@ -101,7 +70,7 @@ TEST_F(ShopScreenshot, HouseShop) {
 
 TEST_F(ShopScreenshot, CarShop) {
   Open(Scenes::CarShop, "500");
-  Shot shot(Take("shop_car"));
+  ShopShot shot(Take("shop_car"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Showroom/Spot0", {0, 0.7f, 0}, 0x232A40);
   ExpectBuyButton(shot, false);  // $500 against $800
@@ -109,7 +78,7 @@ TEST_F(ShopScreenshot, CarShop) {
 
 TEST_F(ShopScreenshot, PlaneShop) {
   Open(Scenes::PlaneShop, "300000");
-  Shot shot(Take("shop_plane"));
+  ShopShot shot(Take("shop_plane"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Airfield/Spot0", {0, 1.8f, 0}, 0x9ED2F5);
   ExpectBuyButton(shot, true);  // exactly the price
@@ -117,7 +86,7 @@ TEST_F(ShopScreenshot, PlaneShop) {
 
 TEST_F(ShopScreenshot, BoatShop) {
   Open(Scenes::BoatShop, "100");
-  Shot shot(Take("shop_boat"));
+  ShopShot shot(Take("shop_boat"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Marina/Spot0", {0, 0.5f, 0}, 0xA6DCF7);
   ExpectBuyButton(shot, false);
@@ -125,21 +94,21 @@ TEST_F(ShopScreenshot, BoatShop) {
 
 TEST_F(ShopScreenshot, CharShop) {
   Open(Scenes::CharShop, "100000");
-  Shot shot(Take("shop_char"));
+  ShopShot shot(Take("shop_char"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Stage/Spot0", {0, 0.8f, 0}, 0x2A1F3D);
 }
 
 TEST_F(ShopScreenshot, PcShop) {
   Open(Scenes::PcShop, "100");
-  Shot shot(Take("shop_pc"));
+  ShopShot shot(Take("shop_pc"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Store/Spot0", {0, 1.0f, 0.04f}, 0x2A3350);  // the lit screen against the wall
 }
 
 TEST_F(ShopScreenshot, BlingShop) {
   Open(Scenes::BlingShop, "100000");
-  Shot shot(Take("shop_bling"));
+  ShopShot shot(Take("shop_bling"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Counter/Spot0", {0, 0.33f, 0}, 0x241B2F);  // the strap
   ExpectBuyButton(shot, true);
@@ -148,7 +117,7 @@ TEST_F(ShopScreenshot, BlingShop) {
 TEST_F(ShopScreenshot, CityView) {
   h.prefs().SetString("realestate", "110000000000");
   Open(Scenes::CityView, "20000", 5.5f);
-  Shot shot(Take("shop_city"));
+  ShopShot shot(Take("shop_city"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "City/Lot0", {0, 1.5f, 0}, 0x9ED2F5);
   ExpectBuyButton(shot, true);  // lot 0 is owned: "选择"

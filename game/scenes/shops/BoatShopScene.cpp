@@ -30,13 +30,16 @@ void BuildBoatShopScene() {
   auto* shop = shopGo->AddComponent<BoatShop>();
   shop->cameraScript = cam;
   shop->items = items;
-  shop->itemTransforms = ShopSceneKit::MakeRow(w, items, {0, 0, 0}, kSpacing, [](Transform* spot, int) {
-    for (float x : {-11.0f, 11.0f}) {
-      GameObject* post = CreatePrimitive(PrimitiveType::Cylinder, "Bollard", spot, Color::Hex(0x5D4037));
-      post->transform()->SetLocalPosition({x, 0.8f, 4});
-      post->transform()->SetLocalScale({0.35f, 0.8f, 0.35f});
-    }
-  });
+  shop->itemTransforms = ShopSceneKit::MakeRow(
+      w, items, {0, 0, 0}, kSpacing,
+      [](Transform* spot, int) {
+        for (float x : {-11.0f, 11.0f}) {
+          GameObject* post = CreatePrimitive(PrimitiveType::Cylinder, "Bollard", spot, Color::Hex(0x5D4037));
+          post->transform()->SetLocalPosition({x, 0.8f, 4});
+          post->transform()->SetLocalScale({0.35f, 0.8f, 0.35f});
+        }
+      },
+      -22);
   ShopSceneKit::MakePanel(*shop, "游艇商店", true);
   ShopSceneKit::MakeConfetti(*shop, *cam);
 }

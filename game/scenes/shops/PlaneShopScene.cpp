@@ -24,19 +24,22 @@ void BuildPlaneShopScene() {
   ShopSceneKit::MakeGround(w, "Apron", {length / 2 - 30, -0.02f, 0}, {length, 0.06f, 22}, Color::Hex(0x6B7280));
   for (int i = 0; i < static_cast<int>(items.size()) + 2; ++i) {
     GameObject* hangar = CreatePrimitive(PrimitiveType::Cylinder, "Hangar", w, Color::Hex(0xB0BEC5));
-    hangar->transform()->SetLocalPosition({-10 + kSpacing * static_cast<float>(i), 0, 40});
-    hangar->transform()->SetLocalScale({13, 7, 10});
+    hangar->transform()->SetLocalPosition({-10 + kSpacing * static_cast<float>(i), 0, 55});
+    hangar->transform()->SetLocalScale({12, 6, 8});
     hangar->transform()->SetLocalEulerAngles({90, 0, 0});
   }
   GameObject* shopGo = GameObject::Create("PlaneShop");
   auto* shop = shopGo->AddComponent<PlaneShop>();
   shop->cameraScript = cam;
   shop->items = items;
-  shop->itemTransforms = ShopSceneKit::MakeRow(w, items, {0, 0, 0}, kSpacing, [](Transform* spot, int) {
-    GameObject* mark = CreatePrimitive(PrimitiveType::Cube, "Marking", spot, Color::Hex(0xF5B841));
-    mark->transform()->SetLocalPosition({0, 0.02f, -6});
-    mark->transform()->SetLocalScale({10, 0.02f, 0.3f});
-  });
+  shop->itemTransforms = ShopSceneKit::MakeRow(
+      w, items, {0, 0, 0}, kSpacing,
+      [](Transform* spot, int) {
+        GameObject* mark = CreatePrimitive(PrimitiveType::Cube, "Marking", spot, Color::Hex(0xF5B841));
+        mark->transform()->SetLocalPosition({0, 0.02f, -6});
+        mark->transform()->SetLocalScale({10, 0.02f, 0.3f});
+      },
+      -28);
   ShopSceneKit::MakePanel(*shop, "飞机商店", true);
   ShopSceneKit::MakeConfetti(*shop, *cam);
 }

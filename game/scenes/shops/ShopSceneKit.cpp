@@ -141,13 +141,15 @@ void ShopSceneKit::MakeConfetti(ShopScript& shop, CameraScript& camera) {
 
 std::vector<Ref<Transform>> ShopSceneKit::MakeRow(Transform* parent, const std::vector<Item>& items, Vector3 first,
                                                   float spacing,
-                                                  const std::function<void(Transform* spot, int index)>& stand) {
+                                                  const std::function<void(Transform* spot, int index)>& stand,
+                                                  float modelYaw) {
   std::vector<Ref<Transform>> spots;
   for (size_t i = 0; i < items.size(); ++i) {
     GameObject* spot = GameObject::Create("Spot" + std::to_string(i), parent);
     spot->transform()->SetLocalPosition(first + Vector3{spacing * static_cast<float>(i), 0, 0});
     if (stand) stand(spot->transform(), static_cast<int>(i));
-    Instantiate(items[i].itemObject, spot->transform());
+    GameObject* model = Instantiate(items[i].itemObject, spot->transform());
+    if (model && modelYaw != 0) model->transform()->SetLocalEulerAngles({0, modelYaw, 0});
     spots.emplace_back(spot->transform());
   }
   return spots;

@@ -45,7 +45,7 @@ class ShopSceneKit {
   // model; `stand` may add a plinth under a spot. Returns the spots.
   static std::vector<engine::Ref<engine::Transform>> MakeRow(
       engine::Transform* parent, const std::vector<Item>& items, engine::Vector3 first, float spacing,
-      const std::function<void(engine::Transform* spot, int index)>& stand = {});
+      const std::function<void(engine::Transform* spot, int index)>& stand = {}, float modelYaw = 0);
   // The pitch (degrees down) that puts a point `height` above a spot a little above the middle
   // of the screen, for a camera at `offset` from the spot: clear of the bottom card.
   static float PitchFor(engine::Vector3 offset, float height);

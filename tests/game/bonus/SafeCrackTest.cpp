@@ -251,6 +251,8 @@ struct WrapCase {
   bool pastSeam;  // the angle ends beyond -180 (turning left) rather than below +180
 };
 
+std::ostream& operator<<(std::ostream& os, const WrapCase& c) { return os << "dx " << c.dx; }
+
 class SafeWrap : public SafeCrackLevel, public ::testing::WithParamInterface<WrapCase> {};
 
 TEST_P(SafeWrap, TheNumberIsReachedTurningEitherWay) {
