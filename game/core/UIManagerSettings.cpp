@@ -50,7 +50,12 @@ void UIManager::ToggleHaptics() {
 void UIManager::Privacy() { Oru::CoreManager::Instance().OpenPrivacyPolicy(); }
 
 // Consulted on a Gameplay load of days 7 to 9; the review panel itself is shown by the scene.
-void UIManager::ShowReviewPopup() {}
+void UIManager::ShowReviewPopup() {
+  if (!reviewMenuObject) return;
+  SetActive(reviewMenuObject, true);
+  Vek::EventManager::eventManager.DispatchEvent("OPENYUANS");
+  SetPopupOn();
+}
 
 void UIManager::StarCount(int32_t stars) {
   if (rateButton) rateButton->SetInteractable(true);

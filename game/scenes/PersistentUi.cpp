@@ -14,6 +14,7 @@
 #include "game/scenes/GiftWindowUi.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/Catalogue.h"
+#include "game/services/AdButtonActivator.h"
 
 using namespace engine;
 
@@ -66,6 +67,11 @@ Text* MakeRow(Transform* parent, const std::string& name, const std::string& lab
   v->wrap = false;
   v->bestFit = true;
   return v;
+}
+
+// A rewarded offer's button shows only while its ad can be played.
+void MarkRewarded(Button* b, UIManager::RewardedAds reason) {
+  b->gameObject()->AddComponent<AdButtonActivator>()->AdType = reason;
 }
 
 // A modal popup: a dimmed backdrop that takes presses and a panel in the middle.
@@ -153,6 +159,7 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
                                          UIManager::instance->ShowRewarded(UIManager::RewardedAds::RepeatMini);
                                      });
   ui.repeatBonusLevel = repeat->gameObject();
+  MarkRewarded(repeat, UIManager::RewardedAds::RepeatMini);
   repeat->gameObject()->SetActive(false);
 
   UiKit::MakeButton(s, "Play", "开始交易", Style::Primary, {{0, 260}, {640, 190}, {0.5f, 0}},
@@ -165,6 +172,13 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
                   {{0, -100}, {800, 100}, {0.5f, 1}}, true);
   ui.rentCollectAmount =
       UiKit::MakeText(rentPanel->transform(), "Amount", "$0", 96, UiKit::kGold, {{0, 40}, {800, 140}}, true);
+  Button* more = UiKit::MakeButton(rentPanel->transform(), "CollectMore", "领取 1.3 倍", Style::Buy,
+                                  {{0, 270}, {UiKit::kButtonWidth + 100, UiKit::kButtonHeight}, {0.5f, 0}}, [] {
+                                    if (UIManager::instance)
+                                      UIManager::instance->ShowRewarded(UIManager::RewardedAds::RentIncrease);
+                                  });
+  UiKit::MakeImage(more->transform(), "AdIcon", Icon(kIconAd), UiKit::kText, {{50, 0}, {64, 64}, {0, 0.5f}});
+  MarkRewarded(more, UIManager::RewardedAds::RentIncrease);
   UiKit::MakeButton(rentPanel->transform(), "Collect", "收取", Style::Primary,
                     {{0, 110}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}},
                     Call(&UIManager::CollectWeeklyIncome));
@@ -253,6 +267,8 @@ void BuildResultWindow(UIManager& ui, Transform* canvas) {
   });
   ui.rewardButtonLose = lose->gameObject();
   ui.rewardButtonLoseText = lose->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+  MarkRewarded(win, UIManager::RewardedAds::LevelComplete);
+  MarkRewarded(lose, UIManager::RewardedAds::LevelFail);
   for (Button* b : {win, lose}) {
     Sprite adIcon = Icon(kIconAd);
     UiKit::MakeImage(b->transform(), "AdIcon", adIcon, UiKit::kText, {{50, 0}, {64, 64}, {0, 0.5f}});
@@ -361,9 +377,11 @@ void BuildPopups(UIManager& ui, Transform* canvas) {
                   {{0, 150}, {840, 70}});
   ui.welcomBitcoinAmount =
       UiKit::MakeText(panel->transform(), "Amount", "+0.00 Btc", 96, UiKit::kGold, {{0, 20}, {840, 140}}, true);
-  UiKit::MakeButton(panel->transform(), "Double", "双倍领取", Style::Buy, {{0, 280}, {560, 140}, {0.5f, 0}}, [] {
-    if (UIManager::instance) UIManager::instance->ShowRewarded(UIManager::RewardedAds::WelcomeBack);
-  });
+  Button* twice =
+      UiKit::MakeButton(panel->transform(), "Double", "双倍领取", Style::Buy, {{0, 280}, {560, 140}, {0.5f, 0}}, [] {
+        if (UIManager::instance) UIManager::instance->ShowRewarded(UIManager::RewardedAds::WelcomeBack);
+      });
+  MarkRewarded(twice, UIManager::RewardedAds::WelcomeBack);
   UiKit::MakeButton(panel->transform(), "Collect", "领取", Style::Primary, {{0, 110}, {560, 140}, {0.5f, 0}},
                     Call(&UIManager::CloseWelcomeScreen));
   ui.welcomeBackScreen = welcome;

@@ -1,5 +1,6 @@
 #pragma once
-// Stage timer for analytics. Built with the level analytics; nothing in the game calls it.
+// Stage timer for analytics: the unscaled seconds since StageEnter, reported with the stage's
+// finish or restart. Nothing in the game calls it yet.
 #include <cstdint>
 
 class TJ {

@@ -17,6 +17,8 @@ class TradingDay : public ::testing::Test {
     h.prefs().SetInt("firstrun", 1);
     h.prefs().SetInt("level", level);
     h.prefs().SetString("longmoney", std::to_string(cash));
+    // Already rated: on days 7 to 9 the review prompt would hold the play button.
+    h.prefs().SetInt("review", 1);
     h.Boot();
     h.Advance(1.0f);
     ASSERT_NE(GameManager::instance, nullptr);

@@ -15,6 +15,7 @@ class RecordingPublisher : public PublisherServices {
   bool adsReady = true;
   std::string projectId = "test-project";
   std::string channel = "test";
+  bool supportExit = false;  // the channel has its own exit dialog
 
   struct LoadMsg {
     float width, height, x, y, winSizeW, winSizeH;
@@ -47,7 +48,7 @@ class RecordingPublisher : public PublisherServices {
   void OpenUserAgreementNoCompany() override { pages.push_back("agreement"); }
   void SetKeyEnable() override { ++keyEnables; }
   void ApplicationExit() override { ++exits; }
-  bool IsSupportExit() override { return false; }
+  bool IsSupportExit() override { return supportExit; }
   void OpenExitGame() override { pages.push_back("exit_dialog"); }
   void OpenMoreGame() override { pages.push_back("more_games"); }
   void SetPushItemVisible(bool isVisible) override { pushItem.push_back(isVisible); }
