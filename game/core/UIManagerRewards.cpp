@@ -28,19 +28,32 @@ struct Offer {
 Offer OfferOf(UIManager::RewardedAds reason) {
   using R = UIManager::RewardedAds;
   switch (reason) {
-    case R::LevelComplete: return {"level_win_kpra", "Level_Complete"};
-    case R::Booster: return {"extra_kpra", "booster_Gift_RV"};
-    case R::UnlockGift: return {"rotary_kpra", "unlock_gift_RV"};
-    case R::LevelFail: return {"level_fail_kpra", "level_fail_RV"};
-    case R::RepeatMini: return {"dj_kpra", "Repeat_mini_RV"};
-    case R::WelcomeBack: return {"out_kpra", "welcome_back_RV"};
-    case R::StoreCoins: return {"", "store_coins_RV"};
-    case R::AllIn: return {"home_kpra", "All_In_RV"};
-    case R::BtcPriceIncrease: return {"buff_kpra", "btc_price_increase"};
-    case R::RentIncrease: return {"fast_kpra", "rent_increase"};
-    case R::SkipBonusLevel: return {"pass_kpra", "skip_bonus_level"};
-    case R::BonusTriple: return {"double_kpra", "bonustriple"};
-    default: return {};
+    case R::LevelComplete:
+      return {"level_win_kpra", "Level_Complete"};
+    case R::Booster:
+      return {"extra_kpra", "booster_Gift_RV"};
+    case R::UnlockGift:
+      return {"rotary_kpra", "unlock_gift_RV"};
+    case R::LevelFail:
+      return {"level_fail_kpra", "level_fail_RV"};
+    case R::RepeatMini:
+      return {"dj_kpra", "Repeat_mini_RV"};
+    case R::WelcomeBack:
+      return {"out_kpra", "welcome_back_RV"};
+    case R::StoreCoins:
+      return {"", "store_coins_RV"};
+    case R::AllIn:
+      return {"home_kpra", "All_In_RV"};
+    case R::BtcPriceIncrease:
+      return {"buff_kpra", "btc_price_increase"};
+    case R::RentIncrease:
+      return {"fast_kpra", "rent_increase"};
+    case R::SkipBonusLevel:
+      return {"pass_kpra", "skip_bonus_level"};
+    case R::BonusTriple:
+      return {"double_kpra", "bonustriple"};
+    default:
+      return {};
   }
 }
 

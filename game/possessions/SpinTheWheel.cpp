@@ -180,13 +180,26 @@ void SpinTheWheel::Award() {
       gameObject()->SetActive(false);
       return;
     }
-    case 1: ui->AddMyMoney(cash / 4); break;
-    case 2: ui->SetBtcAmount(coins); break;
-    case 3: ui->AddMyMoney(cash); break;
-    case 4: ui->SetBtcAmount(coins * 0.25); break;
-    case 6: ui->SetBtcAmount(coins * 0.5); break;
-    case 7: ui->AddMyMoney(cash / 2); break;
-    default: break;
+    case 1:
+      ui->AddMyMoney(cash / 4);
+      break;
+    case 2:
+      ui->SetBtcAmount(coins);
+      break;
+    case 3:
+      ui->AddMyMoney(cash);
+      break;
+    case 4:
+      ui->SetBtcAmount(coins * 0.25);
+      break;
+    case 6:
+      ui->SetBtcAmount(coins * 0.5);
+      break;
+    case 7:
+      ui->AddMyMoney(cash / 2);
+      break;
+    default:
+      break;
   }
   ui->CollectMoneyEffectGift();
 }

@@ -32,9 +32,12 @@ constexpr Prize kPrizes[SpinTheWheel::kSegments] = {Prize::Boat,  Prize::Cash, P
 
 Color PrizeColor(Prize p) {
   switch (p) {
-    case Prize::Cash: return UiKit::kGreen;
-    case Prize::Coins: return UiKit::kGold;
-    default: return UiKit::kRed;
+    case Prize::Cash:
+      return UiKit::kGreen;
+    case Prize::Coins:
+      return UiKit::kGold;
+    default:
+      return UiKit::kRed;
   }
 }
 
@@ -51,8 +54,7 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   // The rim stays still; the wheel inside it turns.
   Sprite ring;
   ring.kind = SpriteKind::Circle;
-  UiKit::MakeImage(w, "Rim", ring, UiKit::kPanelEdge,
-                   {{0, GiftWindowUi::kWheelCentreY}, {2 * R + 36, 2 * R + 36}});
+  UiKit::MakeImage(w, "Rim", ring, UiKit::kPanelEdge, {{0, GiftWindowUi::kWheelCentreY}, {2 * R + 36, 2 * R + 36}});
   GameObject* wheel = UiKit::MakeGroup(w, "Wheel", {{0, GiftWindowUi::kWheelCentreY}, {2 * R, 2 * R}});
   spin.wheel = wheel->transform()->AsRect();
   Transform* wt = wheel->transform();
@@ -62,8 +64,8 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   const int cashSegment[3] = {1, 7, 3};
   for (int i = 0; i < SpinTheWheel::kSegments; ++i) {
     // Segment i covers 45 degrees clockwise from i * 45 past the pointer at the top.
-    Image* wedge = UiKit::MakeImage(wt, "Segment" + std::to_string(i), ring, PrizeColor(kPrizes[i]),
-                                    {{0, 0}, {2 * R, 2 * R}});
+    Image* wedge =
+        UiKit::MakeImage(wt, "Segment" + std::to_string(i), ring, PrizeColor(kPrizes[i]), {{0, 0}, {2 * R, 2 * R}});
     wedge->type = ImageType::Filled;
     wedge->fillMethod = FillMethod::Radial360;
     wedge->fillOrigin = 2;
@@ -76,10 +78,10 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
     const float rad = mid * 3.14159265f / 180;
     const float r = R * 0.64f;
     const Vector2 at{r * std::sin(rad), r * std::cos(rad)};
-    const Color ink = kPrizes[i] == Prize::Car || kPrizes[i] == Prize::Boat ? UiKit::kText : UiKit::kDarkText;
+    const Color ink = UiKit::kDarkText;
     if (kPrizes[i] == Prize::Car || kPrizes[i] == Prize::Boat) {
-      Image* icon = UiKit::MakeImage(wt, "Prize" + std::to_string(i), Icon(kPrizes[i] == Prize::Car ? kIconCar : kIconBoat),
-                                     ink, {at, {120, 120}});
+      Image* icon = UiKit::MakeImage(wt, "Prize" + std::to_string(i),
+                                     Icon(kPrizes[i] == Prize::Car ? kIconCar : kIconBoat), ink, {at, {120, 120}});
       icon->raycastTarget = false;
       icon->transform()->SetLocalEulerAngles({0, 0, -mid});
       continue;
@@ -113,7 +115,7 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
 SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
   GameObject* root = UiKit::MakeGroup(canvas, kName);
   Transform* w = root->transform();
-  UiKit::MakeBackdrop(w, "Backdrop", Color(0.106f, 0.133f, 0.22f, 0.94f));
+  UiKit::MakeBackdrop(w, "Backdrop", UiKit::kBackground);
   auto* spin = root->AddComponent<SpinTheWheel>();
   UiKit::MakeText(w, "Title", "幸运转盘", UiKit::kTitle, UiKit::kText, {{0, 745}, {900, 100}}, true);
 
@@ -132,8 +134,8 @@ SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
   spin->fillImage = cover;
   UiKit::MakeText(w, "BoxCaption", "礼盒", UiKit::kCaption, UiKit::kMuted, {{110, -165}, {260, 50}}, false,
                   TextAnchor::MiddleLeft);
-  spin->percentText = UiKit::MakeText(w, "Percent", "0%", UiKit::kNumber, UiKit::kGold, {{110, -235}, {260, 90}},
-                                      true, TextAnchor::MiddleLeft);
+  spin->percentText = UiKit::MakeText(w, "Percent", "0%", UiKit::kNumber, UiKit::kGold, {{110, -235}, {260, 90}}, true,
+                                      TextAnchor::MiddleLeft);
 
   Button* open = UiKit::MakeButton(w, "OpenGift", "旋转轮盘", Style::Buy, {{0, -470}, {640, 170}},
                                    [] { Offer(UIManager::RewardedAds::UnlockGift); });
@@ -150,10 +152,10 @@ SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
   spin->accelerateButton = faster;
 
   Ref<SpinTheWheel> self = spin;
-  Button* cont = UiKit::MakeButton(w, "Continue", "继续", Style::Secondary,
-                                   {{0, -670}, {UiKit::kButtonWidth, 130}}, [self] {
-                                     if (self) self->CloseWindow();
-                                   });
+  Button* cont =
+      UiKit::MakeButton(w, "Continue", "继续", Style::Secondary, {{0, -670}, {UiKit::kButtonWidth, 130}}, [self] {
+        if (self) self->CloseWindow();
+      });
   spin->continueButton = cont->gameObject();
 
   root->SetActive(false);

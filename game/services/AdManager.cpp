@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/core/NumberFormat.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/services/OruADManager.h"
 #include "game/services/QuitUI.h"
 #include "game/trading/GameManager.h"
@@ -63,19 +64,30 @@ void AdManager::GiveReward() {
   UIManager* ui = UIManager::instance;
   const std::string& name = returnedPlacement;
   if (ui) {
-    if (name == "Level_Complete") ui->NextLevelRV();
-    else if (name == "booster_Gift_RV") ui->GiftIncreaseRV();
-    else if (name == "unlock_gift_RV") ui->GiftUnlockRV();
-    else if (name == "level_fail_RV") ui->GetFailMoneySuccess();
-    else if (name == "Repeat_mini_RV") ui->RepeatMiniGameReward();
-    else if (name == "welcome_back_RV") ui->CloseWelcomeScreenWithDouble();
-    else if (name == "store_coins_RV") ui->GetFreeMoneySuccess();
-    else if (name == "rent_increase") ui->CollectIncreasedWeeklyIncome();
-    else if (name == "skip_bonus_level") ui->SkipBonusLevel();
-    else if (name == "bonustriple") ui->GetBonus3xReward();
+    if (name == "Level_Complete")
+      ui->NextLevelRV();
+    else if (name == "booster_Gift_RV")
+      ui->GiftIncreaseRV();
+    else if (name == "unlock_gift_RV")
+      ui->GiftUnlockRV();
+    else if (name == "level_fail_RV")
+      ui->GetFailMoneySuccess();
+    else if (name == "Repeat_mini_RV")
+      ui->RepeatMiniGameReward();
+    else if (name == "welcome_back_RV")
+      ui->CloseWelcomeScreenWithDouble();
+    else if (name == "store_coins_RV")
+      ui->GetFreeMoneySuccess();
+    else if (name == "rent_increase")
+      ui->CollectIncreasedWeeklyIncome();
+    else if (name == "skip_bonus_level")
+      ui->SkipBonusLevel();
+    else if (name == "bonustriple")
+      ui->GetBonus3xReward();
   }
   if (name == "All_In_RV" && GameManager::instance) GameManager::instance->AllInAdResult(true);
-  // TODO-WIRE btc_price_increase
+  if (name == "btc_price_increase" && BitcoinUpgradeManager::bitcoinUpgradeManager)
+    BitcoinUpgradeManager::bitcoinUpgradeManager->RewardedSuccess();
   giveReward = false;
   timer = ABcooldown;
   Log::Debug("Zed: timer = " + NumberFormat::General(timer));

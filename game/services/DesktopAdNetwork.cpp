@@ -16,5 +16,6 @@ void DesktopAdNetwork::Update() {
   remaining_ -= engine::Time::unscaledDeltaTime();
   if (remaining_ > 0) return;
   loading_ = false;
-  if (AdManager::instance) AdManager::instance->RewardedVideoAvailabilityChangedEvent(PublisherConfig::Current().adsReady);
+  if (AdManager::instance)
+    AdManager::instance->RewardedVideoAvailabilityChangedEvent(PublisherConfig::Current().adsReady);
 }

@@ -41,7 +41,7 @@ AdPanel* DesktopPublisher::Panel() {
   Transform* root = Overlay()->transform();
   GameObject* go = UiKit::MakeGroup(root, "AdPanel");
   // The backdrop takes every press, so the game under the ad cannot be used.
-  UiKit::MakeBackdrop(go->transform(), "Backdrop", Color(0, 0, 0, 0.9f));
+  UiKit::MakeBackdrop(go->transform(), "Backdrop", Color(0, 0, 0, 0.95f));
   GameObject* card = UiKit::MakePanel(go->transform(), "Card", {{0, 120}, {880, 1040}});
   Transform* c = card->transform();
   auto* panel = go->AddComponent<AdPanel>();

@@ -20,8 +20,8 @@ class QuitUI : public engine::Behaviour {
   engine::Ref<engine::GameObject> Quit;
   engine::Ref<engine::Button> Affirm;
   engine::Ref<engine::Button> Cancel;
-  engine::Ref<engine::Button> UserAgreement;  // optional
-  engine::Ref<engine::Button> PrivacyPolicy;  // optional
+  engine::Ref<engine::Button> UserAgreement;         // optional
+  engine::Ref<engine::Button> PrivacyPolicy;         // optional
   engine::Ref<engine::GameObject> G_GengDuoJingCai;  // optional
   engine::Ref<engine::GameObject> Emial;
   bool IsQuit = false;

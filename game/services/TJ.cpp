@@ -17,11 +17,13 @@ void TJ::StageEnter() {
 }
 
 void TJ::StageFinish() {
-  Oru::TjManager::Instance().TJCustomEvent("level_finish", Oru::TjManager::Attributes{{"time", std::to_string(getStageTime())}});
+  Oru::TjManager::Instance().TJCustomEvent("level_finish",
+                                           Oru::TjManager::Attributes{{"time", std::to_string(getStageTime())}});
 }
 
 void TJ::StageRestart() {
-  Oru::TjManager::Instance().TJCustomEvent("level_restart", Oru::TjManager::Attributes{{"time", std::to_string(getStageTime())}});
+  Oru::TjManager::Instance().TJCustomEvent("level_restart",
+                                           Oru::TjManager::Attributes{{"time", std::to_string(getStageTime())}});
 }
 
 int32_t TJ::getStageTime() const {

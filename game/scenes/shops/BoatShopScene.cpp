@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/possessions/BoatShop.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/bonus/BoatPartyPanel.h"
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
@@ -42,4 +43,5 @@ void BuildBoatShopScene() {
       -22);
   ShopSceneKit::MakePanel(*shop, "游艇商店", true);
   ShopSceneKit::MakeConfetti(*shop, *cam);
+  BoatPartyPanel::AddTo(*shop);
 }

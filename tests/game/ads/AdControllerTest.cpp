@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/services/AdManager.h"
+#include "game/services/DesktopPublisher.h"
+#include "game/services/Publisher.h"
 #include "game/services/VekADManager.h"
 #include "tests/support/GameHarness.h"
 
@@ -117,6 +119,30 @@ TEST_F(AdController, ClosingANativePanelThatIsNotOpenDoesNothing) {
   const size_t closed = h.publisher().closedAds.size();
   Vek::ADManager::CloseLoadMsg();
   EXPECT_EQ(h.publisher().closedAds.size(), closed);
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's ads report themselves available after the settings' load delay.
+TEST(DesktopAdNetwork, RewardedAdsBecomeAvailableAfterTheLoadDelay) {
+  DesktopPublisher desktop;
+  GameHarness h;
+  h.config().adLoadSeconds = 1.5f;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetString("pc", "11111");
+  h.prefs().SetInt("level", 4);
+  h.Boot();
+  Publisher::SetCurrent(&desktop);
+  h.ui().freeMoneyRewardAmount = 200;
+  AdManager::instance->StartLoadingAds();
+  h.Advance(1.4f);
+  EXPECT_FALSE(AdManager::instance->hasRewarded);
+  h.Advance(0.2f);
+  EXPECT_TRUE(AdManager::instance->hasRewarded);
+  EXPECT_TRUE(h.ui().getFreeMoney->activeSelf()) << "the free-money offer appears";
+  Publisher::SetCurrent(&h.publisher());
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ TEST_F(Analytics, WonAndLostDaysAreLevelLines) {
 
 TEST_F(Analytics, APurchaseCarriesItsKindAndName) {
   Start(3);
-  Oru::TjManager::Instance().TJCustomEvent("universal_skin_click", Oru::TjManager::Attributes{{"cars", "红色\"跑车\""}});
+  Oru::TjManager::Instance().TJCustomEvent("universal_skin_click",
+                                           Oru::TjManager::Attributes{{"cars", "红色\"跑车\""}});
   Oru::TjManager::Instance().TJCustomEvent("self_BTC", "BTC_cash");
   auto lines = Lines();
   ASSERT_EQ(lines.size(), 2u);

@@ -160,12 +160,11 @@ TEST_P(WheelPayout, SegmentPaysItsPrize) {
   EXPECT_DOUBLE_EQ(h.ui().myBTC - coins, c.coinGain);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Segments, WheelPayout,
-    ::testing::Values(PayCase{1, 1, "100", "0", 250, 0}, PayCase{151, 2, "100", "100", 0, 25},
-                      PayCase{166, 3, "100", "0", 1000, 0}, PayCase{166, 3, "10000", "0", 2500, 0},
-                      PayCase{181, 4, "100", "0", 0, 1}, PayCase{336, 6, "100", "100", 0, 12.5},
-                      PayCase{416, 7, "100", "0", 500, 0}, PayCase{416, 7, "-7", "0", 500, 0}));
+INSTANTIATE_TEST_SUITE_P(Segments, WheelPayout,
+                         ::testing::Values(PayCase{1, 1, "100", "0", 250, 0}, PayCase{151, 2, "100", "100", 0, 25},
+                                           PayCase{166, 3, "100", "0", 1000, 0}, PayCase{166, 3, "10000", "0", 2500, 0},
+                                           PayCase{181, 4, "100", "0", 0, 1}, PayCase{336, 6, "100", "100", 0, 12.5},
+                                           PayCase{416, 7, "100", "0", 500, 0}, PayCase{416, 7, "-7", "0", 500, 0}));
 
 struct GiftCase {
   int r;

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/VekADManager.h"
 #include "game/trading/GameManager.h"
@@ -236,6 +237,17 @@ TEST_F(Offers, DebugFlagFollowsTheProjectId) {
   EXPECT_FALSE(GameManager::ComputeGameDebug());
 }
 
+TEST_F(Offers, BitcoinPriceOfferRaisesTheUpliftInTheMine) {
+  h.ui().SelectScene(UIManager::Scenes::BitcoinMining);
+  h.Advance(1.2f);
+  ASSERT_NE(BitcoinUpgradeManager::bitcoinUpgradeManager, nullptr);
+  const int before = BitcoinUpgradeManager::bitcoinUpgradeManager->btcPriceUplift;
+  h.ui().ShowRewarded(R::BtcPriceIncrease);
+  EXPECT_EQ(Opened("buff_kpra"), 1);
+  EXPECT_EQ(BitcoinUpgradeManager::bitcoinUpgradeManager->btcPriceUplift, before + 1);
+  EXPECT_EQ(h.prefs().GetInt("btcPriceUplift"), before + 1);
+}
+
 TEST_F(Offers, AllInFromDayEightPlaysTheWholeStake) {
   // Through the controller's reward name, as the watched ad delivers it.
   ASSERT_NE(GameManager::instance, nullptr);
@@ -298,6 +310,29 @@ TEST(AdButtons, HiddenWhileTheirAdIsNotReady) {
     h.Advance(1.1f);
     EXPECT_EQ(h.ui().rewardButtonWin->activeSelf(), ready) << "ready " << ready;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RentOffer, TheRentWindowOffersOnePointThreeTimesThroughAnAd) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetString("pc", "11111");
+  h.prefs().SetInt("level", 6);
+  h.prefs().SetInt("weekday", 6);
+  h.prefs().SetString("realestate", "110000000000");
+  h.Boot();
+  h.Advance(3.0f);
+  ASSERT_TRUE(h.ui().rentWindow->activeInHierarchy());
+  const int64_t cash = h.ui().longMoney;
+  ASSERT_TRUE(h.Click("UI-6/Start/RentMenu/Panel/CollectMore"));
+  auto& ads = h.publisher().openedAds;
+  EXPECT_NE(std::find(ads.begin(), ads.end(), "fast_kpra"), ads.end());
+  EXPECT_TRUE(h.ui().rentCollected);
+  h.Advance(3.0f);
+  EXPECT_GT(h.ui().longMoney, cash);
 }
 
 }  // namespace
