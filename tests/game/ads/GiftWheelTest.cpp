@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/GiftScript.h"
 #include "game/possessions/SpinTheWheel.h"
 #include "tests/support/GameHarness.h"
 
@@ -249,6 +250,43 @@ TEST_F(GiftWheel, TheUnlockButtonSpinsThroughTheRewardedAd) {
   EXPECT_TRUE(h.log().Contains("抽中奖品:7"));
   h.Advance(8.1f);
   EXPECT_TRUE(h.log().Contains("发放奖励：7"));
+}
+
+}  // namespace
+
+namespace {
+
+// The plain box: 10 % per opening, the number always shown, no prize of its own.
+TEST(PlainGiftBox, FillsByTenAndOpensWithoutAPrize) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetString("pc", "11111");
+  h.prefs().SetInt("gift", 90);
+  h.Boot();
+  h.Advance(0.6f);
+  engine::GameObject* go = engine::GameObject::CreateUI("PlainGift");
+  go->SetActive(false);
+  auto* box = go->AddComponent<GiftScript>();
+  auto* fill = engine::GameObject::CreateUI("Fill", go->transform())->AddComponent<engine::Image>();
+  auto* pct = engine::GameObject::CreateUI("Pct", go->transform())->AddComponent<engine::Text>();
+  box->fillImage = fill;
+  box->percentText = pct;
+  go->SetActive(true);
+  EXPECT_EQ(box->percent, 100);
+  EXPECT_EQ(pct->text, "100%");
+  h.Advance(1.1f);
+  EXPECT_FLOAT_EQ(fill->fillAmount, 1);
+  const int64_t cash = h.ui().longMoney;
+  box->UnlockGiftAfterAd();
+  EXPECT_EQ(h.prefs().GetInt("gift"), 0);
+  EXPECT_FALSE(go->activeSelf());
+  EXPECT_EQ(h.ui().longMoney, cash);
+  go->SetActive(true);
+  EXPECT_EQ(pct->text, "10%");
+  box->IncreaseAfterAd();
+  EXPECT_EQ(pct->text, "40%");
+  box->CloseWindow();
+  EXPECT_EQ(h.prefs().GetInt("gift"), 40) << "only a full box is cleared";
 }
 
 }  // namespace
