@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
+#include "game/scenes/UiKit.h"
 #include "game/trading/CameraScript.h"
 
 using namespace engine;
@@ -40,6 +42,13 @@ void BlingShopUI::LoadBling() {
   itemTransforms = category.transfoms;
   // The camera offset stays the one measured at start, so every category is framed alike.
   OpenShop(false);
+  for (size_t i = 0; i < categoryTabs.size(); ++i) {
+    if (!categoryTabs[i]) continue;
+    const bool lit = static_cast<int32_t>(i) == currentBling;
+    categoryTabs[i]->color = lit ? UiKit::kGold : UiKit::kPanel;
+    if (Transform* label = categoryTabs[i]->transform()->Find("Label"))
+      if (auto* t = label->gameObject()->GetComponent<Text>()) t->color = lit ? UiKit::kDarkText : UiKit::kText;
+  }
 }
 
 void BlingShopUI::ChangeBling(int32_t i) {

@@ -6,6 +6,10 @@
 
 #include "game/possessions/ShopScript.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 class BlingShopUI : public ShopScript {
  public:
   static constexpr const char* SELECTED = "使用中";
@@ -20,6 +24,8 @@ class BlingShopUI : public ShopScript {
   int32_t currentBling = 0;  // category position
   std::vector<ItemList> itemList;
   std::string myKey;
+  // The category buttons; the shown category's is lit.
+  std::vector<engine::Ref<engine::Image>> categoryTabs;
 
   BlingShopUI();
   void Start() override;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/NumberFormat.h"
+#include "game/possessions/BitcoinManager.h"
 #include "game/possessions/DashboardManager.h"
 
 using namespace engine;
@@ -27,8 +28,10 @@ void StatItem::Refresh() {
     const double coins = StoredDouble(Consts::BTCAMOUNT, "0");
     if (amountText) amountText->text = NumberFormat::Fixed2(coins);
     if (valueText) valueText->text = "$" + AbbrevationUtility::AbbreviateNumber(coins * Consts::bitcoinPrice);
-    // The mine's rate as it stands in the store (the mine itself is not loaded here).
-    if (earningsText) earningsText->text = "$" + NumberFormat::Fixed2(StoredDouble("btcRate", "1")) + "/小时";
+    // The live mine's rate; outside its scene the rate it keeps in the store.
+    const double rate =
+        BitcoinManager::instance ? BitcoinManager::instance->GetEarningRate() : StoredDouble("btcRate", "1");
+    if (earningsText) earningsText->text = "$" + NumberFormat::Fixed2(rate) + "/小时";
     return;
   }
   if (!dashboardManager) return;

@@ -354,10 +354,13 @@ TEST_F(Dashboard, StatisticsPanelFadesInRisesAndFadesOut) {
   EXPECT_FALSE(h.ui().stats->activeSelf());
 }
 
-TEST_F(Dashboard, StatisticsRowsShowCountValueAndEarnings) {
+TEST(DashboardPanel, StatisticsRowsShowCountValueAndEarnings) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
   h.prefs().SetString("realestate", "110000000000");  // 5000 + 15000, rent 600 + 1800
   h.prefs().SetString("btcAmount", "0.5");
   h.prefs().SetString("btcRate", "2.5");
+  h.Boot();
   h.Advance(0.6f);
   h.ui().OpenStats();
   h.Frames(1);

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/ShopScript.h"
 #include "tests/game/ShopShot.h"
 #include "tests/support/GameHarness.h"
 
@@ -121,6 +122,13 @@ TEST_F(ShopScreenshot, CityView) {
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "City/Lot0", {0, 1.5f, 0}, 0x9ED2F5);
   ExpectBuyButton(shot, true);  // lot 0 is owned: "选择"
+  // Downtown, across the river: the board of the lot for sale.
+  engine::GameObject::Find("RealEstateShop")->GetComponent<ShopScript>()->NextPlane(9);
+  h.Advance(2.2f);
+  ShopShot far(Take("shop_city_downtown"));
+  ASSERT_TRUE(far.ok());
+  ExpectModelAt(far, "City/Lot9/Billboard", {0, 3.6f * 2.64f, -0.3f}, 0xA5D66A);  // the board, not the lawn
+  ExpectBuyButton(far, false);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -69,6 +70,14 @@ void BuildCityViewScene() {
     crown->transform()->SetLocalScale({2.2f, 2.4f, 2.2f});
   }
 
+  // The skyline beyond downtown: towers that are not for sale.
+  for (int i = 0; i < 9; ++i) {
+    const float x = -40 + 14.0f * static_cast<float>(i);
+    const float h = 18 + static_cast<float>((i * 37) % 5) * 8;
+    GameObject* tower = Block(c, "Skyline", {x, h / 2, 118 + static_cast<float>(i % 3) * 8}, {9, h, 9},
+                              i % 2 == 0 ? Color::Hex(0xB0BEC5) : Color::Hex(0x90A4AE));
+    (void)tower;
+  }
   GameObject* shopGo = GameObject::Create("RealEstateShop");
   auto* shop = shopGo->AddComponent<RealEstateShop>();
   shop->cameraScript = cam;
@@ -78,16 +87,21 @@ void BuildCityViewScene() {
     GameObject* spot = GameObject::Create("Lot" + std::to_string(i), c);
     spot->transform()->SetLocalPosition(LotPosition(lot));
     GameObject* board = ItemModels::Billboard(spot->transform(), "Billboard");
+    // Big lots downtown carry a bigger board, so it reads from a tower's camera stop.
+    const float boardScale = 1 + LotHeight(lot) / 25;
+    board->transform()->SetLocalScale({boardScale, boardScale, boardScale});
     GameObject* building = Instantiate(items[i].itemObject, spot->transform());
     shop->billboards.emplace_back(board);
     shop->buildings.emplace_back(building);
     // The camera stop: in front of the lot, far enough back for the whole building.
     const float h = LotHeight(lot);
-    const float d = std::max(17.0f, h * 1.25f);
-    const Vector3 offset{0, h * 0.45f + d * 0.3f, -d};
+    const float d = std::max(24.0f, h * 1.25f);
+    // From the south-west, so the neighbouring lots show too.
+    const Vector3 offset{-d * 0.45f, h * 0.45f + d * 0.6f, -d};
+    const float yaw = std::atan2(-offset.x, -offset.z) / kDeg2Rad;
     GameObject* stop = GameObject::Create("CameraStop" + std::to_string(i), c);
     stop->transform()->SetPosition(spot->transform()->position() + offset);
-    stop->transform()->SetLocalEulerAngles({ShopSceneKit::PitchFor(offset, h * 0.45f), 0, 0});
+    stop->transform()->SetLocalEulerAngles({ShopSceneKit::PitchFor(offset, h * 0.45f), yaw, 0});
     shop->itemTransforms.emplace_back(stop->transform());
   }
 

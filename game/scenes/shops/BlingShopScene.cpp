@@ -58,10 +58,11 @@ void BuildBlingShopScene() {
   for (size_t c = 0; c < categories.size(); ++c) {
     const float x = (static_cast<float>(c) - 1.5f) * (tabW + 16);
     const int i = static_cast<int>(c);
-    UiKit::MakeButton(panel.canvas->transform(), "Tab" + categories[c].key, categories[c].name,
-                      UiKit::ButtonStyle::Secondary, {{x, 620}, {tabW, 120}, {0.5f, 0}}, [s, i] {
-                        if (s) s->ChangeBling(i);
-                      });
+    Button* tab = UiKit::MakeButton(panel.canvas->transform(), "Tab" + categories[c].key, categories[c].name,
+                                    UiKit::ButtonStyle::Secondary, {{x, 620}, {tabW, 120}, {0.5f, 0}}, [s, i] {
+                                      if (s) s->ChangeBling(i);
+                                    });
+    shop->categoryTabs.emplace_back(tab->gameObject()->GetComponent<Image>());
   }
   // The owned badge is the sold tag here.
   shop->soldTag = shop->ownedMark;

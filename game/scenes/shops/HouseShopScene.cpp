@@ -31,18 +31,21 @@ void BuildHouseShopScene() {
   auto* shop = shopGo->AddComponent<HouseShop>();
   shop->cameraScript = cam;
   shop->items = items;
-  shop->itemTransforms = ShopSceneKit::MakeRow(w, items, {0, 0, 0}, kSpacing, [w](Transform* spot, int) {
-    // A path from the road to the door and a hedge either side.
-    GameObject* path = CreatePrimitive(PrimitiveType::Cube, "Path", spot, Color::Hex(0xD7CCC8));
-    path->transform()->SetLocalPosition({0, 0.02f, -5.5f});
-    path->transform()->SetLocalScale({1.4f, 0.03f, 6});
-    for (float x : {-9.0f, 9.0f}) {
-      GameObject* hedge = CreatePrimitive(PrimitiveType::Cube, "Hedge", spot, Color::Hex(0x33691E));
-      hedge->transform()->SetLocalPosition({x, 0.6f, -4});
-      hedge->transform()->SetLocalScale({0.8f, 1.2f, 10});
-    }
-    (void)w;
-  });
+  shop->itemTransforms = ShopSceneKit::MakeRow(
+      w, items, {0, 0, 0}, kSpacing,
+      [w](Transform* spot, int) {
+        // A path from the road to the door and a hedge either side.
+        GameObject* path = CreatePrimitive(PrimitiveType::Cube, "Path", spot, Color::Hex(0xD7CCC8));
+        path->transform()->SetLocalPosition({0, 0.02f, -5.5f});
+        path->transform()->SetLocalScale({1.4f, 0.03f, 6});
+        for (float x : {-9.0f, 9.0f}) {
+          GameObject* hedge = CreatePrimitive(PrimitiveType::Cube, "Hedge", spot, Color::Hex(0x33691E));
+          hedge->transform()->SetLocalPosition({x, 0.6f, -4});
+          hedge->transform()->SetLocalScale({0.8f, 1.2f, 10});
+        }
+        (void)w;
+      },
+      -18);
   ShopSceneKit::MakePanel(*shop, "房屋商店", false);
   ShopSceneKit::MakeConfetti(*shop, *cam);
 }
