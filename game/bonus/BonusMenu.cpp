@@ -157,6 +157,13 @@ void BonusMenu::Continue() {
 }
 
 void BonusMenu::GoBack() {
+  if (onLeave) {
+    if (family_.leaveHaptic)
+      if (auto* h = Haptics()) h->LightClick();
+    auto leave = onLeave;
+    leave();
+    return;
+  }
   UIManager* ui = UIManager::instance;
   if (!ui) return;
   ui->IncreaseLevel();

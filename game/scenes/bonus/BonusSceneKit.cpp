@@ -50,7 +50,7 @@ GameObject* BonusSceneKit::MakeFinger(Transform* parent, const std::string& name
 
 BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   Menu m;
-  m.canvas = UiKit::MakeCanvas("BonusUI", 5);
+  m.canvas = UiKit::MakeCanvas("BonusUI", o.sortingOrder);
   Transform* root = m.canvas->transform();
   m.play = UiKit::MakeGroup(root, "Play")->transform();
 
