@@ -15,13 +15,21 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/bonus/FakeMoneyChanger.h"
+#include "game/bonus/FakeMoneyManager.h"
 #include "game/bonus/Rope.h"
+#include "game/bonus/SafeCrack.h"
 #include "game/bonus/SortManager.h"
 #include "game/bonus/StackObject.h"
 #include "game/bonus/TangleManager.h"
 #include "game/bonus/UntangleUI.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
+#include "game/possessions/HomeManager.h"
+#include "game/possessions/Item.h"
+#include "game/possessions/ShopScript.h"
 #include "game/services/AdPanel.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
@@ -140,6 +148,11 @@ void AutoPlayer::Frame() {
       cooldown_ = 0.5f;  // the snap
     }
   } else if (press_.active) {
+    if (press_.drag) {
+      press_.drag = false;
+      press_.point = press_.point + press_.dragBy;
+      driver_.PointerMove(press_.point);
+    }
     if (--press_.framesLeft <= 0) {
       driver_.PointerUp(press_.point);
       press_.active = false;
@@ -201,6 +214,8 @@ void AutoPlayer::Decide() {
   }
   adOpen_ = false;
   if (!ui) return;
+  // While the screen fades between scenes it takes no presses: wait, as a player would.
+  if (Image* fader = ui->fader.Get(); fader && fader->raycastTarget) return;
   const int scene = driver_.engine().world().activeScene;
   if (PressPopups()) return;
   if (scene == static_cast<int>(Scenes::ChooseCharacter)) {
@@ -261,6 +276,12 @@ void AutoPlayer::DecideGameplay() {
 void AutoPlayer::DecideStartMenu() {
   UIManager& ui = *UIManager::instance;
   if (ui.weekDay == 6) return;  // the weekend runs its own course: rent, then home
+  // Once a week the city's lots, for the rent they pay.
+  if (ui.weekDay == 1 && ui.level > 5 && !cityVisited_ && strategy_ != AutoplayStrategy::Idle) {
+    cityVisited_ = true;
+    if (PressPath("UI-6/Start/City")) return;
+  }
+  if (ui.weekDay != 1) cityVisited_ = false;
   // One try at each offer a screen makes: an ad that pays nothing is not watched again and again.
   if (strategy_ == AutoplayStrategy::Greedy && !offerTried_ && PressPath("UI-6/Start/GetFreeMoney")) {
     offerTried_ = true;
@@ -421,12 +442,56 @@ void AutoPlayer::DecideResult() {
 }
 
 void AutoPlayer::DecideBonus() {
-  // Every bonus level starts with a start button (the race with a line's invest button) and ends
-  // with a continue button; between them most levels play themselves out when left alone.
-  if (PressNamed("Continue")) return;
-  if (DecideUntangle() || DecideSortMoney()) return;
-  for (const char* name : {"StartButton", "Start", "Back", "Invest1"})
+  // Every bonus level starts with a start button and ends with a continue button.
+  const bool greedy = strategy_ == AutoplayStrategy::Greedy;
+  if (greedy && !offerTried_ && PressNamed("Triple")) {
+    offerTried_ = true;
+    return;
+  }
+  for (const char* name : {"Continue", "StartButton"})
     if (PressNamed(name)) return;
+  // Untangle and sort money do not end when left alone: one planned move at a time.
+  if (DecideUntangle() || DecideSortMoney()) return;
+  if (PressPath("SceneUI/Panel/Back")) return;  // a level still under construction
+  // The graph race: a bet on one of three lines, which then race on their own.
+  {
+    const char* pick = strategy_ == AutoplayStrategy::Careful  ? "Invest1"
+                       : strategy_ == AutoplayStrategy::Greedy ? "Invest3"
+                                                               : "Invest2";
+    if (PressNamed(pick)) return;
+  }
+  if (SafeCrack* safe = FindObjectOfType<SafeCrack>()) {
+    // Hold and slide right: the dial turns steadily until it stops on each number.
+    if (!safe->gameOver) {
+      HoldPointer({440, 700}, 240);
+      press_.drag = true;
+      press_.dragBy = {200, 0};
+    }
+    return;
+  }
+  if (FakeMoneyManager::instance) {
+    // Shred a bill while the lamp shows its forgery mark; the idle player shreds any bill.
+    for (const Ref<FakeMoneyChanger>& r : FakeMoneyManager::instance->moneyList) {
+      FakeMoneyChanger* bill = r.Get();
+      if (!bill || bill->exploded || !Active(bill->gameObject())) continue;
+      const bool marked = bill->moneys[1] && bill->moneys[1]->activeInHierarchy();
+      if ((marked || strategy_ == AutoplayStrategy::Idle) && PressObject(bill->gameObject())) return;
+    }
+    return;
+  }
+  // A level without a plan of its own: taps across the play area and a slow sideways slide, in
+  // turn, which ends most games one way or the other.
+  static const Vector2 kSpots[] = {{540, 960}, {300, 800},  {780, 800},  {300, 1200}, {780, 1200},
+                                   {540, 600}, {540, 1400}, {200, 1000}, {880, 1000}};
+  const int n = static_cast<int>(std::size(kSpots));
+  const int step = bonusMove_++ % (n + 1);
+  if (step < n) {
+    HoldPointer(kSpots[step], 1);
+  } else {
+    HoldPointer({340, 900}, 60);
+    press_.drag = true;
+    press_.dragBy = {400, 0};
+  }
 }
 
 // Untangle: carry one rope to its place in the order (rope a on end point a), moving a rope
@@ -536,9 +601,118 @@ bool AutoPlayer::DecideSortMoney() {
 }
 
 void AutoPlayer::DecideOther() {
-  // Shops, home, city and mine: the bot goes back to its desk.
+  if (FindObjectOfType<ShopScript>()) {
+    DecideShop();
+    return;
+  }
+  if (driver_.engine().world().activeScene == static_cast<int>(Scenes::Home)) {
+    DecideHome();
+    return;
+  }
+  // The mine and anything else: the bot goes back to its desk.
   for (const char* name : {"Back", "Close", "Continue", "Play"})
     if (PressNamed(name)) return;
+}
+
+// The cash a strategy keeps in hand: careful keeps four weeks of the day's target.
+bool AutoPlayer::WantsToBuy(int64_t price) const {
+  const UIManager& ui = *UIManager::instance;
+  switch (strategy_) {
+    case AutoplayStrategy::Careful:
+      return ui.longMoney - price >= 4 * 5 * std::max<int64_t>(ui.targetProfit, 1);
+    case AutoplayStrategy::Greedy:
+      return ui.longMoney >= price;
+    case AutoplayStrategy::Idle:
+      return false;
+  }
+  return false;
+}
+
+// The weekend sends the player home: the bot opens the store menu (which also clears the weekend
+// greeting), takes it round its shops, then goes back to the desk.
+void AutoPlayer::DecideHome() {
+  HomeManager* home = FindObjectOfType<HomeManager>();
+  if (!tripPlanned_) {
+    tripPlanned_ = true;
+    shopQueue_.clear();
+    if (strategy_ != AutoplayStrategy::Idle)
+      shopQueue_ = {"HouseShop", "CarShop", "BoatShop", "PlaneShop", "CharShop", "BlingShop"};
+  }
+  // The scene is fading out after a press that leaves it; a press that missed is tried again.
+  if (leaving_ && leavingSince_ + 3 > stuck_) return;
+  if (leaving_ && !leavingTo_.empty()) shopQueue_.insert(shopQueue_.begin(), leavingTo_);
+  leaving_ = false;
+  leavingTo_.clear();
+  const bool greeting = home && home->happyWeekend && home->happyWeekend->gameObject()->activeInHierarchy();
+  const float menuY = home && home->storeMenu ? home->storeMenu->anchoredPosition.y : HomeManager::kStoreClosedY;
+  const bool storeOpen = std::fabs(menuY - HomeManager::kStoreOpenY) < 1.0f;
+  const bool storeClosed = std::fabs(menuY - HomeManager::kStoreClosedY) < 1.0f;
+  if (!storeOpen && !storeClosed) return;  // the menu is sliding: its store button would close it
+  if (greeting || (!shopQueue_.empty() && !storeOpen)) {
+    if (storeClosed) PressPath("HomeUI/Store");
+    return;
+  }
+  // The open store menu covers the back button.
+  if (shopQueue_.empty() && storeOpen) {
+    PressPath("HomeUI/StoreMenu/Close");
+    return;
+  }
+  if (!shopQueue_.empty()) {
+    const std::string next = shopQueue_.front();
+    shopQueue_.erase(shopQueue_.begin());
+    if (PressPath("HomeUI/StoreMenu/" + next)) {
+      leaving_ = true;
+      leavingSince_ = stuck_;
+      leavingTo_ = next;
+    }
+    return;
+  }
+  if (PressPath("HomeUI/Back")) {
+    leaving_ = true;
+    leavingSince_ = stuck_;
+  }
+}
+
+// In a shop: buy what the strategy wants of each item once round the row, then leave.
+void AutoPlayer::DecideShop() {
+  ShopScript* shop = FindObjectOfType<ShopScript>();
+  if (!shop || shop->items.empty()) {
+    PressNamed("Back");
+    return;
+  }
+  GameObject* buy = shop->buyButton ? shop->buyButton->gameObject() : nullptr;
+  // The camera flies in and the panel pops up first; a press before then goes nowhere.
+  if (stuck_ < 4) return;
+  if (shop->currentIndex != shopLastIndex_) {
+    shopLastIndex_ = shop->currentIndex;
+    ++shopSeen_;
+  }
+  // A purchase shows in the status strings once it went through.
+  if (shopOwnedBefore_ >= 0) {
+    if (CountOwned() > shopOwnedBefore_) {
+      ++totals_.purchases;
+      purchases_.push_back(shopPending_);
+    }
+    shopOwnedBefore_ = -1;
+  }
+  const Item& item = shop->items[static_cast<size_t>(
+      std::clamp<int32_t>(shop->currentIndex, 0, static_cast<int32_t>(shop->items.size()) - 1))];
+  const bool isComputer = shop->MY_KEY == "pc";  // unlocked by the day, not bought
+  // One try per item and visit: a refused purchase is not pressed again and again.
+  const bool tried = std::find(shopTried_.begin(), shopTried_.end(), shop->currentIndex) != shopTried_.end();
+  if (!tried && Pressable(buy) && !shop->ShownOwned() && shop->CanAfford(item) &&
+      (isComputer || WantsToBuy(item.price)) && PressObject(buy)) {
+    shopTried_.push_back(shop->currentIndex);
+    shopOwnedBefore_ = CountOwned();
+    shopPending_ = {UIManager::instance->level, shop->MY_KEY, item.itemName, item.price};
+    return;
+  }
+  if (shopSeen_ < static_cast<int32_t>(shop->items.size()) && PressPath("ShopUI/Card/Next")) return;
+  if (leaving_ && leavingSince_ + 3 > stuck_) return;
+  if (PressPath("ShopUI/Back")) {
+    leaving_ = true;
+    leavingSince_ = stuck_;
+  }
 }
 
 std::string AutoPlayer::DescribeScreen() const {
@@ -563,7 +737,14 @@ void AutoPlayer::TrackDays() {
   if (scene != lastScene_ || menu != lastMenu_) {
     stuck_ = 0;
     offerTried_ = false;
+    shopSeen_ = 0;
+    shopLastIndex_ = -1;
+    shopTried_.clear();
+    leaving_ = false;
   }
+  if (scene == static_cast<int>(Scenes::Gameplay) && scene != lastScene_ &&
+      lastScene_ == static_cast<int>(Scenes::Home))
+    tripPlanned_ = false;
 
   const bool decided = scene == static_cast<int>(Scenes::Gameplay) && menu != lastMenu_ &&
                        (ui->menuSelect == Menu::endWin || ui->menuSelect == Menu::endLose);

@@ -41,6 +41,14 @@ struct AutoplayDay {
   int32_t possessions = 0;
 };
 
+// One item the bot bought.
+struct AutoplayPurchase {
+  int32_t day = 0;
+  std::string kind;  // the shop's purchase-status key ("house", "car", ...)
+  std::string item;
+  int64_t price = 0;
+};
+
 struct AutoplayTotals {
   int32_t daysWon = 0;
   int32_t daysLost = 0;
@@ -59,6 +67,7 @@ class AutoPlayer {
 
   const std::vector<AutoplayDay>& days() const { return days_; }
   const AutoplayTotals& totals() const { return totals_; }
+  const std::vector<AutoplayPurchase>& purchases() const { return purchases_; }
   AutoplayStrategy strategy() const { return strategy_; }
   // Seconds of game time since the scene or the screen last changed in a way the bot follows.
   float stuckSeconds() const { return stuck_; }
@@ -71,6 +80,8 @@ class AutoPlayer {
     bool active = false;
     engine::Vector2 point{};
     int framesLeft = 0;
+    bool drag = false;  // moves `dragBy` once pressed, as a finger sliding sideways
+    engine::Vector2 dragBy{};
   };
 
   void Decide();
@@ -87,6 +98,9 @@ class AutoPlayer {
   bool DecideUntangle();
   bool DecideSortMoney();
   void DecideOther();
+  void DecideHome();
+  void DecideShop();
+  bool WantsToBuy(int64_t price) const;
   bool PressPopups();
 
   bool PressObject(engine::GameObject* go, int holdFrames = 1);
@@ -118,6 +132,7 @@ class AutoPlayer {
   int lastMenu_ = -1;
   int32_t dayLevel_ = 0, dayWeekday_ = 0;
   int32_t bonusLevel_ = 0, bonusWeekday_ = 0;
+  int32_t bonusMove_ = 0;  // step of the plain play of a bonus level the bot has no plan for
   std::string lastSceneName_;
   bool pending_ = false;
   AutoplayDay pendingDay_;
@@ -129,6 +144,21 @@ class AutoPlayer {
   std::deque<int64_t> prices_;
   int64_t boughtAt_ = 0;
   float exchangeWait_ = 0;
+
+  // Shopping: the shops still to visit on this trip, and what the shop in front of the bot
+  // has shown so far.
+  std::vector<std::string> shopQueue_;
+  bool tripPlanned_ = false;
+  int32_t shopSeen_ = 0;
+  int32_t shopLastIndex_ = -1;
+  std::vector<int32_t> shopTried_;
+  int32_t shopOwnedBefore_ = -1;
+  AutoplayPurchase shopPending_;
+  std::vector<AutoplayPurchase> purchases_;
+  bool cityVisited_ = false;
+  float leavingSince_ = 0;
+  bool leaving_ = false;
+  std::string leavingTo_;  // the shop that press was for, to try again when it missed  // a press that changes the scene was made; wait for the new one
 
   std::vector<AutoplayDay> days_;
   AutoplayTotals totals_;

@@ -50,7 +50,7 @@ std::map<std::string, int32_t> AutoplayReport::OwnedByKind() {
 
 std::string AutoplayReport::Summary(AutoplayStrategy strategy, const std::vector<AutoplayDay>& days,
                                     const AutoplayTotals& totals, const std::map<std::string, int32_t>& owned,
-                                    double seconds) {
+                                    const std::vector<AutoplayPurchase>& purchases, double seconds) {
   const AutoplayDay last = days.empty() ? AutoplayDay{} : days.back();
   char buf[96];
   std::string out = std::string("Autoplay summary (") + AutoplayStrategyName(strategy) + ")\n";
@@ -66,6 +66,19 @@ std::string AutoplayReport::Summary(AutoplayStrategy strategy, const std::vector
   out += Line("mini-games won", std::to_string(totals.bonusWon));
   out += Line("mini-games lost", std::to_string(totals.bonusLost));
   out += Line("purchases", std::to_string(totals.purchases));
+  // When the money first bought a house and a car, and the last thing it bought.
+  auto first = [&](const char* kind) {
+    for (const AutoplayPurchase& p : purchases)
+      if (p.kind == kind) return "day " + std::to_string(p.day) + " (" + p.item + ", $" + std::to_string(p.price) + ")";
+    return std::string("never");
+  };
+  out += Line("first house", first("house"));
+  out += Line("first car", first("car"));
+  out += Line("first real estate", first("realestate"));
+  out += Line("last purchase", purchases.empty() ? std::string("never")
+                                                 : "day " + std::to_string(purchases.back().day) + " (" +
+                                                       purchases.back().item + ", $" +
+                                                       std::to_string(purchases.back().price) + ")");
   out += "  possessions\n";
   for (const auto& [kind, n] : owned) out += Line("  " + kind, std::to_string(n));
   if (seconds > 0) {

@@ -22,5 +22,6 @@ class AutoplayReport {
 
   // The table printed when the run ends.
   static std::string Summary(AutoplayStrategy strategy, const std::vector<AutoplayDay>& days,
-                             const AutoplayTotals& totals, const std::map<std::string, int32_t>& owned, double seconds);
+                             const AutoplayTotals& totals, const std::map<std::string, int32_t>& owned,
+                             const std::vector<AutoplayPurchase>& purchases, double seconds);
 };

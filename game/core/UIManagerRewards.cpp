@@ -138,7 +138,11 @@ void UIManager::RepeatMiniGameReward() {
 
 void UIManager::GetFreeMoneySuccess() {
   AddMyMoney(freeMoneyRewardAmount);
+  // The offer is taken on the start menu, before the day is played: its effect must not mark
+  // the day's earnings as paid, or the won day's payout (stake included) would never be paid.
+  const bool dayPaid = moneyCollected;
   CollectMoneyEffect();
+  moneyCollected = dayPaid;
 }
 
 void UIManager::SkipBonusLevel() {

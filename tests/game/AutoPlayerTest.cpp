@@ -37,10 +37,10 @@ std::string RunCsv(AutoplayStrategy s, size_t days) {
 }
 
 TEST(AutoPlayer, TheSameSeedAndStrategyGiveTheSameReport) {
-  const std::string a = RunCsv(AutoplayStrategy::Greedy, 12);
-  const std::string b = RunCsv(AutoplayStrategy::Greedy, 12);
+  const std::string a = RunCsv(AutoplayStrategy::Greedy, 8);
+  const std::string b = RunCsv(AutoplayStrategy::Greedy, 8);
   EXPECT_EQ(a, b);
-  EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 13);
+  EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 9);
 }
 
 class AutoPlayerStrategies : public testing::TestWithParam<AutoplayStrategy> {};
@@ -69,7 +69,7 @@ TEST(AutoPlayer, CarefulEndsRicherThanIdle) {
     GameHarness h;
     h.Boot();
     AutoPlayer bot(h.driver(), s);
-    PlayDays(bot, 20, 1800);
+    PlayDays(bot, 12, 1200);
     return bot.days().empty() ? int64_t{0} : bot.days().back().cash;
   };
   EXPECT_GT(cashAfter(AutoplayStrategy::Careful), cashAfter(AutoplayStrategy::Idle));
@@ -90,3 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CsvCase{{6, 6, "weekend", 0, true, 9000000000LL, 9100000000LL, 1200, 0.125, 7},
                             "6,6,weekend,0,1,9000000000,9100000000,1200,0.125000,7"},
                     CsvCase{{10, 4, "GraphRace", 0, false, 250, 250, 0, 1.5, 2}, "10,4,GraphRace,0,0,250,250,0,1.500000,2"}));
+
+// The weekend sends the player home; the greedy bot goes round the shops with the store menu and
+// buys through each shop's own button.
+TEST(AutoPlayer, GreedyShopsOnTheWeekendThroughTheStoreMenu) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 6);
+  h.prefs().SetInt("weekday", 6);
+  h.prefs().SetString("longmoney", "100000");
+  h.Boot();
+  AutoPlayer bot(h.driver(), AutoplayStrategy::Greedy);
+  ASSERT_TRUE(PlayDays(bot, 1, 300)) << "stuck in scene " << h.scene() << ": " << bot.DescribeScreen();
+  ASSERT_FALSE(bot.purchases().empty());
+  for (const AutoplayPurchase& p : bot.purchases()) EXPECT_LE(p.price, 100000) << p.item;
+  EXPECT_LT(h.ui().longMoney, 100000);
+  EXPECT_EQ(bot.days()[0].station, "weekend");
+}

@@ -88,6 +88,20 @@ TEST_F(HomeTest, TheCarInUseParksAtTheHouseAndTheOtherPossessionsTakeTheirSpots)
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Active("Grounds/Boats/Boat" + std::to_string(i)), boats[i]) << i;
 }
 
+TEST_F(HomeTest, TheJewelleryInUseStandsOnItsShelf) {
+  h.prefs().SetString("watch", "011");
+  h.prefs().SetInt("watch使用中", 2);
+  h.prefs().SetInt("ring使用中", 0);
+  h.prefs().SetInt("glass使用中", 99);  // beyond the catalogue: nothing
+  GoHome();
+  const auto& categories = Catalogue::JewelleryCategories();
+  ASSERT_EQ(categories.size(), 4u);
+  EXPECT_EQ(On("Grounds/Showcase/Spot0"), (*categories[0].items)[2].itemObject.name());
+  EXPECT_EQ(On("Grounds/Showcase/Spot1"), "");
+  EXPECT_EQ(On("Grounds/Showcase/Spot2"), (*categories[2].items)[0].itemObject.name());
+  EXPECT_EQ(On("Grounds/Showcase/Spot3"), "");
+}
+
 TEST_F(HomeTest, WithNoCarInUseTheOwnedCarsStillTakeTheCarSpots) {
   h.prefs().SetString("car", "110000");
   GoHome();
@@ -256,6 +270,24 @@ TEST_F(HomeTest, TheScreenShowsTheHouseTheCarInUseAndTheStoreButton) {
   const engine::Color car = shot.AtObject("Grounds/ParkingLots/ParkingLot1", {0, 40});
   EXPECT_GT(car.r, car.g + 0.2f) << ScreenPixels::Describe(car);
   EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("HomeUI/Store", {-150, 0}), UiKit::kGold));
+}
+
+TEST_F(HomeTest, AtTheFarEndOfTheDriftTheMarinaAndTheAirfieldShowWhatIsOwned) {
+  if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+  h.prefs().SetString("boat", "11");
+  h.prefs().SetString("plane", "1");
+  h.prefs().SetString("car", "111");
+  h.prefs().SetInt("carselected", 0);
+  GoHome();
+  h.Advance(9.4f);
+  ScreenPixels shot(h, "home_grounds");
+  ASSERT_TRUE(shot.ok());
+  const engine::Color water = engine::Color::Hex(0x3A7BD5);
+  const engine::Color boat = shot.AtObject("Grounds/Boats/Boat0", {0, 30});
+  EXPECT_GT(ScreenPixels::Distance(boat, water), 0.3f) << ScreenPixels::Describe(boat);
+  // An unowned berth shows water.
+  const engine::Color empty = shot.AtObject("Grounds/Boats/Boat3");
+  EXPECT_LT(ScreenPixels::Distance(empty, water), 0.3f) << ScreenPixels::Describe(empty);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // opens its panel; the invest panel leads on to the rent-paying kinds.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -24,17 +23,13 @@ void Boot(GameHarness& h) {
   h.Advance(0.6f);
 }
 
-// Whether any text of the loaded scenes reads like the placeholder of a scene not built yet.
-bool ShowsPlaceholder() {
-  bool found = false;
-  std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
-    if (auto* text = t->gameObject()->GetComponent<engine::Text>(); text && t->gameObject()->activeInHierarchy())
-      found = found || text->text == "即将开放";
-    for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i));
-  };
-  for (const char* root : {"SceneUI", "MiningUI", "HomeUI"})
-    if (engine::GameObject* go = engine::GameObject::Find(root)) walk(go->transform());
-  return found;
+// Whether any shown text reads like the placeholder of a scene not built yet.
+bool ShowsPlaceholder(GameHarness& h) {
+  for (engine::GameObject* go : h.engine().world().AllObjects()) {
+    auto* text = go->GetComponent<engine::Text>();
+    if (text && go->activeInHierarchy() && text->text == "即将开放") return true;
+  }
+  return false;
 }
 
 struct SideCase {
@@ -51,9 +46,7 @@ TEST_P(SideButton, LeadsToItsScene) {
   ASSERT_TRUE(h.Click(std::string("UI-6/Start/") + c.button));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(c.scene); }, 3)) << c.button;
   h.Advance(0.6f);
-  if (c.scene == Scenes::Home || c.scene == Scenes::BitcoinMining) {
-    EXPECT_FALSE(ShowsPlaceholder()) << c.button;
-  }
+  EXPECT_FALSE(ShowsPlaceholder(h)) << c.button;
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, SideButton,

@@ -27,7 +27,7 @@ namespace {
 using Style = UiKit::ButtonStyle;
 
 constexpr Vector3 kHousePosition{0, 0, 8};
-constexpr Vector3 kParkingPosition{-2.8f, 0, 2.4f};
+constexpr Vector3 kParkingPosition{-1.0f, 0, 1.4f};
 
 GameObject* Ground(Transform* parent, const std::string& name, Vector3 centre, Vector3 size, Color color, int layer) {
   GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
@@ -45,13 +45,13 @@ Transform* Point(Transform* parent, const std::string& name, Vector3 position, f
 }
 
 void BuildGrounds(Transform* root, HomeManager& home) {
-  Ground(root, "Lawn", {4, -0.05f, 2}, {26, 0.1f, 34}, Color::Hex(0x5DAE5B), -2);
-  Ground(root, "Water", {29, -0.08f, 2}, {24, 0.1f, 34}, Color::Hex(0x3A7BD5), -2);
+  Ground(root, "Lawn", {15, -0.05f, -4.5f}, {50, 0.1f, 31}, Color::Hex(0x5DAE5B), -2);
+  Ground(root, "Water", {15, -0.08f, 16.5f}, {50, 0.1f, 11}, Color::Hex(0x3A7BD5), -2);
   Ground(root, "Airfield", {14, -0.04f, 30}, {56, 0.1f, 16}, Color::Hex(0x6B6F7A), -2);
   Ground(root, "Runway", {14, 0.0f, 30}, {50, 0.02f, 1.2f}, Color::Hex(0xECECEC), -1);
   Ground(root, "Driveway", {kParkingPosition.x, 0.0f, 5}, {4.6f, 0.02f, 7}, Color::Hex(0x9A9A9A), -1);
   Ground(root, "GarageRow", {12.5f, 0.0f, 5}, {11, 0.02f, 9}, Color::Hex(0x8C8C8C), -1);
-  Ground(root, "Pier", {19, 0.15f, 6}, {2, 0.3f, 18}, Color::Hex(0x9C6B3F), 0);
+  Ground(root, "Pier", {15, 0.1f, 11.6f}, {22, 0.2f, 1.4f}, Color::Hex(0x9C6B3F), -1);
 
   // One model per house, all on the same plot; the one in use is switched on.
   Transform* plot = Point(root, "Houses", kHousePosition);
@@ -71,7 +71,7 @@ void BuildGrounds(Transform* root, HomeManager& home) {
   for (size_t h = 0; h < home.houses.size(); ++h) {
     HomeManager::TransformList spots;
     Transform* group = Point(people, "House" + std::to_string(h), {});
-    spots.points.emplace_back(Point(group, "Spot0", {1.6f, 0, 3.2f}));
+    spots.points.emplace_back(Point(group, "Spot0", {2.2f, 0, 3.0f}));
     for (int i = 1; i < 11; ++i) {
       const int row = (i - 1) / 5, col = (i - 1) % 5;
       spots.points.emplace_back(
@@ -95,20 +95,35 @@ void BuildGrounds(Transform* root, HomeManager& home) {
   Transform* field = Point(root, "PlaneSpots", {});
   for (int i = 0; i < 5; ++i)
     planeSpots.points.emplace_back(
-        Point(field, "Spot" + std::to_string(i), {-4.0f + 10.5f * static_cast<float>(i), 0, 26}));
+        Point(field, "Spot" + std::to_string(i), {-4.0f + 10.5f * static_cast<float>(i), 0, 28}));
   home.planePointArray.push_back(std::move(planeSpots));
   home.planeContainer = field;
 
-  // The marina: one berth per boat.
+  // The marina on the lake behind the grounds: one berth per boat, seen as the camera drifts.
   Transform* marina = Point(root, "Boats", {});
+  const Vector3 berths[] = {{9, 0, 14.2f}, {20, 0, 14.2f}, {31, 0, 14.2f}, {13, 0, 19}, {26, 0, 19}};
   int i = 0;
   for (const Item& item : Catalogue::Boats()) {
     GameObject* boat = Instantiate(item.itemObject, marina);
-    boat->transform()->SetLocalPosition(
-        {24.5f + 5.0f * static_cast<float>(i % 2), 0, -2.0f + 4.2f * static_cast<float>(i)});
+    boat->transform()->SetLocalPosition(berths[i % 5]);
     boat->SetActive(false);
     home.boats.emplace_back(boat);
     ++i;
+  }
+
+  // The jewellery showcase beside the door: one shelf per category, pieces shown three times
+  // their size so they read from the lawn.
+  Transform* showcase = Point(root, "Showcase", {4.6f, 0, 6.4f});
+  Ground(showcase, "Base", {0, 0.2f, 0}, {1.4f, 0.4f, 0.8f}, Color::Hex(0x5B3A29), 0);
+  Ground(showcase, "Rear", {0, 1.6f, 0.38f}, {1.4f, 2.8f, 0.06f}, Color::Hex(0x2A3350), 0);
+  int shelfNo = 0;
+  for (const auto& category : Catalogue::JewelleryCategories()) {
+    const float y = 0.42f + 0.66f * static_cast<float>(shelfNo);
+    Ground(showcase, "Shelf" + std::to_string(shelfNo), {0, y, 0}, {1.3f, 0.05f, 0.7f}, Color::Hex(0xD9E6F2), 0);
+    Transform* spot = Point(showcase, "Spot" + std::to_string(shelfNo), {0, y + 0.03f, -0.05f});
+    spot->SetLocalScale({3, 3, 3});
+    home.blingShelves.push_back({*category.items, category.key, spot});
+    ++shelfNo;
   }
 
   // A neighbour's car pulls out of its bay as the player arrives.
@@ -128,8 +143,8 @@ void BuildCamera(GameObject* homeObject, HomeManager& home) {
   auto* cam = camGo->AddComponent<Camera>();
   cam->fieldOfView = 60;
   cam->backgroundColor = Color::Hex(0x8EC5FC);
-  camGo->transform()->SetLocalPosition({0.5f, 6.5f, -13});
-  camGo->transform()->SetLocalEulerAngles({17, 0, 0});
+  camGo->transform()->SetLocalPosition({0.5f, 6.0f, -10.5f});
+  camGo->transform()->SetLocalEulerAngles({20, 0, 0});
   home.cameraScript = camGo->AddComponent<CameraScript>();
   home.cameraHolder = holder->transform();
 
