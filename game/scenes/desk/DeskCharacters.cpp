@@ -66,7 +66,9 @@ void BuildEffects(Transform* root, GameManager& gm) {
       Confetti(e, "PurchaseConfetti4", kShowroomPosition + Vector3{0, 2.2f, 0}, 90, 2.5f));
   gm.giftConfetti = Confetti(e, "GiftConfetti", {9.04f, 2.6f, -13.56f}, 100, 3);
   GameObject* holder = GameObject::Create("GiftHolder", root);
-  holder->transform()->SetLocalPosition({9.04f, 1.7f, -13.56f});
+  holder->transform()->SetLocalPosition({9.04f, 1.45f, -13.56f});
+  // Gifts are the catalogue's full-size cars and boats: shown as a model on the desk's scale.
+  holder->transform()->SetLocalScale({0.2f, 0.2f, 0.2f});
   gm.giftHolder = holder->transform();
 }
 
