@@ -9,6 +9,7 @@
 #include "game/core/UIManager.h"
 #include "game/trading/GameManager.h"
 #include "game/trading/TaxPayScript.h"
+#include "tests/game/GoldenImage.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -33,6 +34,7 @@ class DeskScreenshot : public ::testing::Test {
     ASSERT_TRUE(h.Screenshot(name));
     const auto path = std::filesystem::path(FD_SCREENSHOT_DIR) / (name + ".png");
     EXPECT_GT(std::filesystem::file_size(path), 15000u) << name;
+    EXPECT_TRUE(GoldenImage::Matches(h.engine(), name));
   }
   GameHarness h;
 };

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "tests/game/GoldenImage.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -14,6 +15,7 @@ void ExpectPicture(GameHarness& h, const std::string& name) {
   ASSERT_TRUE(std::filesystem::exists(path));
   // A flat frame compresses to almost nothing; drawn panels, figures and text do not.
   EXPECT_GT(std::filesystem::file_size(path), 8000u) << path;
+  EXPECT_TRUE(GoldenImage::Matches(h.engine(), name));
 #endif
 }
 

@@ -73,7 +73,22 @@ void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
 }
 
 void DepthRaster::ClearDepth() {
-  for (int y = clip_.y; y < clip_.y + clip_.h; ++y) std::fill_n(DepthRow(y) + clip_.x, clip_.w, 0.0f);
+  int bands = std::max(1, std::min(RasterPool::Shared().threads(), clip_.h / 64));
+  RasterPool::Shared().Run(bands, [&](int i) {
+    int y0 = clip_.y + clip_.h * i / bands, y1 = clip_.y + clip_.h * (i + 1) / bands;
+    for (int y = y0; y < y1; ++y) std::fill_n(DepthRow(y) + clip_.x, clip_.w, 0.0f);
+  });
+}
+
+void DepthRaster::ClearColour(const SDL_Rect& r, SDL_Color c) {
+  SDL_Rect whole{0, 0, w_, h_}, area{};
+  if (!surface_ || !SDL_IntersectRect(&r, &whole, &area)) return;
+  uint32_t pixel = Pack(c.r, c.g, c.b);
+  int bands = std::max(1, std::min(RasterPool::Shared().threads(), area.h / 64));
+  RasterPool::Shared().Run(bands, [&](int i) {
+    int y0 = area.y + area.h * i / bands, y1 = area.y + area.h * (i + 1) / bands;
+    for (int y = y0; y < y1; ++y) std::fill_n(Row(y) + area.x, area.w, pixel);
+  });
 }
 
 uint32_t DepthRaster::Pack(float r, float g, float b) const {

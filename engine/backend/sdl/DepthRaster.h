@@ -30,6 +30,8 @@ class DepthRaster {
   // Draws into `surface` (4 bytes per pixel) inside `clip`; the depth buffer follows its size.
   void Begin(SDL_Surface* surface, const SDL_Rect& clip);
   void ClearDepth();
+  // Fills `r` (clipped to the surface) with one colour, in bands over the threads.
+  void ClearColour(const SDL_Rect& r, SDL_Color c);
   // `flat`: every vertex has the first one's colour (the common case, filled a span at a time).
   void Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write, bool flat);
   // Fills triangles (three vertices each) in their order, in bands of rows over RasterPool's

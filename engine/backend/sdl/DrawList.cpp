@@ -198,6 +198,20 @@ void DrawList::Flush() {
     if (direct && c.kind == Kind::ClearDepth) {
       lock();
       raster_.ClearDepth();
+    } else if (direct && c.kind == Kind::ClearTarget) {
+      lock();
+      SDL_Rect whole{0, 0, direct_->w, direct_->h};
+      if (c.blend) {
+        raster_.ClearColour(whole, {0, 0, 0, 255});
+        // The logical screen's pixels, as the filler maps them.
+        int x0 = static_cast<int>(std::lround(c.dst.x * mapScaleX_ + mapX_));
+        int y0 = static_cast<int>(std::lround(c.dst.y * mapScaleY_ + mapY_));
+        int x1 = static_cast<int>(std::lround((c.dst.x + c.dst.w) * mapScaleX_ + mapX_));
+        int y1 = static_cast<int>(std::lround((c.dst.y + c.dst.h) * mapScaleY_ + mapY_));
+        raster_.ClearColour({x0, y0, x1 - x0, y1 - y0}, c.color);
+      } else {
+        raster_.ClearColour(whole, c.color);
+      }
     } else if (ours) {
       lock();
       FillDirect(c);
