@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "game/core/KeyboardControls.h"
 #include "game/services/CoreManager.h"
 #include "game/services/OruADManager.h"
 #include "game/services/PayManager.h"
@@ -63,11 +64,17 @@ void QuitUI::Start() {
 }
 
 void QuitUI::Update() {
+  // A press that began on the keyboard help (as the last frame showed it) closes the help only.
+  if (Input::GetKeyDown(KeyCode::Escape)) backForHelp_ = helpShown_;
   if (!Input::GetKeyUp(KeyCode::Escape)) return;
+  const bool forHelp = backForHelp_;
+  backForHelp_ = false;
   // An ad on screen takes the back key for itself (skip or close).
-  if (Publisher::Current().TakesBackKey()) return;
+  if (forHelp || Publisher::Current().TakesBackKey()) return;
   Back();
 }
+
+void QuitUI::LateUpdate() { helpShown_ = KeyboardControls::instance && KeyboardControls::instance->HelpShown(); }
 
 void QuitUI::Back() {
   if (Oru::PayManager::Instance().IsSupportExit()) {

@@ -36,6 +36,7 @@ class QuitUI : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
   void OnApplicationPause(bool pauseStatus) override;
   void OnApplicationFocus(bool hasFocus) override;
@@ -57,4 +58,6 @@ class QuitUI : public engine::Behaviour {
  private:
   Vek::EventManager::ListenerPtr openYuansListener_;
   Vek::EventManager::ListenerPtr pushItemListener_;
+  bool backForHelp_ = false;
+  bool helpShown_ = false;  // the keyboard help at the end of the last frame
 };

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/core/KeyboardControls.h"
 #include "game/core/UIManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/DesktopPublisher.h"
@@ -149,6 +150,19 @@ TEST_F(ExitPanel, EscapeOpensThePanelInEveryScene) {
     EXPECT_TRUE(Shown(kQuit)) << "scene " << scene;
     ASSERT_TRUE(h.Click(std::string(kPanel) + "Cancel")) << "scene " << scene;
   }
+}
+
+TEST_F(ExitPanel, EscapeOnTheKeyboardHelpOnlyClosesTheHelp) {
+  Start();
+  ASSERT_NE(KeyboardControls::instance, nullptr);
+  KeyboardControls::instance->ToggleHelp();
+  h.Frames(1);  // on screen
+  ASSERT_TRUE(KeyboardControls::instance->HelpShown());
+  Escape();
+  EXPECT_FALSE(KeyboardControls::instance->HelpShown());
+  EXPECT_FALSE(Shown(kQuit));
+  Escape();
+  EXPECT_TRUE(Shown(kQuit));
 }
 
 TEST_F(ExitPanel, PushItemFollowsTheEventBus) {
