@@ -122,7 +122,36 @@ void BuildRoom(Transform* root) {
   sky->color = Color::Hex(0x2A3A6A);
   sky->sprite.color2 = Color::Hex(0x0B1030);
   sky->size = {1.6f, 1.0f};
-  window->transform()->SetLocalEulerAngles({0, 180, 0});
+  for (int i = 0; i < 6; ++i) {
+    const float hgt = 0.25f + 0.11f * static_cast<float>((i * 5) % 4);
+    GameObject* tower = GameObject::Create("Tower", window->transform());
+    tower->transform()->SetLocalPosition({-0.65f + 0.26f * static_cast<float>(i), -0.5f + hgt / 2, -0.005f});
+    auto* t = tower->AddComponent<SpriteRenderer>();
+    t->color = Color::Hex(0x151B30);
+    t->size = {0.2f, hgt};
+    t->sortingOrder = 1;
+  }
+  Block(window->transform(), "Sill", {0, -0.53f, -0.03f}, {1.7f, 0.06f, 0.08f}, Color::white());
+  Block(window->transform(), "Lintel", {0, 0.53f, -0.03f}, {1.7f, 0.06f, 0.08f}, Color::white());
+  // A wall clock and a framed chart beside the window, a rug under the player's feet.
+  GameObject* clock = CreatePrimitive(PrimitiveType::Cylinder, "WallClock", root, Color::white());
+  clock->transform()->SetPosition({2.3f, 2.1f, 3.53f});
+  clock->transform()->SetLocalEulerAngles({90, 0, 0});
+  clock->transform()->SetLocalScale({0.4f, 0.02f, 0.4f});
+  Block(root, "ClockHand", {2.3f, 2.16f, 3.5f}, {0.02f, 0.14f, 0.01f}, Color::Hex(0x1B2238));
+  Block(root, "ClockHand", {2.35f, 2.1f, 3.5f}, {0.1f, 0.02f, 0.01f}, Color::Hex(0x1B2238));
+  Block(root, "Frame", {-2.0f, 1.6f, 3.54f}, {0.9f, 0.7f, 0.03f}, Color::Hex(0x2C2F3A));
+  GameObject* chart = GameObject::Create("Chart", root);
+  chart->transform()->SetPosition({-2.0f, 1.6f, 3.52f});
+  auto* c = chart->AddComponent<SpriteRenderer>();
+  c->sprite.kind = SpriteKind::Icon;
+  c->sprite.variant = kIconChart;
+  c->color = UiKit::kGreen;
+  c->size = {0.6f, 0.5f};
+  GameObject* rug = CreatePrimitive(PrimitiveType::Cylinder, "Rug", root, Color::Hex(0x7A3B2E));
+  rug->transform()->SetLocalPosition({0, 0.005f, 0.3f});
+  rug->transform()->SetLocalScale({2.4f, 0.005f, 2.4f});
+  rug->GetComponent<MeshRenderer>()->sortingLayer = -1;
 }
 
 // The computer corner: desk, monitor with its three screens, keyboard. Returns the screens.
@@ -395,7 +424,7 @@ void BuildInfoTheftScene() {
       .title = "窃取情报",
       .rules = "20秒内找到写着密码的纸条：左右滑动环顾办公室，点击纸条，再在键盘上输入密码。",
       .hint = BonusFamily::Office().startHint,
-      .hintPos = {0, 1480},
+      .hintPos = {0, 1290},
       .fingerPos = {-140, 820},
       .fingerTravel = {280, 0},
       .confettiPosition = Along(kScreenYaw, 1.0f, 1.4f),
@@ -409,7 +438,7 @@ void BuildInfoTheftScene() {
   });
   // Seconds left, at the top over the room.
   GameObject* clock =
-      UiKit::MakePanel(m.play, "Clock", {{0, -150}, {300, 150}, {0.5f, 1}}, Color(0.1f, 0.13f, 0.22f, 0.85f));
+      UiKit::MakePanel(m.play, "Clock", {{0, -430}, {300, 150}, {0.5f, 1}}, Color(0.1f, 0.13f, 0.22f, 0.85f));
   UiKit::MakeText(clock->transform(), "Caption", "剩余时间", UiKit::kCaption, UiKit::kMuted,
                   {{0, -28}, {280, 40}, {0.5f, 1}});
   office->countDownText = UiKit::MakeText(clock->transform(), "Seconds", std::to_string(OfficeManager::kSeconds), 80,

@@ -318,6 +318,8 @@ class FakeMoneyShot : public FakeMoneyLevel {
 
 TEST_F(FakeMoneyShot, InPlayTheLampShowsAForgery) {
   Enter(2);
+  h.Advance(0.3f);
+  ASSERT_TRUE(ShotProbe::Take(h, "bonus_fake_start"));
   Approach();
   // Wait until the lamp stands right over a forgery.
   FakeMoneyChanger* target = nullptr;

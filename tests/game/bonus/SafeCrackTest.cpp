@@ -367,6 +367,13 @@ class SafeCrackShot : public SafeOpened {
 
 TEST_F(SafeCrackShot, InPlayOneLampLitAndTheDialRed) {
   Enter(20);
+  h.Advance(0.3f);
+  auto start = ShotProbe::Take(h, "bonus_safe_start");
+  ASSERT_TRUE(start);
+  // The start menu's panel over the vault while the camera comes in.
+  const Color menu = start->AtUi("BonusUI/StartMenu");
+  EXPECT_NEAR(menu.r, UiKit::kPanel.r, 0.1f);
+  EXPECT_NEAR(menu.b, UiKit::kPanel.b, 0.1f);
   Approach();
   h.random().Script({100, 1.0f});
   ASSERT_TRUE(TurnUntilStep(600, 1));
