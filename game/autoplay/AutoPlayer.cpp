@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
+#include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/Engine.h"
@@ -10,20 +13,27 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/UIManager.h"
+#include "engine/ui/RectTransform.h"
 #include "game/bonus/FakeMoneyChanger.h"
 #include "game/bonus/FakeMoneyManager.h"
+#include "game/bonus/Rope.h"
 #include "game/bonus/SafeCrack.h"
+#include "game/bonus/SortManager.h"
+#include "game/bonus/StackObject.h"
+#include "game/bonus/TangleManager.h"
+#include "game/bonus/UntangleUI.h"
+#include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/possessions/HomeManager.h"
-#include "engine/ui/RectTransform.h"
 #include "game/possessions/Item.h"
 #include "game/possessions/ShopScript.h"
 #include "game/services/AdPanel.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
+#include "game/trading/ShineCylinder.h"
 #include "game/trading/TaxPayScript.h"
 #include "game/trading/Window_Graph.h"
 
@@ -128,7 +138,16 @@ AutoPlayer::AutoPlayer(HeadlessDriver& driver, AutoplayStrategy strategy) : driv
 
 void AutoPlayer::Frame() {
   const float dt = driver_.frameTime();
-  if (press_.active) {
+  if (drag_.active) {
+    ++drag_.done;
+    const float f = std::min(1.0f, static_cast<float>(drag_.done) / static_cast<float>(drag_.frames));
+    driver_.PointerMove(drag_.from + (drag_.to - drag_.from) * f);
+    if (drag_.done >= drag_.frames + 3) {
+      driver_.PointerUp(drag_.to);
+      drag_.active = false;
+      cooldown_ = 0.5f;  // the snap
+    }
+  } else if (press_.active) {
     if (press_.drag) {
       press_.drag = false;
       press_.point = press_.point + press_.dragBy;
@@ -156,6 +175,12 @@ void AutoPlayer::HoldPointer(Vector2 p, int frames) {
   driver_.PointerMove(p);
   driver_.PointerDown(p);
   press_ = {true, p, std::max(1, frames)};
+}
+
+void AutoPlayer::DragPointer(Vector2 from, Vector2 to, int frames) {
+  driver_.PointerMove(from);
+  driver_.PointerDown(from);
+  drag_ = {true, from, to, std::max(1, frames), 0};
 }
 
 bool AutoPlayer::PressObject(GameObject* go, int holdFrames) {
@@ -425,12 +450,14 @@ void AutoPlayer::DecideBonus() {
   }
   for (const char* name : {"Continue", "StartButton"})
     if (PressNamed(name)) return;
+  // Untangle and sort money do not end when left alone: one planned move at a time.
+  if (DecideUntangle() || DecideSortMoney()) return;
   if (PressPath("SceneUI/Panel/Back")) return;  // a level still under construction
   // The graph race: a bet on one of three lines, which then race on their own.
   {
-    const char* pick = strategy_ == AutoplayStrategy::Careful ? "Invest1"
+    const char* pick = strategy_ == AutoplayStrategy::Careful  ? "Invest1"
                        : strategy_ == AutoplayStrategy::Greedy ? "Invest3"
-                                                                : "Invest2";
+                                                               : "Invest2";
     if (PressNamed(pick)) return;
   }
   if (SafeCrack* safe = FindObjectOfType<SafeCrack>()) {
@@ -454,7 +481,7 @@ void AutoPlayer::DecideBonus() {
   }
   // A level without a plan of its own: taps across the play area and a slow sideways slide, in
   // turn, which ends most games one way or the other.
-  static const Vector2 kSpots[] = {{540, 960}, {300, 800}, {780, 800}, {300, 1200}, {780, 1200},
+  static const Vector2 kSpots[] = {{540, 960}, {300, 800},  {780, 800},  {300, 1200}, {780, 1200},
                                    {540, 600}, {540, 1400}, {200, 1000}, {880, 1000}};
   const int n = static_cast<int>(std::size(kSpots));
   const int step = bonusMove_++ % (n + 1);
@@ -465,6 +492,112 @@ void AutoPlayer::DecideBonus() {
     press_.drag = true;
     press_.dragBy = {400, 0};
   }
+}
+
+// Untangle: carry one rope to its place in the order (rope a on end point a), moving a rope
+// that stands in the way to a free point first.
+bool AutoPlayer::DecideUntangle() {
+  GameObject* go = FindActive(driver_.engine().world(), "TangleManager");
+  TangleManager* t = go ? go->GetComponent<TangleManager>() : nullptr;
+  Camera* cam = Camera::main();
+  if (!t || !cam || !t->GetGameStarted() || (t->ui && t->ui->ended()) || t->CheckWinSituation()) return false;
+  const int ropes = static_cast<int>(t->ropes.size()), points = static_cast<int>(t->endPoints.size());
+  auto ropeOn = [&](int k) {
+    for (int a = 0; a < ropes; ++a)
+      if (t->EndPointOf(*t->ropes[static_cast<size_t>(a)]) == k) return a;
+    return -1;
+  };
+  auto screen = [&](Vector3 w) {
+    const Vector3 s = cam->WorldToScreenPoint(w);
+    return Vector2{s.x, s.y};
+  };
+  auto carry = [&](int a, int k) {
+    DragPointer(screen(t->ropes[static_cast<size_t>(a)]->transform()->position()),
+                screen(t->endPoints[static_cast<size_t>(k)]->transform()->position()), 30);
+    return true;
+  };
+  for (int a = 0; a < ropes && a < points; ++a)
+    if (t->EndPointOf(*t->ropes[static_cast<size_t>(a)]) != a && ropeOn(a) < 0) return carry(a, a);
+  // Every misplaced rope's place is taken: move a blocker to a free point no rope needs.
+  for (int a = 0; a < ropes && a < points; ++a) {
+    const int blocker = ropeOn(a);
+    if (blocker < 0 || blocker == a) continue;
+    for (int k = points - 1; k >= 0; --k)
+      if (ropeOn(k) < 0 && (k >= ropes || k != blocker)) return carry(blocker, k);
+  }
+  return false;
+}
+
+// Sort money: search the few reachable layouts for the shortest way to one colour a stack and
+// make its first move (a tap on the source stack, then one on the target).
+bool AutoPlayer::DecideSortMoney() {
+  GameObject* go = FindActive(driver_.engine().world(), "BonusUI");
+  SortManager* s = go ? go->GetComponent<SortManager>() : nullptr;
+  Camera* cam = Camera::main();
+  if (!s || !cam || !s->gameStarted || s->ended() || s->state) return false;
+  using Layout = std::vector<std::vector<int>>;
+  auto tap = [&](int slot) {
+    const Vector3 p = cam->WorldToScreenPoint(s->slots[static_cast<size_t>(slot)]->position() + Vector3{0, 0.2f, 0});
+    HoldPointer({p.x, p.y}, 1);
+    return true;
+  };
+  if (s->held) {
+    // Put it down where the plan made below would: on any slot with room, preferring its colour.
+    const int colour = s->moneyHeld ? s->moneyHeld->colorCode : -1;
+    int best = -1;
+    for (int k = 0; k < static_cast<int>(s->stackObjects.size()); ++k) {
+      const int top = s->GetTopOfStack(k);
+      if (top + 1 >= s->stackHeight) continue;
+      if (best < 0 ||
+          (top >= 0 && s->stackObjects[static_cast<size_t>(k)][static_cast<size_t>(top)]->colorCode == colour))
+        best = k;
+      if (k == plannedTo_) {
+        best = k;
+        break;
+      }
+    }
+    return best >= 0 && tap(best);
+  }
+  Layout start;
+  for (auto& stack : s->stackObjects) {
+    start.emplace_back();
+    for (auto& o : stack)
+      if (o) start.back().push_back(o->colorCode);
+  }
+  auto sorted = [](const Layout& l) {
+    for (auto& st : l) {
+      if (st.empty()) return false;
+      for (int c : st)
+        if (c != st[0]) return false;
+    }
+    return true;
+  };
+  std::map<Layout, std::pair<int, int>> firstMove;
+  std::deque<Layout> queue{start};
+  firstMove[start] = {-1, -1};
+  while (!queue.empty()) {
+    Layout l = queue.front();
+    queue.pop_front();
+    if (sorted(l)) {
+      auto [from, to] = firstMove[l];
+      if (from < 0) return false;
+      plannedTo_ = to;
+      return tap(from);
+    }
+    for (int a = 0; a < static_cast<int>(l.size()); ++a)
+      for (int b = 0; b < static_cast<int>(l.size()); ++b) {
+        if (a == b || l[static_cast<size_t>(a)].empty() ||
+            static_cast<int>(l[static_cast<size_t>(b)].size()) >= s->stackHeight)
+          continue;
+        Layout next = l;
+        next[static_cast<size_t>(b)].push_back(next[static_cast<size_t>(a)].back());
+        next[static_cast<size_t>(a)].pop_back();
+        if (firstMove.count(next)) continue;
+        firstMove[next] = firstMove[l].first < 0 ? std::make_pair(a, b) : firstMove[l];
+        queue.push_back(next);
+      }
+  }
+  return false;
 }
 
 void AutoPlayer::DecideOther() {
@@ -562,8 +695,8 @@ void AutoPlayer::DecideShop() {
     }
     shopOwnedBefore_ = -1;
   }
-  const Item& item = shop->items[static_cast<size_t>(std::clamp<int32_t>(shop->currentIndex, 0,
-                                                                           static_cast<int32_t>(shop->items.size()) - 1))];
+  const Item& item = shop->items[static_cast<size_t>(
+      std::clamp<int32_t>(shop->currentIndex, 0, static_cast<int32_t>(shop->items.size()) - 1))];
   const bool isComputer = shop->MY_KEY == "pc";  // unlocked by the day, not bought
   // One try per item and visit: a refused purchase is not pressed again and again.
   const bool tried = std::find(shopTried_.begin(), shopTried_.end(), shop->currentIndex) != shopTried_.end();
@@ -609,7 +742,8 @@ void AutoPlayer::TrackDays() {
     shopTried_.clear();
     leaving_ = false;
   }
-  if (scene == static_cast<int>(Scenes::Gameplay) && scene != lastScene_ && lastScene_ == static_cast<int>(Scenes::Home))
+  if (scene == static_cast<int>(Scenes::Gameplay) && scene != lastScene_ &&
+      lastScene_ == static_cast<int>(Scenes::Home))
     tripPlanned_ = false;
 
   const bool decided = scene == static_cast<int>(Scenes::Gameplay) && menu != lastMenu_ &&

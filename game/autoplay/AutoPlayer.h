@@ -94,6 +94,9 @@ class AutoPlayer {
   void DecideExchange();
   void DecideResult();
   void DecideBonus();
+  // The bonus games that do not end when left alone: one move each time.
+  bool DecideUntangle();
+  bool DecideSortMoney();
   void DecideOther();
   void DecideHome();
   void DecideShop();
@@ -104,6 +107,8 @@ class AutoPlayer {
   bool PressNamed(const std::string& name, int holdFrames = 1);
   bool PressPath(const std::string& path, int holdFrames = 1);
   void HoldPointer(engine::Vector2 p, int frames);
+  // Down at `from`, moves to `to` over `frames` frames, up there.
+  void DragPointer(engine::Vector2 from, engine::Vector2 to, int frames);
 
   void TrackDays();
   void FinishPendingDay();
@@ -111,6 +116,14 @@ class AutoPlayer {
   engine::HeadlessDriver& driver_;
   AutoplayStrategy strategy_;
   Press press_;
+  // The drag under way (a rope's end).
+  struct Drag {
+    bool active = false;
+    engine::Vector2 from{}, to{};
+    int frames = 0, done = 0;
+  };
+  Drag drag_;
+  int plannedTo_ = -1;  // sort money: where the bundle in hand goes
   float cooldown_ = 0;  // seconds until the next press may start
   float stuck_ = 0;
 

@@ -137,6 +137,8 @@ void BonusMenu::DispatchOpenYuans() { Vek::EventManager::eventManager.DispatchEv
 void BonusMenu::Continue() {
   if (moneyAdded) return;
   moneyAdded = true;
+  // Moves still running (a bundle settling) would fight the scene change.
+  if (family_.killTweensOnLeave) Engine::Current().tweens().KillAll();
   UIManager* ui = UIManager::instance;
   if (family_.continueHaptic)
     if (auto* h = Haptics()) h->HapticButtonClick();
@@ -155,7 +157,13 @@ void BonusMenu::Continue() {
 }
 
 void BonusMenu::GoBack() {
-  if (family_.killTweensOnLeave) Engine::Current().tweens().KillAll();
+  if (onLeave) {
+    if (family_.leaveHaptic)
+      if (auto* h = Haptics()) h->LightClick();
+    auto leave = onLeave;
+    leave();
+    return;
+  }
   UIManager* ui = UIManager::instance;
   if (!ui) return;
   ui->IncreaseLevel();

@@ -6,6 +6,7 @@
 //
 // The scene fills the references (BonusSceneKit does it for the standard menu canvas).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -46,6 +47,9 @@ class BonusMenu : public engine::Behaviour {
   bool AdState = false;       // a triple-reward ad was requested in this scene
   bool moneyAdded = false;    // the reward was paid; guards every pay path
   bool startMenuClosed = false;
+  // Where leaving goes instead of the next day (a game carried over another scene closes
+  // there); empty: the level advances and Gameplay loads.
+  std::function<void()> onLeave;
 
   explicit BonusMenu(BonusFamily family = BonusFamily::Standard()) : family_(std::move(family)) {}
   const BonusFamily& family() const { return family_; }

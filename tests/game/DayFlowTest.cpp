@@ -9,7 +9,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Scene.h"
 #include "game/core/UIManager.h"
+#include "game/scenes/PlaceholderScene.h"
 #include "game/trading/GameManager.h"
 #include "tests/support/GameHarness.h"
 
@@ -321,9 +323,13 @@ TEST(DayFlow, IncreaseLevelAdvancesDayAndWeekdayAndSaves) {
 TEST(DayFlow, LeavingABonusPlaceholderFinishesTheDay) {
   GameHarness h;
   BootAt(h, 10, 2);
-  ASSERT_TRUE(h.Click(kPlay));
+  // A bonus placeholder at a build index no scene uses, so the test outlives the real levels.
+  constexpr int kPlaceholder = 41;
+  engine::SceneManager::RegisterScene(kPlaceholder, "Placeholder",
+                                      [] { PlaceholderScene::Build(kPlaceholder, "Placeholder", true); });
+  h.ui().SelectScene(kPlaceholder);
   h.Advance(1.1f);
-  ASSERT_EQ(h.scene(), Index(Scenes::UntangleGraph));
+  ASSERT_EQ(h.scene(), kPlaceholder);
   ASSERT_TRUE(h.Click("SceneUI/Panel/Back"));
   h.Advance(1.1f);
   EXPECT_EQ(h.scene(), Index(Scenes::Gameplay));

@@ -10,9 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/bonus/BonusMenu.h"
+#include "game/bonus/FingerMotion.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusPopIn.h"
-#include "game/scenes/bonus/FingerMotion.h"
 
 using namespace engine;
 
@@ -50,7 +50,7 @@ GameObject* BonusSceneKit::MakeFinger(Transform* parent, const std::string& name
 
 BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   Menu m;
-  m.canvas = UiKit::MakeCanvas("BonusUI", 5);
+  m.canvas = UiKit::MakeCanvas("BonusUI", o.sortingOrder);
   Transform* root = m.canvas->transform();
   m.play = UiKit::MakeGroup(root, "Play")->transform();
 

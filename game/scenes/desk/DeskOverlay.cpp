@@ -12,6 +12,7 @@
 #include "game/core/TutorialScript.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/bonus/CurrencyGames.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/services/GameSettingsText.h"
@@ -137,7 +138,7 @@ void BuildSettings(Transform* popups, UIManager& ui) {
   GameObject* panel = nullptr;
   // The adjustment fields take the lower half only in debug builds; otherwise the panel is shorter.
   bool debug = GameManager::ComputeGameDebugText();
-  GameObject* settings = Popup(popups, "Settings", {940, debug ? 1380.0f : 960.0f}, &panel);
+  GameObject* settings = Popup(popups, "Settings", {940, debug ? 1540.0f : 960.0f}, &panel);
   Transform* p = panel->transform();
   Caption(p, "Title", "设置", UiKit::kTitle, UiKit::kText, {{0, -90}, {880, 100}, {0.5f, 1}}, true);
   Button* haptics = UiKit::MakeButton(p, "Vibration", "震动  开", Style::Secondary, {{0, -250}, {640, 140}, {0.5f, 1}},
@@ -159,6 +160,12 @@ void BuildSettings(Transform* popups, UIManager& ui) {
   panelScript->Gold1 = Field(adjust->transform(), "Gold1", "设置金币", 20);
   panelScript->Day = Field(adjust->transform(), "Day", "设置天数", -110);
 
+  // The currency mini-games, which no day leads to, for testing them.
+  if (debug)
+    UiKit::MakeButton(p, "MiniGames", "小游戏", Style::Secondary, {{0, 260}, {640, 140}, {0.5f, 0}}, [settings] {
+      settings->SetActive(false);
+      CurrencyGames::OpenPicker();
+    });
   UiKit::MakeButton(p, "Close", "关闭", Style::Primary,
                     {{0, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, Close(settings));
   ui.settingObject = settings;

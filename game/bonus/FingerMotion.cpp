@@ -1,4 +1,4 @@
-#include "game/scenes/bonus/FingerMotion.h"
+#include "game/bonus/FingerMotion.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
@@ -26,4 +26,17 @@ void FingerMotion::OnDisable() {
   move_.reset();
   press_.reset();
   if (haveRest_) transform()->AsRect()->anchoredPosition = rest_;
+}
+
+void FingerMotion::Shift(Vector2 delta) {
+  RectTransform* rt = transform()->AsRect();
+  if (!haveRest_) {
+    rt->anchoredPosition += delta;
+    return;
+  }
+  const bool running = move_ != nullptr;
+  if (running) OnDisable();
+  rest_ += delta;
+  rt->anchoredPosition = rest_;
+  if (running) OnEnable();
 }

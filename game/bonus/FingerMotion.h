@@ -9,6 +9,8 @@ class FingerMotion : public engine::Behaviour {
   engine::Vector2 travel{40, 60};  // from the rest position towards the target, per tap
   float period = 0.55f;            // seconds for one way
   void OnEnable() override;
+  // Moves the rest point (the tutorial pointing somewhere else); the tap motion follows.
+  void Shift(engine::Vector2 delta);
   void OnDisable() override;
 
  private:

@@ -1,0 +1,219 @@
+// Untangle on its bonus day (day 10): the shuffled start, dragging and snapping, ropes bending
+// round the posts, and the win.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/bonus/Rope.h"
+#include "game/bonus/TangleManager.h"
+#include "game/bonus/UntangleUI.h"
+#include "game/core/UIManager.h"
+#include "game/trading/ShineCylinder.h"
+#include "tests/game/bonus/BonusShot.h"
+#include "tests/support/GameHarness.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUntangleDay = 10;
+
+// The rope plane faces the camera one world unit to a logical pixel, mirrored in x.
+Vector2 ScreenOf(Vector3 w) { return {540 - w.x, 960 + w.y}; }
+
+class Untangle : public ::testing::Test {
+ protected:
+  void Open(int64_t cash = 1'000'000) {
+    h.prefs().SetInt("firstrun", 1);
+    h.prefs().SetInt("level", kUntangleDay);
+    h.prefs().SetInt("weekday", 2);
+    h.prefs().SetString("pc", "11111");  // every machine owned: no upgrade offer in the way
+    h.prefs().SetString("longmoney", std::to_string(cash));
+    h.Boot();
+    h.Advance(0.6f);
+    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    h.Advance(1.2f);
+    ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::UntangleGraph));
+    tangle = GameObject::Find("TangleManager")->GetComponent<TangleManager>();
+    ui = tangle->ui.Get();
+  }
+  Rope& RopeAt(int a) { return *tangle->ropes[static_cast<size_t>(a)]; }
+  Vector3 EndPoint(int k) { return tangle->endPoints[static_cast<size_t>(k)]->transform()->position(); }
+  Vector3 EndOf(int a) { return RopeAt(a).transform()->position(); }
+  // Presses on rope a's end, drags the pointer to `to` (a world point on the rope plane) and
+  // lets go, then waits for the snap.
+  void Drag(int a, Vector3 to, float seconds = 0.5f) {
+    const Vector2 from = ScreenOf(EndOf(a)), target = ScreenOf(to);
+    h.driver().PointerDown(from);
+    h.Frames(2);
+    const int steps = static_cast<int>(seconds * 60);
+    for (int i = 1; i <= steps; ++i) {
+      h.driver().PointerMove(from + (target - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      h.Frames(1);
+    }
+    h.Frames(3);
+    h.driver().PointerUp(target);
+    h.Frames(1);
+    h.Advance(0.4f);
+  }
+
+  GameHarness h;
+  TangleManager* tangle = nullptr;
+  UntangleUI* ui = nullptr;
+};
+
+TEST_F(Untangle, PlayStartsAtOnceWithTheEndsShuffled) {
+  Open();
+  EXPECT_TRUE(tangle->GetGameStarted());
+  EXPECT_FALSE(GameObject::Find("BonusUI/StartMenu")->activeInHierarchy());
+  EXPECT_FALSE(GameObject::Find("BonusUI/StartButton")->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find("BonusUI/Banner")->activeInHierarchy());
+  EXPECT_EQ(ui->tutorialText->text, "拖动末尾解开缠绕");
+  EXPECT_TRUE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());
+  EXPECT_FALSE(tangle->CheckWinSituation());
+  // Every end sits on its own end point, each taken once; two points stay free.
+  std::vector<bool> taken(tangle->endPoints.size(), false);
+  for (int a = 0; a < 4; ++a) {
+    const int k = tangle->EndPointOf(RopeAt(a));
+    ASSERT_GE(k, 0);
+    EXPECT_FALSE(taken[static_cast<size_t>(k)]);
+    taken[static_cast<size_t>(k)] = true;
+    EXPECT_LT(Vector3::Distance(EndOf(a), EndPoint(k)), 1.0f);
+  }
+  for (size_t k = 0; k < taken.size(); ++k) EXPECT_EQ(tangle->endPoints[k]->attached, taken[k]) << k;
+}
+
+struct OrderCase {
+  std::vector<int32_t> order;
+  bool win;
+};
+
+class UntangleOrder : public Untangle, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(UntangleOrder, EndsInTheRopesOrderWin) {
+  Open();
+  tangle->Arrange(GetParam().order);
+  EXPECT_EQ(tangle->CheckWinSituation(), GetParam().win);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, UntangleOrder,
+                         ::testing::Values(OrderCase{{0, 1, 2, 3}, true}, OrderCase{{0, 2, 4, 5}, true},
+                                           OrderCase{{1, 0, 2, 3}, false}, OrderCase{{0, 1, 5, 4}, false},
+                                           OrderCase{{5, 4, 3, 2}, false}));
+
+TEST_F(Untangle, DraggingFollowsTheFingerAndSnapsToTheNearestFreePoint) {
+  Open();
+  tangle->Arrange({1, 0, 2, 3});  // free: 4 and 5
+  h.Frames(2);
+  // Rope 3 carried most of the way to free point 5.
+  Drag(3, EndPoint(3) + (EndPoint(5) - EndPoint(3)) * 0.8f + Vector3{0, 30, 0});
+  EXPECT_EQ(tangle->EndPointOf(RopeAt(3)), 5);
+  EXPECT_LT(Vector3::Distance(EndOf(3), EndPoint(5)), 1.0f);
+  EXPECT_FALSE(tangle->endPoints[3]->attached);
+  EXPECT_TRUE(tangle->endPoints[5]->attached);
+  EXPECT_FALSE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());  // the first grab hid it
+}
+
+TEST_F(Untangle, ItsOwnPointWhenThatIsNearestAndBackFromNowhere) {
+  Open();
+  tangle->Arrange({1, 0, 2, 3});
+  h.Frames(2);
+  Drag(2, EndPoint(2) + (EndPoint(4) - EndPoint(2)) * 0.2f);
+  EXPECT_EQ(tangle->EndPointOf(RopeAt(2)), 2);
+  // Let go far above every point: the end goes home.
+  Drag(2, EndPoint(2) + Vector3{0, 500, 0});
+  EXPECT_EQ(tangle->EndPointOf(RopeAt(2)), 2);
+  EXPECT_LT(Vector3::Distance(EndOf(2), EndPoint(2)), 1.0f);
+}
+
+TEST_F(Untangle, HalfwayBetweenTwoFreePointsGoesToTheLowerOne) {
+  Open();
+  tangle->Arrange({0, 1, 2, 5});  // free: 3 and 4
+  RopeAt(3).transform()->SetPosition((EndPoint(3) + EndPoint(4)) * 0.5f);
+  tangle->GetClosestEndPoint(RopeAt(3));
+  EXPECT_EQ(tangle->EndPointOf(RopeAt(3)), 3);
+}
+
+TEST_F(Untangle, OrderingTheEndsWinsOnTheLastRelease) {
+  Open(1'000'000);
+  tangle->Arrange({1, 0, 2, 3});  // free: 4 and 5
+  h.Frames(2);
+  Drag(1, EndPoint(5));
+  Drag(0, EndPoint(0));
+  EXPECT_FALSE(ui->ended());
+  Drag(1, EndPoint(1));
+  ASSERT_TRUE(ui->ended());
+  EXPECT_EQ(ui->levelResultText->text, "成功!");
+  EXPECT_EQ(ui->rewardMoney, 200'000);
+  EXPECT_TRUE(ui->ps->isPlaying());
+  EXPECT_TRUE(GameObject::Find("BonusUI/EndMenu")->activeInHierarchy());  // at once
+  h.Advance(2.2f);
+  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  h.Advance(3.5f);
+  EXPECT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::Gameplay));
+  EXPECT_EQ(h.ui().level, kUntangleDay + 1);
+  EXPECT_EQ(h.ui().longMoney, 1'200'000);
+}
+
+TEST_F(Untangle, RopeBendsRoundAPostAndKeepsItsFirstBend) {
+  Open();
+  tangle->Arrange({0, 1, 2, 3});
+  Rope& rope = RopeAt(0);  // anchored at world (300, 470); a post stands at (200, 30), radius 28
+  Transform* end = rope.transform();
+  auto moveTo = [&](Vector3 to, int steps) {
+    const Vector3 from = end->position();
+    for (int i = 1; i <= steps; ++i) {
+      end->SetPosition(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      h.Frames(1);
+    }
+    h.Frames(3);  // a fixed step after the last move
+  };
+  moveTo({300, -200, 0}, 10);  // hanging straight down, clear of every post
+  EXPECT_EQ(rope.index, 0);
+  EXPECT_EQ(rope.points.size(), 2u);
+  // Swing the end left under the post: the rope catches on its right side.
+  moveTo({100, -200, 0}, 40);
+  ASSERT_GE(rope.index, 1);
+  const Vector3 bend = rope.points[1];
+  EXPECT_NEAR(Vector3::Distance(bend, {200, 30, 0}), 28.0f, 1.5f);
+  EXPECT_GT(bend.x, 200);
+  EXPECT_EQ(rope.points.back().x, end->position().x);
+  EXPECT_EQ(rope.ropePieces.size(), static_cast<size_t>(rope.index));  // one piece after each bend
+  // Swinging back unbends the rope down to its first bend, which stays: unbending needs two.
+  moveTo({300, -200, 0}, 40);
+  EXPECT_EQ(rope.index, 1);
+  EXPECT_EQ(rope.ropePieces.size(), 1u);
+}
+
+TEST_F(Untangle, ScreenshotsInPlayAndAtTheEnd) {
+  if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+  Open();
+  tangle->Arrange({1, 0, 2, 3});
+  h.Frames(3);
+  {
+    BonusShot shot(h, "bonus_untangle_play");
+    ASSERT_TRUE(shot.ok());
+    // The four rope colours between the beam and the end points.
+    BonusShot::Region ropes{60, 240, 480, 720};
+    for (uint32_t c : {0xF5B841u, 0x3EC1F3u, 0xFF6FA5u, 0x2ECC71u})
+      EXPECT_GT(shot.Share(ropes, Color::Hex(c), 0.12f), 0.002) << std::hex << c;
+  }
+  Drag(1, EndPoint(5));
+  Drag(0, EndPoint(0));
+  Drag(1, EndPoint(1));
+  h.Advance(2.5f);
+  ASSERT_TRUE(ui->ended());
+  {
+    BonusShot shot(h, "bonus_untangle_end");
+    ASSERT_TRUE(shot.ok());
+    EXPECT_GT(shot.Share("BonusUI/EndMenu/Panel", Color::Hex(0x2A3350), 0.05f), 0.4);
+    EXPECT_GT(shot.Share("BonusUI/Banner", Color::Hex(0xF5B841)), 0.5);
+  }
+}
+
+}  // namespace
