@@ -214,7 +214,7 @@ void World::DestroyComponentNow(Behaviour* c) {
   if (c->awoken_) Faults::Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   // Only components that ever scheduled something pay for the scan of the schedulers.
   if (c->hadRoutine_) Engine::Current().routines().StopAll(c);
-  if (c->hadInvoke_) Engine::Current().invokes().Cancel(c, nullptr);
+  // Its delayed calls need no search: the scheduler drops calls whose owner is dead.
   // By index, so tearing down n components costs O(n), not O(n^2).
   if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c)
     behaviours_[c->behaviourIndex_] = nullptr;
