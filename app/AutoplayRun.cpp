@@ -126,7 +126,8 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
     err << "\r" << ProgressLine(bot.days().size(), total, elapsed, cash) << "\n";
   }
 
-  out << AutoplayReport::Summary(strategy, bot.days(), bot.totals(), AutoplayReport::OwnedByKind(), bot.purchases(), elapsed);
+  out << AutoplayReport::Summary(strategy, bot.days(), bot.totals(), AutoplayReport::OwnedByKind(), bot.purchases(),
+                                 elapsed);
   int code = GameApp::kExitOk;
   if (stuck) {
     err << "fortune-desk: the bot found nothing to press for " << static_cast<int>(kStuckSeconds)

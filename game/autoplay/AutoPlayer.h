@@ -158,7 +158,8 @@ class AutoPlayer {
   bool cityVisited_ = false;
   float leavingSince_ = 0;
   bool leaving_ = false;
-  std::string leavingTo_;  // the shop that press was for, to try again when it missed  // a press that changes the scene was made; wait for the new one
+  std::string leavingTo_;  // the shop that press was for, to try again when it missed  // a press that changes the
+                           // scene was made; wait for the new one
 
   std::vector<AutoplayDay> days_;
   AutoplayTotals totals_;

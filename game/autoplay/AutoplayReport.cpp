@@ -83,10 +83,10 @@ std::string AutoplayReport::Summary(AutoplayStrategy strategy, const std::vector
   out += Line("first house", first("house"));
   out += Line("first car", first("car"));
   out += Line("first real estate", first("realestate"));
-  out += Line("last purchase", purchases.empty() ? std::string("never")
-                                                 : "day " + std::to_string(purchases.back().day) + " (" +
-                                                       purchases.back().item + ", $" +
-                                                       std::to_string(purchases.back().price) + ")");
+  out += Line("last purchase", purchases.empty()
+                                   ? std::string("never")
+                                   : "day " + std::to_string(purchases.back().day) + " (" + purchases.back().item +
+                                         ", $" + std::to_string(purchases.back().price) + ")");
   out += "  possessions\n";
   for (const auto& [kind, n] : owned) out += Line("  " + kind, std::to_string(n));
   if (seconds > 0) {

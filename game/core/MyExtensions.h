@@ -1,17 +1,18 @@
 #pragma once
 // In-place random shuffle for lists, used by the mini-games that deal cards, bills or tiles.
-#include <chrono>
 #include <cstddef>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "engine/core/UtcClock.h"
+
 class MyExtensions {
  public:
-  // One generator for the class, seeded from the clock on first use.
+  // One generator for the class, seeded from the game's clock on first use: a run whose clock is
+  // fixed (tests, autoplay) deals the same pieces every time.
   static std::mt19937& rng() {
-    static std::mt19937 generator(
-        static_cast<std::mt19937::result_type>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    static std::mt19937 generator(static_cast<std::mt19937::result_type>(engine::UtcClock::Now()));
     return generator;
   }
 

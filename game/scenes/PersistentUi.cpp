@@ -438,8 +438,7 @@ UIManager* PersistentUi::Build() {
   BuildPopups(*ui, canvas);
   ui->giftScript = GiftWindowUi::Build(canvas);
   // Under the money and coin bars, so the wheel's prizes are seen arriving.
-  if (ui->myMoneyBar)
-    ui->giftScript->transform()->SetSiblingIndex(ui->myMoneyBar->transform()->GetSiblingIndex());
+  if (ui->myMoneyBar) ui->giftScript->transform()->SetSiblingIndex(ui->myMoneyBar->transform()->GetSiblingIndex());
 
   // The fader covers every game canvas; it takes presses only while it is dark.
   GameObject* faderRoot = UiKit::MakeCanvas(kFader, kFaderSorting);

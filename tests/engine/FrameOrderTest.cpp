@@ -64,8 +64,8 @@ TEST_F(FrameOrder, UpdatesRunInCreationOrderAcrossDestroysAndAdditions) {
   trace.clear();
   eng.Step(1.0f / 60);
   eng.Step(1.0f / 60);
-  EXPECT_EQ(Updates(), (std::vector<std::string>{"A.Update", "C.Update", "D.Update", "A.Update", "C.Update",
-                                                 "D.Update"}));
+  EXPECT_EQ(Updates(),
+            (std::vector<std::string>{"A.Update", "C.Update", "D.Update", "A.Update", "C.Update", "D.Update"}));
 }
 
 TEST_F(FrameOrder, OneFrameRunsUpdateRoutinesDelayedCallsTweensThenLateUpdate) {

@@ -46,13 +46,12 @@ TEST_P(VerticalLayout, StacksActiveChildrenWithPaddingAndSpacing) {
   EXPECT_FLOAT_EQ(layout->PreferredHeight(), c.preferred);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VerticalLayout,
-    ::testing::Values(LayoutCase{0, 0, 0, {50, 30}, {true, true}, {0, 50}, 80},
-                      LayoutCase{10, 0, 0, {50, 30, 20}, {true, true, true}, {0, 60, 100}, 120},
-                      LayoutCase{12, 5, 7, {40, 40}, {true, true}, {5, 57}, 104},
-                      LayoutCase{10, 0, 0, {50, 30, 20}, {true, false, true}, {0, 60}, 80},
-                      LayoutCase{25, 3, 0, {10}, {true}, {3}, 13}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, VerticalLayout,
+                         ::testing::Values(LayoutCase{0, 0, 0, {50, 30}, {true, true}, {0, 50}, 80},
+                                           LayoutCase{10, 0, 0, {50, 30, 20}, {true, true, true}, {0, 60, 100}, 120},
+                                           LayoutCase{12, 5, 7, {40, 40}, {true, true}, {5, 57}, 104},
+                                           LayoutCase{10, 0, 0, {50, 30, 20}, {true, false, true}, {0, 60}, 80},
+                                           LayoutCase{25, 3, 0, {10}, {true}, {3}, 13}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

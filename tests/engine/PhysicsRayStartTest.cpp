@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   c->height = 2;
                                   c->direction = 2;  // along Z
                                 }},
-                      ShapeCase{"Box", [](GameObject* g) { g->AddComponent<BoxCollider>()->size = {2, 2, 2}; }}),
+                      ShapeCase{"Box",
+                                [](GameObject* g) {
+                                  g->AddComponent<BoxCollider>()->size = {2, 2, 2};
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

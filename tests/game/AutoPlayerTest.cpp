@@ -108,3 +108,19 @@ TEST(AutoPlayer, GreedyShopsOnTheWeekendThroughTheStoreMenu) {
   EXPECT_LT(h.ui().longMoney, 100000);
   EXPECT_EQ(bot.days()[0].station, "weekend");
 }
+
+// 64-bit FNV-1a of the report: a fingerprint of the whole economy as the careful bot plays it.
+uint64_t Fingerprint(const std::string& text) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+// Sixty days of the careful bot on the harness's seed. A change of this fingerprint means the
+// economy or the bot changed: when that was meant, put the new value here and say so in the commit.
+TEST(AutoPlayer, SixtyCarefulDaysGiveTheRecordedReport) {
+  const std::string csv = RunCsv(AutoplayStrategy::Careful, 60);
+  EXPECT_EQ(Fingerprint(csv), 0x87be593cbaa241c5ull)
+      << "report:\n"
+      << csv.substr(0, 400) << "\nfingerprint 0x" << std::hex << Fingerprint(csv);
+}

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Scene.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/PlaceholderScene.h"
 #include "game/trading/GameManager.h"

@@ -55,8 +55,7 @@ TEST(Soak, PlayedDaysLeaveNoFaultAndNothingThatGrowsWithThem) {
       h.ui().SelectScene(UIManager::Scenes::Gameplay);
       h.Advance(1.5f);  // the fade out, the load and the fade in
     }
-    ASSERT_LT(bot.stuckSeconds(), 900.0f) << "stuck after " << bot.days().size() << " days on "
-                                          << bot.DescribeScreen();
+    ASSERT_LT(bot.stuckSeconds(), 900.0f) << "stuck after " << bot.days().size() << " days on " << bot.DescribeScreen();
     if (!measured && static_cast<int>(bot.days().size()) >= settle) {
       early = Measure(h);
       measured = true;
