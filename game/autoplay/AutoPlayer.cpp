@@ -8,6 +8,7 @@
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -25,6 +26,7 @@
 #include "game/bonus/StackObject.h"
 #include "game/bonus/TangleManager.h"
 #include "game/bonus/UntangleUI.h"
+#include "game/core/KeyboardControls.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/possessions/HomeManager.h"
@@ -53,12 +55,6 @@ const char* const kOwnedKeys[] = {"house",      "car",   "boat",     "plane", "c
                                   "realestate", "watch", "necklace", "ring",  "glass"};
 
 bool Active(GameObject* go) { return go && go->activeInHierarchy(); }
-
-GameObject* FindActive(World& world, const std::string& name) {
-  for (GameObject* go : world.AllObjects())
-    if (go->name == name && Active(go)) return go;
-  return nullptr;
-}
 
 // An active button a press would click: interactable and not a disabled look.
 bool Pressable(GameObject* go) {
@@ -193,7 +189,7 @@ bool AutoPlayer::PressObject(GameObject* go, int holdFrames) {
 }
 
 bool AutoPlayer::PressNamed(const std::string& name, int holdFrames) {
-  return PressObject(FindActive(driver_.engine().world(), name), holdFrames);
+  return PressObject(KeyboardControls::FindActive(name), holdFrames);
 }
 
 bool AutoPlayer::PressPath(const std::string& path, int holdFrames) {
@@ -341,8 +337,8 @@ void AutoPlayer::DecideTrade() {
   if (prices_.empty() || prices_.back() != price) prices_.push_back(price);
   while (prices_.size() > 12) prices_.pop_front();
 
-  GameObject* buy = FindActive(driver_.engine().world(), "BuyButton");
-  GameObject* sell = FindActive(driver_.engine().world(), "SellButton");
+  GameObject* buy = KeyboardControls::FindActive("BuyButton");
+  GameObject* sell = KeyboardControls::FindActive("SellButton");
   // A paused chart waits for the press its tip asks for (the first day's lesson).
   if (!flowing) {
     if (ui.isBought)
@@ -497,7 +493,7 @@ void AutoPlayer::DecideBonus() {
 // Untangle: carry one rope to its place in the order (rope a on end point a), moving a rope
 // that stands in the way to a free point first.
 bool AutoPlayer::DecideUntangle() {
-  GameObject* go = FindActive(driver_.engine().world(), "TangleManager");
+  GameObject* go = KeyboardControls::FindActive("TangleManager");
   TangleManager* t = go ? go->GetComponent<TangleManager>() : nullptr;
   Camera* cam = Camera::main();
   if (!t || !cam || !t->GetGameStarted() || (t->ui && t->ui->ended()) || t->CheckWinSituation()) return false;
@@ -531,7 +527,7 @@ bool AutoPlayer::DecideUntangle() {
 // Sort money: search the few reachable layouts for the shortest way to one colour a stack and
 // make its first move (a tap on the source stack, then one on the target).
 bool AutoPlayer::DecideSortMoney() {
-  GameObject* go = FindActive(driver_.engine().world(), "BonusUI");
+  GameObject* go = KeyboardControls::FindActive("BonusUI");
   SortManager* s = go ? go->GetComponent<SortManager>() : nullptr;
   Camera* cam = Camera::main();
   if (!s || !cam || !s->gameStarted || s->ended() || s->state) return false;
@@ -720,9 +716,7 @@ std::string AutoPlayer::DescribeScreen() const {
   for (GameObject* go : driver_.engine().world().AllObjects()) {
     Button* b = go->GetComponent<Button>();
     if (!b || !Active(go) || !b->interactable()) continue;
-    std::string path = go->name;
-    for (Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
-    out += (out.empty() ? "" : ", ") + path;
+    out += (out.empty() ? "" : ", ") + Faults::PathOf(go);
   }
   return out.empty() ? "no button is up" : "buttons up: " + out;
 }
