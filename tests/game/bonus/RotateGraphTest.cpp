@@ -12,6 +12,7 @@
 #include "game/bonus/RotateGraphUI.h"
 #include "game/bonus/WindowGraphRotate.h"
 #include "game/core/UIManager.h"
+#include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
 
@@ -51,15 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Middle, RotateSides,
 class RotateGraph : public ::testing::Test {
  protected:
   void Open(int64_t cash, std::vector<RandomSource::Draw> draws = {}) {
-    h.prefs().SetInt("firstrun", 1);
-    h.prefs().SetInt("level", kRotateDay);
-    h.prefs().SetInt("weekday", 2);
-    h.prefs().SetString("pc", "11111");  // every machine owned: no upgrade offer in the way
-    h.prefs().SetString("longmoney", std::to_string(cash));
-    h.Boot();
-    h.Advance(0.6f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
-    h.Advance(1.2f);
+    ASSERT_TRUE(OpenBonusDay(h, kRotateDay, cash));
     ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::RotateGraph));
     manager = GameObject::Find("RotateGraphManager")->GetComponent<RotateGraphManager>();
     ui = manager->ui.Get();

@@ -13,6 +13,7 @@
 #include "game/bonus/SortManager.h"
 #include "game/bonus/StackObject.h"
 #include "game/core/UIManager.h"
+#include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
 
@@ -25,15 +26,7 @@ constexpr int kSortDay = 15;
 class SortMoney : public ::testing::Test {
  protected:
   void Open(int64_t cash = 1'000'000) {
-    h.prefs().SetInt("firstrun", 1);
-    h.prefs().SetInt("level", kSortDay);
-    h.prefs().SetInt("weekday", 2);
-    h.prefs().SetString("pc", "11111");  // every machine owned: no upgrade offer in the way
-    h.prefs().SetString("longmoney", std::to_string(cash));
-    h.Boot();
-    h.Advance(0.6f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
-    h.Advance(1.2f);
+    ASSERT_TRUE(OpenBonusDay(h, kSortDay, cash));
     ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::SortMoney));
     sort = GameObject::Find("BonusUI")->GetComponent<SortManager>();
     ASSERT_TRUE(sort);

@@ -14,6 +14,7 @@
 #include "game/bonus/UntangleUI.h"
 #include "game/core/UIManager.h"
 #include "game/trading/ShineCylinder.h"
+#include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
 
@@ -29,15 +30,7 @@ Vector2 ScreenOf(Vector3 w) { return {540 - w.x, 960 + w.y}; }
 class Untangle : public ::testing::Test {
  protected:
   void Open(int64_t cash = 1'000'000) {
-    h.prefs().SetInt("firstrun", 1);
-    h.prefs().SetInt("level", kUntangleDay);
-    h.prefs().SetInt("weekday", 2);
-    h.prefs().SetString("pc", "11111");  // every machine owned: no upgrade offer in the way
-    h.prefs().SetString("longmoney", std::to_string(cash));
-    h.Boot();
-    h.Advance(0.6f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
-    h.Advance(1.2f);
+    ASSERT_TRUE(OpenBonusDay(h, kUntangleDay, cash));
     ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::UntangleGraph));
     tangle = GameObject::Find("TangleManager")->GetComponent<TangleManager>();
     ui = tangle->ui.Get();

@@ -1,0 +1,21 @@
+#pragma once
+// Reaching a bonus level as a player does: a returning game on that day with `cash`, every
+// trading machine owned (so no upgrade offer stands in the way), and the play button pressed.
+#include <cstdint>
+#include <string>
+
+#include "tests/support/GameHarness.h"
+
+// Boots the harness and presses play; false when the play button could not be pressed.
+inline bool OpenBonusDay(GameHarness& h, int32_t day, int64_t cash) {
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", day);
+  h.prefs().SetInt("weekday", 2);
+  h.prefs().SetString("pc", "11111");
+  h.prefs().SetString("longmoney", std::to_string(cash));
+  h.Boot();
+  h.Advance(0.6f);
+  const bool pressed = h.Click("UI-6/Start/Play");
+  h.Advance(1.2f);
+  return pressed;
+}
