@@ -18,7 +18,7 @@
 #include "engine/core/FixedClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/autoplay/AutoPlayer.h"

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
 
 namespace engine {

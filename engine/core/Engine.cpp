@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/SystemClock.h"
 #include "engine/core/UtcClock.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/EstimateTextMeasurer.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
@@ -132,54 +134,5 @@ void Engine::SendQuit() {
   world_->BroadcastQuit();
   prefs_->Save();
 }
-
-// ---- static facades ----
-
-float Time::deltaTime() { return Engine::Current().time().deltaTime; }
-float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(Engine::Current().time().time); }
-float Time::unscaledTime() { return static_cast<float>(Engine::Current().time().unscaledTime); }
-double Time::timeAsDouble() { return Engine::Current().time().time; }
-double Time::unscaledTimeAsDouble() { return Engine::Current().time().unscaledTime; }
-float Time::timeScale() { return Engine::Current().time().timeScale; }
-void Time::SetTimeScale(float s) { Engine::Current().time().timeScale = std::max(0.0f, s); }
-float Time::fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float s) { Engine::Current().time().fixedDeltaTime = std::max(0.0001f, s); }
-int64_t Time::frameCount() { return Engine::Current().time().frameCount; }
-int Time::targetFrameRate() { return Engine::Current().time().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps; }
-
-void SceneManager::RegisterScene(int buildIndex, const std::string& name, std::function<void()> build) {
-  Engine::Current().world().scenes[buildIndex] = SceneInfo{buildIndex, name, std::move(build)};
-}
-
-void SceneManager::LoadScene(int buildIndex) {
-  auto& w = Engine::Current().world();
-  if (!w.scenes.count(buildIndex)) {
-    Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex) + " is registered");
-    return;
-  }
-  w.pendingScene = buildIndex;
-}
-
-void SceneManager::LoadScene(const std::string& name) {
-  for (auto& [i, s] : Engine::Current().world().scenes)
-    if (s.name == name) return LoadScene(i);
-  Log::Error("LoadScene: no scene named '" + name + "' is registered");
-}
-
-void SceneManager::LoadSceneNow(int buildIndex) { Engine::Current().world().LoadSceneImmediately(buildIndex); }
-
-int SceneManager::GetActiveSceneIndex() { return Engine::Current().world().activeScene; }
-
-std::string SceneManager::GetActiveSceneName() {
-  auto& w = Engine::Current().world();
-  auto it = w.scenes.find(w.activeScene);
-  return it != w.scenes.end() ? it->second.name : std::string();
-}
-
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Engine::Current().world().scenes.size()); }
-
-Signal<int>& SceneManager::sceneLoaded() { return Engine::Current().world().sceneLoaded; }
 
 }  // namespace engine

@@ -14,8 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Schedulers.h"
-#include "engine/core/Time.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/TimeState.h"
 #include "engine/core/World.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneInfo.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 

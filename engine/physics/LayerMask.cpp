@@ -1,7 +1,8 @@
+#include "engine/physics/LayerMask.h"
+
 #include <array>
 
 #include "engine/core/Log.h"
-#include "engine/physics/Physics.h"
 
 namespace engine {
 

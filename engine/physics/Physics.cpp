@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/EstimateTextMeasurer.h"
+
 namespace engine {
 
 Vector2 EstimateTextMeasurer::Measure(const std::string& s, int fontSize, bool, float wrapWidth) {

@@ -1,7 +1,9 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

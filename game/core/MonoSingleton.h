@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/core/MonoSingletonPath.h"
 #include "game/core/ObjectFinder.h"
 #include "game/core/TypeName.h"

@@ -12,7 +12,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 
 namespace engine {

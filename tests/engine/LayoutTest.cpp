@@ -6,8 +6,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/ApplyLayouts.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 

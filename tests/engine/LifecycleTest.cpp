@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 using namespace engine;
 

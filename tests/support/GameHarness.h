@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedClock.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/autoplay/AutoPlayer.h"

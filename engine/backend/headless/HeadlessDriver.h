@@ -5,7 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 

@@ -1,0 +1,10 @@
+#pragma once
+// The layout pass: run by the event system before presses are routed and by the renderer
+// before drawing, so both see the same rects.
+
+namespace engine {
+
+// Lays out every layout group and fitter of the world, children first.
+void ApplyLayouts();
+
+}  // namespace engine
