@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/Engine.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/DepthRaster.h"
@@ -16,7 +17,6 @@
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"

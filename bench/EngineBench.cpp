@@ -1,7 +1,7 @@
 // One frame of the engine with many active objects, each with an Update and a running tween.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"

@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "engine/Engine.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/SceneManager.h"

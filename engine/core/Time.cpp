@@ -2,22 +2,27 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 
 namespace engine {
 
-float Time::deltaTime() { return Engine::Current().time().deltaTime; }
-float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(Engine::Current().time().time); }
-float Time::unscaledTime() { return static_cast<float>(Engine::Current().time().unscaledTime); }
-double Time::timeAsDouble() { return Engine::Current().time().time; }
-double Time::unscaledTimeAsDouble() { return Engine::Current().time().unscaledTime; }
-float Time::timeScale() { return Engine::Current().time().timeScale; }
-void Time::SetTimeScale(float s) { Engine::Current().time().timeScale = std::max(0.0f, s); }
-float Time::fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float s) { Engine::Current().time().fixedDeltaTime = std::max(0.0001f, s); }
-int64_t Time::frameCount() { return Engine::Current().time().frameCount; }
-int Time::targetFrameRate() { return Engine::Current().time().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps; }
+namespace {
+// The static accessors read the current context's time.
+TimeState& State() { return Context::Current().time(); }
+}  // namespace
+
+float Time::deltaTime() { return State().deltaTime; }
+float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
+float Time::time() { return static_cast<float>(State().time); }
+float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
+double Time::timeAsDouble() { return State().time; }
+double Time::unscaledTimeAsDouble() { return State().unscaledTime; }
+float Time::timeScale() { return State().timeScale; }
+void Time::SetTimeScale(float s) { State().timeScale = std::max(0.0f, s); }
+float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float s) { State().fixedDeltaTime = std::max(0.0001f, s); }
+int64_t Time::frameCount() { return State().frameCount; }
+int Time::targetFrameRate() { return State().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Static view of the current engine's input, in the platform's familiar shape.
+// Static view of the current engine's input for game code: mouse button 0 is the pointer, keys
+// by KeyCode.
 class Input {
  public:
   static bool GetMouseButtonDown(int button);

@@ -4,7 +4,11 @@
 
 namespace engine {
 
+class World;
+
 // Lays out every layout group and fitter of the world, children first.
+void ApplyLayouts(World& world);
+// The same for the current context's world.
 void ApplyLayouts();
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ApplyLayouts.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 // the signal afterwards never calls into it; connections disconnect when dropped.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Signal.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/InstanceLock.h"
+#include "engine/Engine.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/SceneManager.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/backend/sdl/ClipPaintTarget.h"
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/ScreenPaintTarget.h"
 #include "engine/backend/sdl/SpritePainter.h"
 #include "engine/backend/sdl/TextureSerial.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "engine/render/TextMeasurer.h"
+#include "engine/render/EstimateTextMeasurer.h"
 
 #include <algorithm>
 

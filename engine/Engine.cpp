@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 
@@ -17,44 +17,40 @@
 #include "engine/render/TextMeasurer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-namespace {
-Engine* g_current = nullptr;
-}
 
 Engine::Engine()
     : tweens_(std::make_unique<TweenManager>()),
       input_(std::make_unique<InputState>()),
-      events_(std::make_unique<EventSystem>()),
+      events_(std::make_unique<EventSystem>(*this)),
       physics_(std::make_unique<PhysicsWorld>()),
       prefs_(std::make_unique<PrefsStore>()),
       random_(std::make_unique<RandomSource>()),
       clock_(std::make_unique<SystemClock>()),
       audio_(std::make_unique<NullAudioDevice>()),
-      textMeasurer_(std::make_unique<EstimateTextMeasurer>()),
-      world_(std::make_unique<World>()),
-      previous_(g_current) {
-  g_current = this;
-  TweenManager::SetCurrent(tweens_.get());
-  PlayerPrefs::SetCurrent(prefs_.get());
-  Random::SetCurrent(random_.get());
-  UtcClock::SetCurrent(clock_.get());
+      textMeasurer_(std::make_unique<EstimateTextMeasurer>()) {
+  world().SetRectTransformFactory(&RectTransform::Make);
+  Provide<TweenManager>(tweens_.get());
+  Provide<InputState>(input_.get());
+  Provide<EventSystem>(events_.get());
+  Provide<PhysicsWorld>(physics_.get());
+  Provide<PrefsStore>(prefs_.get());
+  Provide<RandomSource>(random_.get());
+  Provide<Clock>(clock_.get());
+  Provide<AudioDevice>(audio_.get());
+  Provide<TextMeasurer>(textMeasurer_.get());
+  PublishStatics();
 }
 
 Engine::~Engine() {
   // Objects go first, while time, schedulers and services still answer their callbacks.
-  world_->DestroyEverything();
-  routines_.Clear();
+  DestroyWorld();
   tweens_->KillAll(false);
-  world_.reset();
-  g_current = previous_;
-  if (previous_) {
-    TweenManager::SetCurrent(previous_->tweens_.get());
-    PlayerPrefs::SetCurrent(previous_->prefs_.get());
-    Random::SetCurrent(previous_->random_.get());
-    UtcClock::SetCurrent(previous_->clock_.get());
+  // The base restores the previous context; the statics follow it.
+  if (Engine* previous = static_cast<Engine*>(PreviousContext())) {
+    previous->PublishStatics();
   } else {
     TweenManager::SetCurrent(nullptr);
     PlayerPrefs::SetCurrent(nullptr);
@@ -63,30 +59,43 @@ Engine::~Engine() {
   }
 }
 
-Engine& Engine::Current() {
-  if (!g_current) throw std::logic_error("no engine context: construct an engine::Engine first");
-  return *g_current;
+void Engine::PublishStatics() {
+  TweenManager::SetCurrent(tweens_.get());
+  PlayerPrefs::SetCurrent(prefs_.get());
+  Random::SetCurrent(random_.get());
+  UtcClock::SetCurrent(clock_.get());
 }
 
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine& Engine::Current() { return static_cast<Engine&>(Context::Current()); }
+
+Engine* Engine::CurrentOrNull() { return static_cast<Engine*>(Context::CurrentOrNull()); }
 
 void Engine::SetPrefs(std::unique_ptr<PrefsStore> p) {
   prefs_ = std::move(p);
+  Provide<PrefsStore>(prefs_.get());
   PlayerPrefs::SetCurrent(prefs_.get());
 }
 void Engine::SetRandom(std::unique_ptr<RandomSource> r) {
   random_ = std::move(r);
+  Provide<RandomSource>(random_.get());
   Random::SetCurrent(random_.get());
 }
 void Engine::SetClock(std::unique_ptr<Clock> c) {
   clock_ = std::move(c);
+  Provide<Clock>(clock_.get());
   UtcClock::SetCurrent(clock_.get());
 }
-void Engine::SetAudio(std::unique_ptr<AudioDevice> a) { audio_ = std::move(a); }
-void Engine::SetTextMeasurer(std::unique_ptr<TextMeasurer> m) { textMeasurer_ = std::move(m); }
+void Engine::SetAudio(std::unique_ptr<AudioDevice> a) {
+  audio_ = std::move(a);
+  Provide<AudioDevice>(audio_.get());
+}
+void Engine::SetTextMeasurer(std::unique_ptr<TextMeasurer> m) {
+  textMeasurer_ = std::move(m);
+  Provide<TextMeasurer>(textMeasurer_.get());
+}
 
 void Engine::Step(float dt) {
-  TimeState& t = time_;
+  TimeState& t = time();
   dt = std::max(0.0f, dt);
   t.unscaledDeltaTime = dt;
   t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
@@ -104,7 +113,7 @@ void Engine::Step(float dt) {
     t.fixedAccumulator -= t.fixedDeltaTime;
     t.inFixedStep = true;
     t.deltaTime = t.fixedDeltaTime;
-    world_->RunFixedUpdate();
+    world().RunFixedUpdate();
     physics_->FixedStep();
     t.deltaTime = scaledDelta;
     t.inFixedStep = false;
@@ -112,26 +121,26 @@ void Engine::Step(float dt) {
   // 3. pointer dispatch
   events_->Process();
   // 4-5. start and update
-  world_->RunStarts();
-  world_->RunUpdate();
+  world().RunStarts();
+  world().RunUpdate();
   // 6. routines
-  routines_.ResumeDue(t.frameCount, t.time, t.unscaledTime);
+  routines().ResumeDue(t.frameCount, t.time, t.unscaledTime);
   // 7. delayed calls
-  invokes_.RunDue(t.time);
+  invokes().RunDue(t.time);
   // 8. tweens
   tweens_->Update(t.deltaTime, t.unscaledDeltaTime);
   // 9. late update
-  world_->RunLateUpdate();
+  world().RunLateUpdate();
   // 10. structural changes
-  world_->ApplyDestroys();
-  world_->ApplySceneLoad();
+  world().ApplyDestroys();
+  world().ApplySceneLoad();
   audio_->Update(dt);
 }
 
-void Engine::SendPause(bool paused) { world_->BroadcastPause(paused); }
-void Engine::SendFocus(bool focus) { world_->BroadcastFocus(focus); }
+void Engine::SendPause(bool paused) { world().BroadcastPause(paused); }
+void Engine::SendFocus(bool focus) { world().BroadcastFocus(focus); }
 void Engine::SendQuit() {
-  world_->BroadcastQuit();
+  world().BroadcastQuit();
   prefs_->Save();
 }
 
