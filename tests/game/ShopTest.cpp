@@ -342,6 +342,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ShopRuleCase{Scenes::BlingShop, "BlingShop", "已购买", false, true, true, Scenes::Home}),
     [](const auto& info) { return std::string(info.param.object); });
 
+// On days 25, 50, 75 and 100 the desk offers the next trading machine a moment after it loads;
+// a player who leaves for a shop before it shows must not find it over the shop.
+TEST(ShopOffer, TheDesksMachineOfferStaysAtTheDesk) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 25);
+  h.prefs().SetInt("weekday", 2);
+  h.prefs().SetString("pc", "10000");
+  h.prefs().SetString("longmoney", "50000");
+  h.Boot();
+  h.Advance(0.9f);  // the screen has faded in; the offer is not up yet
+  ASSERT_TRUE(h.ui().popUpOn);
+  ASSERT_FALSE(h.ui().tradeUpgradePopup->activeInHierarchy());
+  ASSERT_TRUE(h.Click("UI-6/Start/City"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::CityView); }, 3));
+  h.Advance(5);
+  EXPECT_FALSE(h.ui().tradeUpgradePopup->activeInHierarchy());
+  // The shop's buttons answer.
+  auto* shop = engine::GameObject::Find("RealEstateShop")->GetComponent<ShopScript>();
+  shop->NextPlane(1);
+  ASSERT_TRUE(shop->buyButton->interactable());
+  ASSERT_TRUE(h.Click("ShopUI/Card/Buy"));
+  EXPECT_EQ(shop->buyText->text, "使用中");
+  // Back at the desk the offer comes again.
+  ASSERT_TRUE(h.Click("ShopUI/Back"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Gameplay); }, 3));
+  h.Advance(2.5f);
+  EXPECT_TRUE(h.ui().tradeUpgradePopup->activeInHierarchy());
+}
+
 // ---- the car index rule ----
 
 TEST(ShopCar, TheStatusCharacterIsTheCatalogueIndex) {
