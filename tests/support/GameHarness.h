@@ -43,6 +43,8 @@ class GameHarness {
   GameHarness();
   // Starts from a stored preference document (as written by a previous run's Save).
   explicit GameHarness(const std::string& storedPrefs);
+  // Starts from a current and a backup document, as a start finds them (either may be unreadable).
+  GameHarness(const std::string& storedPrefs, const std::string& backupPrefs);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
@@ -94,7 +96,7 @@ class GameHarness {
   static bool ScreenshotsAvailable();
 
  private:
-  void Init(const std::string* storedPrefs);
+  void Init(const std::string* storedPrefs, const std::string* backupPrefs = nullptr);
 
   PublisherConfig savedConfig_;
   RecordingPublisher publisher_;
@@ -102,7 +104,7 @@ class GameHarness {
   PublisherServices* previousPublisher_ = nullptr;
   HapticsDevice* previousHaptics_ = nullptr;
   std::vector<std::string> toasts_;
-  engine::Connection toastConnection_;
+  engine::ScopedConnection toastConnection_;
   std::unique_ptr<engine::LogCapture> log_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::HeadlessDriver> driver_;

@@ -162,7 +162,7 @@ void BuildSettings(Transform* popups, UIManager& ui) {
 
   // The currency mini-games, which no day leads to, for testing them.
   if (debug)
-    UiKit::MakeButton(p, "MiniGames", "小游戏", Style::Secondary, {{0, 260}, {640, 140}, {0.5f, 0}}, [settings] {
+    UiKit::MakeButton(p, "MiniGames", "小游戏", Style::Secondary, {{0, 260}, {640, 140}, {0.5f, 0}}, settings, [settings] {
       settings->SetActive(false);
       CurrencyGames::OpenPicker();
     });
