@@ -152,7 +152,7 @@ SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
   spin->accelerateButton = faster;
 
   Button* cont = UiKit::MakeButton(w, "Continue", "继续", Style::Secondary, {{0, -670}, {UiKit::kButtonWidth, 130}},
-                                  spin, [spin] { spin->CloseWindow(); });
+                                   spin, [spin] { spin->CloseWindow(); });
   spin->continueButton = cont->gameObject();
 
   root->SetActive(false);

@@ -47,7 +47,7 @@ void HintPanel::Build() {
   text = t;
 }
 
-void HintPanel::Show(const std::string& s, float holdSeconds) {
+void HintPanel::Show(const std::string& s) {
   if (ImageToast) ImageToast->SetActive(false);
   if (!ImageToast) Build();
 
@@ -62,9 +62,7 @@ void HintPanel::Show(const std::string& s, float holdSeconds) {
   auto grow = Tweens::To(getter, setter, Vector3{1, 1, 1}, 1.0f)->SetEase(Ease::InSine);
   auto shrink = Tweens::To(getter, setter, Vector3{0.5f, 0.5f, 0.5f}, 0.8f)->SetEase(Ease::InQuad);
   auto seq = Tweens::Sequence();
-  seq->Append(grow);
-  if (holdSeconds > 0) seq->AppendInterval(holdSeconds);
-  seq->Append(shrink)->AppendCallback([toast] {
+  seq->Append(grow)->Append(shrink)->AppendCallback([toast] {
     if (toast) toast->SetActive(false);
   });
   seq->SetUpdate(true)->SetTarget(static_cast<const Object*>(t));

@@ -17,8 +17,7 @@ class HintPanel : public MonoSingleton<HintPanel> {
   engine::Ref<engine::GameObject> ImageToast;
   engine::Ref<engine::Text> text;
 
-  // `holdSeconds` keeps it at full size that long before it shrinks (for what must be read).
-  void Show(const std::string& s, float holdSeconds = 0);
+  void Show(const std::string& s);
 
   // Every text shown, in order (the harness records toasts through it).
   static engine::Signal<const std::string&>& Shown();

@@ -20,8 +20,8 @@ class Listener : public Behaviour {
   int own = 0;
   Connection Listen(Signal<int>& s, int& calls) {
     return s.AddListener(this, [this, &calls](int v) {
-      ++calls;    // seen without a sanitizer
-      own += v;   // and a call after the object was freed is a use after free under ASan
+      ++calls;   // seen without a sanitizer
+      own += v;  // and a call after the object was freed is a use after free under ASan
     });
   }
 };
@@ -86,7 +86,9 @@ TEST_F(SignalTest, DroppingAnOwnerTiedHandleKeepsTheListener) {
   Signal<> signal;
   int calls = 0;
   auto* owner = GameObject::Create("Owner")->AddComponent<Listener>();
-  { Connection dropped = signal.AddListener(owner, [&] { ++calls; }); }
+  {
+    Connection dropped = signal.AddListener(owner, [&] { ++calls; });
+  }
   signal.Invoke();
   EXPECT_EQ(calls, 1);
 }

@@ -2,14 +2,13 @@
 // the backup; a good save shows nothing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
-#include "game/services/HintPanel.h"
 #include "game/services/SaveNotice.h"
 #include "tests/support/GameHarness.h"
 
@@ -28,8 +27,21 @@ std::string SaveAt(int32_t level) {
 
 constexpr const char* kBroken = "{\"level\": 1e999, ";
 
-size_t Times(const std::vector<std::string>& toasts, const std::string& text) {
-  return static_cast<size_t>(std::count(toasts.begin(), toasts.end(), text));
+constexpr const char* kMessage = "SaveNotice/Panel/Message";
+constexpr const char* kClose = "SaveNotice/Panel/Close";
+
+// The notice's message as shown, or "" when no notice is up.
+std::string Shown() {
+  engine::GameObject* go = engine::GameObject::Find(kMessage);
+  return go && go->activeInHierarchy() ? go->GetComponent<engine::Text>()->text : std::string();
+}
+
+bool NoticeUp() { return engine::GameObject::Find(SaveNotice::kName) != nullptr; }
+
+size_t TimesTold(GameHarness& h) {
+  size_t n = 0;
+  for (const auto& line : h.log().Lines()) n += line.text.find("Told the player the save") != std::string::npos;
+  return n;
 }
 
 void Start(GameHarness& h) {
@@ -40,33 +52,39 @@ void Start(GameHarness& h) {
 TEST(SaveNotice, UnreadableSaveIsToldOnScreenAndTheBackupIsPlayed) {
   GameHarness h(kBroken, SaveAt(12));
   Start(h);
-  EXPECT_EQ(Times(h.toasts(), SaveNotice::kRestored), 1u);
-  HintPanel* panel = HintPanel::Instance();
-  ASSERT_TRUE(panel->ImageToast && panel->ImageToast->activeInHierarchy());
-  EXPECT_EQ(panel->text->text, SaveNotice::kRestored);
+  EXPECT_EQ(Shown(), SaveNotice::kRestored);
   EXPECT_EQ(h.ui().level, 12);
   EXPECT_EQ(h.ui().longMoney, 4321);
   // The kept file is named in the log, and the broken document is kept, not overwritten.
   EXPECT_TRUE(h.log().Contains("kept as memory:prefs.json.corrupt-1")) << h.log().Text();
   ASSERT_EQ(h.prefsBackend().MovedAside().size(), 1u);
   EXPECT_EQ(h.prefsBackend().MovedAside()[0], kBroken);
-}
-
-TEST(SaveNotice, IsShownOnlyOncePerStart) {
-  GameHarness h(kBroken, SaveAt(12));
-  Start(h);
+  // It stays until the player closes it, and nothing brings it back.
+  h.Advance(5.0f);
+  EXPECT_EQ(Shown(), SaveNotice::kRestored);
+  ASSERT_TRUE(h.Click(kClose));
+  h.Frames(2);
+  EXPECT_EQ(Shown(), "");
   h.ui().SelectScene(UIManager::Scenes::Home);
   h.Advance(2.0f);
   h.ui().SelectScene(UIManager::Scenes::Gameplay);
   h.Advance(2.0f);
-  EXPECT_EQ(Times(h.toasts(), SaveNotice::kRestored), 1u);
+  EXPECT_EQ(Shown(), "");
+}
+
+TEST(SaveNotice, OutlastsASceneLoadAndIsNeverShownTwice) {
+  GameHarness h(kBroken, SaveAt(12));
+  Start(h);
+  h.ui().SelectScene(UIManager::Scenes::Home);
+  h.Advance(2.0f);
+  EXPECT_EQ(Shown(), SaveNotice::kRestored);
+  EXPECT_EQ(TimesTold(h), 1u);
 }
 
 TEST(SaveNotice, WithNoUsableBackupItSaysTheGameStartsAfresh) {
   GameHarness h(kBroken, "not a save");
   Start(h);
-  EXPECT_EQ(Times(h.toasts(), SaveNotice::kStartedAfresh), 1u);
-  EXPECT_EQ(Times(h.toasts(), SaveNotice::kRestored), 0u);
+  EXPECT_EQ(Shown(), SaveNotice::kStartedAfresh);
   EXPECT_EQ(h.prefsBackend().MovedAside().size(), 2u);
 }
 
@@ -74,15 +92,13 @@ TEST(SaveNotice, GoodSaveShowsNothing) {
   GameHarness h(SaveAt(12), SaveAt(11));
   Start(h);
   EXPECT_EQ(h.ui().level, 12);
-  EXPECT_EQ(Times(h.toasts(), SaveNotice::kRestored), 0u);
-  EXPECT_EQ(Times(h.toasts(), SaveNotice::kStartedAfresh), 0u);
+  EXPECT_FALSE(NoticeUp());
 }
 
 TEST(SaveNotice, FirstStartWithNoSaveShowsNothing) {
   GameHarness h;
   Start(h);
-  EXPECT_EQ(Times(h.toasts(), SaveNotice::kRestored), 0u);
-  EXPECT_EQ(Times(h.toasts(), SaveNotice::kStartedAfresh), 0u);
+  EXPECT_FALSE(NoticeUp());
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ GameObject* BoatPartyPanel::Open() {
   party->countText->raycastTarget = false;
 
   UiKit::MakeButton(r, "Leave", "结束派对", UiKit::ButtonStyle::Secondary,
-                    {{0, 150}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, root, [root] { Destroy(root); });
+                    {{0, 150}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, root,
+                    [root] { Destroy(root); });
   return root;
 }
 

@@ -214,8 +214,7 @@ GameObject* CurrencyGames::OpenCurrencyMatch() {
     game->lines.emplace_back(line->transform()->AsRect());
   }
   Button* skip = UiKit::MakeButton(play, "Skip", "跳过", UiKit::ButtonStyle::Secondary,
-                                   {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, game,
-                                   [game] { game->WatchAdToSkip(); });
+                                   {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, game, [game] { game->WatchAdToSkip(); });
   Sprite ad;
   ad.kind = SpriteKind::Icon;
   ad.variant = kIconAd;

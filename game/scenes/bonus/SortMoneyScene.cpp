@@ -79,9 +79,9 @@ void BuildSortMoneyScene() {
   BonusSceneKit::Wire(*manager, m);
   m.startButton->onClick.AddListener(manager, [manager] { manager->StartSorting(); });
 
-  Button* skip = UiKit::MakeButton(m.play, "Skip", "跳过", UiKit::ButtonStyle::Secondary,
-                                   {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, manager,
-                                   [manager] { manager->WatchAdToSkip(); });
+  Button* skip =
+      UiKit::MakeButton(m.play, "Skip", "跳过", UiKit::ButtonStyle::Secondary,
+                        {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, manager, [manager] { manager->WatchAdToSkip(); });
   Sprite ad;
   ad.kind = SpriteKind::Icon;
   ad.variant = kIconAd;

@@ -156,10 +156,10 @@ void BuildUi(BitcoinUpgradeManager& mine) {
   mine.cashPrice = Stat(p, "CashValue", "可兑换 $", {236, -184});
   mine.upgradeButton = UiKit::MakeButton(p, "Upgrade", "升级设备", Style::Primary, {{-236, 176}, {440, 130}, {0.5f, 0}},
                                          m, call(&BitcoinUpgradeManager::UpgradeMachine));
-  mine.cashButton = UiKit::MakeButton(p, "Cash", "兑换现金", Style::Buy, {{236, 176}, {440, 130}, {0.5f, 0}},
-                                      m, call(&BitcoinUpgradeManager::CashBitcoins));
-  UiKit::MakeButton(p, "Back", "返回", Style::Secondary, {{0, 30}, {UiKit::kButtonWidth, 124}, {0.5f, 0}},
-                    m, call(&BitcoinUpgradeManager::GoBack));
+  mine.cashButton = UiKit::MakeButton(p, "Cash", "兑换现金", Style::Buy, {{236, 176}, {440, 130}, {0.5f, 0}}, m,
+                                      call(&BitcoinUpgradeManager::CashBitcoins));
+  UiKit::MakeButton(p, "Back", "返回", Style::Secondary, {{0, 30}, {UiKit::kButtonWidth, 124}, {0.5f, 0}}, m,
+                    call(&BitcoinUpgradeManager::GoBack));
 
   // The finger points at the upgrade button during the last tutorial step.
   Sprite hand;

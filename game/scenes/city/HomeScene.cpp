@@ -168,8 +168,8 @@ void BuildUi(HomeManager& home) {
   // Back sits at the top, clear of the store menu, so the way out is always in sight.
   UiKit::MakeButton(c, "Back", "返回", Style::Secondary, {{-UiKit::kEdge, -UiKit::kEdge}, {320, 110}, {1, 1}, {1, 1}},
                     h, call(&HomeManager::GoBack));
-  UiKit::MakeButton(c, "Store", "商店", Style::Primary, {{0, 110}, {560, 150}, {0.5f, 0}},
-                    h, call(&HomeManager::OpenStoreMenu));
+  UiKit::MakeButton(c, "Store", "商店", Style::Primary, {{0, 110}, {560, 150}, {0.5f, 0}}, h,
+                    call(&HomeManager::OpenStoreMenu));
 
   // The store menu waits below the screen and slides up.
   GameObject* menu =
@@ -196,7 +196,8 @@ void BuildUi(HomeManager& home) {
     const Shop& s = shops[i];
     const float x = i % 2 == 0 ? -235.0f : 235.0f;
     const float y = -190.0f - 170.0f * static_cast<float>(i / 2);
-    Button* b = UiKit::MakeButton(m, s.name, s.caption, Style::Secondary, {{x, y}, {440, 140}, {0.5f, 1}}, h, call(s.fn));
+    Button* b =
+        UiKit::MakeButton(m, s.name, s.caption, Style::Secondary, {{x, y}, {440, 140}, {0.5f, 1}}, h, call(s.fn));
     Sprite glyph;
     glyph.kind = SpriteKind::Icon;
     glyph.variant = s.icon;
@@ -208,8 +209,8 @@ void BuildUi(HomeManager& home) {
       home.exclamations[static_cast<size_t>(s.marker)] = mark;
     }
   }
-  UiKit::MakeButton(m, "Close", "关闭", Style::Primary, {{0, 105}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
-                    h, call(&HomeManager::CloseStore));
+  UiKit::MakeButton(m, "Close", "关闭", Style::Primary, {{0, 105}, {UiKit::kButtonWidth, 130}, {0.5f, 0}}, h,
+                    call(&HomeManager::CloseStore));
   home.storeMenu = menu->GetComponent<RectTransform>();
 
   GameObject* weekend = UiKit::MakePanel(c, "HappyWeekend", {{0, 380}, {880, 420}});

@@ -70,8 +70,8 @@ GameObject* BuildBidScreen(Transform* mount, const TradeMachineTier& model) {
   }
   Button* plain = UiKit::MakeButton(c, "AllInNoRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 112}),
                                     bid, [bid] { bid->ChooseBid(2); });
-  Button* rv = UiKit::MakeButton(c, "AllInRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 112}),
-                                 bid, [bid] { bid->ChooseBid(2); });
+  Button* rv = UiKit::MakeButton(c, "AllInRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 112}), bid,
+                                 [bid] { bid->ChooseBid(2); });
   Sprite ad;
   ad.kind = SpriteKind::Icon;
   ad.variant = kIconAd;
