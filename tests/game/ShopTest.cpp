@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -195,6 +196,74 @@ TEST(ShopBuy, LeavingTheHouseShopGoesHome) {
   f.h.Advance(1.2f);
   EXPECT_EQ(f.h.scene(), static_cast<int>(Scenes::Home));
 }
+
+// ---- purchase events ----
+
+struct ShopEventCase {
+  Scenes scene;
+  const char* object;
+  const char* event;      // the analytics event of the kind
+  const char* attribute;  // its one attribute, mapped to the item's name
+  const char* logPrefix;  // the debug line of a purchase
+  float settle;           // the city view shows its panel after the fly-in
+  const char* buyCaption = "购买";
+};
+
+class ShopEvents : public ::testing::TestWithParam<ShopEventCase> {};
+
+// Pressing the buy button on the second item (unowned in every shop at a fresh store) records the
+// kind's event once, with exactly one attribute: the kind mapped to the item's name.
+TEST_P(ShopEvents, BuyingSendsTheKindsEventWithTheItemsName) {
+  const ShopEventCase& c = GetParam();
+  ShopFixture f;
+  ShopScript& s = f.Open(c.scene, c.object, 1'000'000'000'000, 30, c.settle);
+  s.NextPlane(1);
+  ASSERT_EQ(f.Caption(), c.buyCaption);
+  ASSERT_TRUE(f.Enabled());
+  const std::string name = s.items[1].itemName;
+  const size_t before = f.h.analytics().size();
+  ASSERT_TRUE(f.h.Click("ShopUI/Card/Buy"));
+  EXPECT_EQ(f.Caption(), "使用中");
+  ASSERT_EQ(f.h.analytics().size(), before + 1);
+  const AnalyticsEvent& e = f.h.analytics().back();
+  EXPECT_EQ(e.kind, AnalyticsEvent::Kind::Custom);
+  EXPECT_EQ(e.name, c.event);
+  EXPECT_EQ(e.label, "");
+  EXPECT_EQ(e.attributes, (std::map<std::string, std::string>{{c.attribute, name}}));
+  EXPECT_TRUE(f.h.log().Contains(std::string(c.logPrefix) + name));
+  // Selecting it again is no purchase: nothing more is sent.
+  s.Buy();
+  EXPECT_EQ(f.h.analytics().size(), before + 1);
+}
+
+// Without the cash (or before the computer's day) the press buys nothing and reports nothing.
+TEST_P(ShopEvents, ARefusedPurchaseSendsNothing) {
+  const ShopEventCase& c = GetParam();
+  ShopFixture f;
+  ShopScript& s = f.Open(c.scene, c.object, 0, 1, c.settle);
+  s.NextPlane(1);
+  EXPECT_FALSE(f.Enabled());
+  const size_t before = f.h.analytics().size();
+  const std::string stored = f.h.prefs().GetString(s.MY_KEY, "");
+  f.h.Click("ShopUI/Card/Buy");
+  s.Buy();  // a stray press past the disabled button
+  EXPECT_EQ(f.h.analytics().size(), before);
+  EXPECT_EQ(f.h.prefs().GetString(s.MY_KEY, ""), stored);
+  EXPECT_FALSE(f.h.log().Contains(std::string(c.logPrefix) + s.items[1].itemName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shops, ShopEvents,
+    ::testing::Values(
+        ShopEventCase{Scenes::HouseShop, "HouseShop", "universal_skin_click", "houses", "家：", 1.5f},
+        ShopEventCase{Scenes::CarShop, "CarShop", "universal_skin_click", "cars", "车辆：", 1.5f},
+        ShopEventCase{Scenes::PlaneShop, "PlaneShop", "self_investment", "planes", "飞机名字：", 1.5f},
+        ShopEventCase{Scenes::BoatShop, "BoatShop", "self_investment", "boats", "船名字：", 1.5f},
+        ShopEventCase{Scenes::CharShop, "CharShop", "universal_skin_click", "avatars", "角色名称：", 1.5f},
+        ShopEventCase{Scenes::PcShop, "PcShop", "self_computer", "unlock_computer", "设备名字：", 1.5f, "解锁"},
+        ShopEventCase{Scenes::CityView, "RealEstateShop", "self_investment", "real estate", "楼房名字：", 5.0f},
+        ShopEventCase{Scenes::BlingShop, "BlingShop", "universal_skin_click", "bling", "配饰：", 1.5f}),
+    [](const auto& info) { return std::string(info.param.object); });
 
 // ---- the car index rule ----
 
