@@ -12,7 +12,9 @@
 //   h.scene();                            // build index of the loaded scene
 //
 // A restart: keep `h.StoredPrefs()`, end `h`, then `GameHarness next(stored);` starts from what
-// the game had flushed. One harness at a time: the game's single instances are process-wide.
+// the game had flushed. A scripted draw outside the range the game asked of it fails the test
+// when the harness ends (script `RandomSource::Unchecked(v)` for a raw value on purpose).
+// One harness at a time: the game's single instances are process-wide.
 #include <functional>
 #include <memory>
 #include <string>
