@@ -114,6 +114,28 @@ TEST_F(Analytics, ABonusLevelReportsItsStoredDay) {
   EXPECT_EQ(lines.back()["event"], "day15");
 }
 
+// The won day reports its own number; the day after it starts under the next one.
+TEST(LevelEvents, AWonDayFinishesUnderItsNumberAndTheNextPlayStartsTheNext) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetString("pc", "11111");
+  h.prefs().SetInt("level", 12);
+  h.prefs().SetInt("weekday", 2);
+  h.prefs().SetInt("review", 1);
+  h.Boot();
+  h.Advance(0.6f);
+  ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+  EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelStart, "day12"), 1);
+  h.ui().EndGame(true);
+  h.Advance(1.1f);
+  EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFinish, "day12"), 1);
+  EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFinish, "day13"), 0);
+  ASSERT_TRUE(h.RunUntil([&] { return h.ui().level == 13; }, 3));
+  h.ui().PlayGame();
+  EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelStart, "day13"), 1);
+  EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFail, "day12"), 0);
+}
+
 struct StageCase {
   float seconds;
   int reported;
