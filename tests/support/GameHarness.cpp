@@ -151,3 +151,11 @@ bool GameHarness::ScreenshotTo(const std::string& path) {
   return false;
 #endif
 }
+
+ScreenProbe GameHarness::ProbeTo(const std::string& path) {
+  ScreenProbe probe(*engine_, Fonts(), kScreenshotWidth, kScreenshotHeight);
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  probe.SavePng(path);
+  return probe;
+}

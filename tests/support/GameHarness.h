@@ -10,6 +10,7 @@
 //   h.Advance(1.5f); h.Frames(3);         // seconds of 1/60 s frames, or single frames
 //   h.Click("UI-6/Start/Play");           // press and release on the object at that path
 //   h.scene();                            // build index of the loaded scene
+//   EXPECT_TRUE(h.Probe("shot").Shows("UI-6/Start/Play"));   // what the frame shows there
 //
 // A restart: keep `h.StoredPrefs()`, end `h`, then `GameHarness next(stored);` starts from what
 // the game had flushed. A scripted draw outside the range the game asked of it fails the test
@@ -35,6 +36,7 @@
 #include "game/services/PublisherConfig.h"
 #include "tests/support/RecordingHaptics.h"
 #include "tests/support/RecordingPublisher.h"
+#include "tests/support/ScreenProbe.h"
 
 class GameHarness {
  public:
@@ -96,6 +98,17 @@ class GameHarness {
   }
   bool ScreenshotTo(const std::string& path);
   static bool ScreenshotsAvailable();
+
+  // Renders the current frame at 540 x 960 to check named objects in it (see ScreenProbe), and
+  // writes it as FD_SCREENSHOT_DIR/<name>.png for people to look at.
+  ScreenProbe Probe(const std::string& name) {
+#ifdef FD_SCREENSHOT_DIR
+    return ProbeTo(std::string(FD_SCREENSHOT_DIR) + "/" + name + ".png");
+#else
+    return ProbeTo("screenshots/" + name + ".png");
+#endif
+  }
+  ScreenProbe ProbeTo(const std::string& path);
 
  private:
   void Init(const std::string* storedPrefs, const std::string* backupPrefs = nullptr);

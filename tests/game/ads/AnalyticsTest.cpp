@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "game/bonus/UIBonus.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/ShopScript.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/services/DesktopPublisher.h"
 #include "game/services/Publisher.h"
@@ -93,6 +94,22 @@ TEST_F(Analytics, APurchaseCarriesItsKindAndName) {
   EXPECT_EQ(lines[0]["event"], "universal_skin_click");
   EXPECT_EQ(lines[0]["attributes"]["cars"], "红色\"跑车\"");
   EXPECT_EQ(lines[1]["label"], "BTC_cash");
+}
+
+TEST_F(Analytics, AShopPurchaseIsWrittenWithTheItemsName) {
+  h.prefs().SetString("longmoney", "100000");
+  Start(30);
+  h.ui().SelectScene(static_cast<int>(UIManager::Scenes::CarShop));
+  h.Advance(1.5f);
+  auto* shop = engine::GameObject::Find("CarShop")->GetComponent<ShopScript>();
+  ASSERT_NE(shop, nullptr);
+  const std::string name = shop->items[0].itemName;
+  ASSERT_TRUE(h.Click("ShopUI/Card/Buy"));
+  auto lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["type"], "custom");
+  EXPECT_EQ(lines.back()["event"], "universal_skin_click");
+  EXPECT_EQ(lines.back()["attributes"], (nlohmann::json{{"cars", name}}));
 }
 
 TEST_F(Analytics, ABonusLevelReportsItsStoredDay) {
