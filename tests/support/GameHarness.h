@@ -13,7 +13,9 @@
 //   EXPECT_TRUE(h.Probe("shot").Shows("UI-6/Start/Play"));   // what the frame shows there
 //
 // A restart: keep `h.StoredPrefs()`, end `h`, then `GameHarness next(stored);` starts from what
-// the game had flushed. One harness at a time: the game's single instances are process-wide.
+// the game had flushed. A scripted draw outside the range the game asked of it fails the test
+// when the harness ends (script `RandomSource::Unchecked(v)` for a raw value on purpose).
+// One harness at a time: the game's single instances are process-wide.
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +47,8 @@ class GameHarness {
   GameHarness();
   // Starts from a stored preference document (as written by a previous run's Save).
   explicit GameHarness(const std::string& storedPrefs);
+  // Starts from a current and a backup document, as a start finds them (either may be unreadable).
+  GameHarness(const std::string& storedPrefs, const std::string& backupPrefs);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
@@ -107,7 +111,7 @@ class GameHarness {
   ScreenProbe ProbeTo(const std::string& path);
 
  private:
-  void Init(const std::string* storedPrefs);
+  void Init(const std::string* storedPrefs, const std::string* backupPrefs = nullptr);
 
   PublisherConfig savedConfig_;
   RecordingPublisher publisher_;
@@ -115,7 +119,7 @@ class GameHarness {
   PublisherServices* previousPublisher_ = nullptr;
   HapticsDevice* previousHaptics_ = nullptr;
   std::vector<std::string> toasts_;
-  engine::Connection toastConnection_;
+  engine::ScopedConnection toastConnection_;
   std::unique_ptr<engine::LogCapture> log_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::HeadlessDriver> driver_;
