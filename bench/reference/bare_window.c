@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
   int w = argc > 1 ? atoi(argv[1]) : 540, h = argc > 2 ? atoi(argv[2]) : 960;
   SDL_Window* window;
   SDL_Renderer* renderer = NULL;
+  int gpu = has_render_node();
+  /* Without a GPU the window's pixels go straight to X, as the game does it (an "accelerated"
+   * framebuffer would run on a software GL and take far longer to open). */
+  if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     fprintf(stderr, "bare_window: %s\n", SDL_GetError());
     return 1;
@@ -32,7 +36,7 @@ int main(int argc, char** argv) {
     fprintf(stderr, "bare_window: %s\n", SDL_GetError());
     return 1;
   }
-  if (has_render_node()) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (gpu) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     fprintf(stderr, "bare_window: %s\n", SDL_GetError());
