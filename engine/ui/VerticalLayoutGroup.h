@@ -2,7 +2,7 @@
 // Stacks the children top to bottom with spacing and padding; applied by ApplyLayouts.
 // Padding is kept here: it is only the group's inset.
 #include "engine/core/Behaviour.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 
