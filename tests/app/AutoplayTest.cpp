@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoplayArgs,
                                          ArgsCase{{"--headless", "--autoplay", "5", "--strategy", "greedy", "--report",
                                                    "r.csv", "--plot", "p.png", "--seed", "3"},
                                                   std::nullopt},
-                                         ArgsCase{{"--autoplay", "5"}, std::nullopt},     // in the window
+                                         ArgsCase{{"--autoplay", "5"}, std::nullopt},         // in the window
                                          ArgsCase{{"--autoplay", "5", "--frames", "60"}, 2},  // ends by days
                                          ArgsCase{{"--headless", "--autoplay", "5", "--screenshot", "x.png"}, 2},
                                          ArgsCase{{"--headless", "--autoplay", "0"}, 2},  // at least one day
@@ -160,8 +160,9 @@ TEST(AutoplayProgram, InTheWindowPlaysTheSameDaysAsHeadless) {
   // A quarter-size window keeps the drawing cheap; what is drawn does not change the game.
   const std::string config = dir.Write("settings.toml", "[window]\nscale = 0.25\n").string();
   auto play = [&](bool headless, const std::string& report, std::string& err) {
-    std::vector<std::string> args{"fortune-desk", "--autoplay", "1", "--seed", "5", "--config", config, "--report",
-                                  report, "--data-dir", dir.path().string()};
+    std::vector<std::string> args{"fortune-desk",     "--autoplay", "1",        "--seed", "5",
+                                  "--config",         config,       "--report", report,   "--data-dir",
+                                  dir.path().string()};
     if (headless) args.push_back("--headless");
     std::ostringstream out, errs;
     const int code = GameApp::Run(args, out, errs);

@@ -143,13 +143,15 @@ void TextCache::Evict() {
 }
 
 bool TextCache::Render(Entry& e) {
+  // Each font is read at once: asking for another size may set the same font anew.
   TTF_Font* layoutFont = fonts_.Get(e.key.fontSize, e.key.bold);
+  if (!layoutFont) return false;
+  e.lineHeight = TextLayout::LineHeight(layoutFont);
   TTF_Font* rasterFont = fonts_.Get(e.key.rasterSize, e.key.bold, e.key.outline);
-  if (!layoutFont || !rasterFont) return false;
+  if (!rasterFont) return false;
+  const int rasterSkip = TTF_FontLineSkip(rasterFont);
   int layoutSize = e.key.fontSize;
   bool bold = e.key.bold;
-  e.lineHeight = TextLayout::LineHeight(layoutFont);
-  int rasterSkip = TTF_FontLineSkip(rasterFont);
   e.lines =
       TextLayout::Break(e.key.text, e.key.wrap, [&](std::string_view s) { return fonts_.Width(s, layoutSize, bold); });
   e.lineRects.assign(e.lines.size(), SDL_Rect{0, 0, 0, 0});
