@@ -34,6 +34,10 @@
 #include "tests/support/RecordingHaptics.h"
 #include "tests/support/RecordingPublisher.h"
 
+namespace engine {
+class FontLibrary;
+}
+
 class GameHarness {
  public:
   static constexpr uint32_t kSeed = 20250101;
@@ -92,6 +96,9 @@ class GameHarness {
   }
   bool ScreenshotTo(const std::string& path);
   static bool ScreenshotsAvailable();
+  // The fonts every harness measures and draws with; null in a build without the offscreen
+  // renderer.
+  static engine::FontLibrary* Fonts();
 
  private:
   void Init(const std::string* storedPrefs);

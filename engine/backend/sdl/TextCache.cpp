@@ -50,10 +50,9 @@ void TextCache::Release(Entry& e) {
   if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& t : e.tinted)
     if (t.texture) SDL_DestroyTexture(t.texture);
-  if (e.mask) SDL_FreeSurface(e.mask);
   e.texture = nullptr;
   e.tinted.clear();
-  e.mask = nullptr;
+  e.coverage = {};
   bytes_ -= std::min(bytes_, e.bytes);
   e.bytes = 0;
 }
@@ -116,10 +115,10 @@ SDL_Texture* TextCache::TintedTexture(Entry& e, SDL_Color c) {
   if (SDL_LockTexture(slot->texture, nullptr, &pixels, &pitch) != 0) return nullptr;
   const Uint32 rgb = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
   for (int y = 0; y < e.height; ++y) {
-    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(e.mask->pixels) + y * e.mask->pitch);
+    const uint8_t* src = e.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(e.width);
     auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
     for (int x = 0; x < e.width; ++x) {
-      Uint32 a = (src[x] >> 24) * c.a;
+      Uint32 a = Uint32{src[x]} * c.a;
       dst[x] = (((a + 127) / 255) << 24) | rgb;
     }
   }
@@ -196,8 +195,15 @@ bool TextCache::Render(Entry& e) {
   e.height = height;
   size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height) * 4u;
   if (softwareTint_) {
-    e.mask = mask;
-    e.bytes = pixels;
+    // Only the coverage is needed to tint: a quarter of the white picture's bytes.
+    e.coverage.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+      const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch);
+      uint8_t* dst = e.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+      for (int x = 0; x < width; ++x) dst[x] = static_cast<uint8_t>(src[x] >> 24);
+    }
+    SDL_FreeSurface(mask);
+    e.bytes = e.coverage.size();
     return true;
   }
   e.texture = SDL_CreateTextureFromSurface(renderer_, mask);

@@ -5,12 +5,13 @@
 // size, so text is drawn pixel for pixel whatever the window scale. A string is rasterised once,
 // in white. Other renderers tint it per draw (colour and alpha modulation); the software
 // renderer blits modulated textures about ten times slower, so there each colour in use gets
-// its own pre-tinted copy of the white mask.
+// its own pre-tinted copy, made from the string's coverage (kept at one byte a pixel).
 //
 // Textures handed out during a frame stay alive and unchanged until the next BeginFrame, since
 // the caller's draw lists are issued later.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -41,7 +42,7 @@ class TextCache {
   };
   struct Entry {
     Key key;
-    SDL_Surface* mask = nullptr;     // white coverage (software renderer)
+    std::vector<uint8_t> coverage;   // one byte a pixel, rows of `width` (software renderer)
     SDL_Texture* texture = nullptr;  // white texture (other renderers)
     std::vector<Tinted> tinted;      // software renderer
     int width = 0, height = 0;       // texture pixels; 0 when there is nothing to draw
@@ -58,7 +59,9 @@ class TextCache {
     SDL_Color mod{255, 255, 255, 255};
   };
 
-  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries = 512, size_t maxBytes = 16u << 20);
+  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries = 512, size_t maxBytes = kMaxBytes);
+  // A screen's text at 1080 x 1920 is a few megabytes; this keeps several screens'.
+  static constexpr size_t kMaxBytes = 8u << 20;
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -71,6 +74,13 @@ class TextCache {
 
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
+  size_t maxEntries() const { return maxEntries_; }
+  size_t maxBytes() const { return maxBytes_; }
+  // New bounds, applied from the next string asked for.
+  void SetLimits(size_t maxEntries, size_t maxBytes) {
+    maxEntries_ = maxEntries > 0 ? maxEntries : 1;
+    maxBytes_ = maxBytes;
+  }
   // Strings rasterised so far; a frame that changes no text adds none.
   int rasterised() const { return rasterised_; }
   bool softwareTint() const { return softwareTint_; }
