@@ -72,7 +72,11 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
     return GameApp::kExitSettings;
   }
   const int64_t total = *cl.autoplay;
-  // The game's own log lines would bury the progress; only errors are kept.
+  // The game's own log lines would bury the progress; only errors are kept while the bot plays.
+  struct LogLevelBack {
+    engine::LogLevel level = engine::Log::MinLevel();
+    ~LogLevelBack() { engine::Log::SetMinLevel(level); }
+  } levelBack;
   engine::Log::SetMinLevel(engine::LogLevel::Error);
   PublisherConfig::Current() = settings.publisher;
 

@@ -27,8 +27,9 @@ int CacheDays() {
 
 // Frames between two drawn ones: often enough to see every screen the bot passes.
 constexpr int kDrawEvery = 150;
-// Above what one frame draws (entries drawn in the current frame are never evicted).
-constexpr size_t kTextEntries = 128, kTextBytes = 3u << 20, kShapeEntries = 64, kShapeBytes = 1u << 20;
+// Above what one frame draws (entries drawn in the current frame are never evicted); the text
+// cache scales its byte bound to the 540 x 960 output, to a quarter.
+constexpr size_t kTextEntries = 128, kTextBytes = 12u << 20, kShapeEntries = 64, kShapeBytes = 1u << 20;
 
 struct Peaks {
   size_t openFonts = 0, fallbacks = 0, textEntries = 0, textBytes = 0, shapeEntries = 0, shapeBytes = 0,
@@ -72,12 +73,13 @@ TEST(CacheBounds, EveryCacheStaysWithinItsBoundOverManyDrawnDays) {
     peaks.Take(*fonts, r);
     const engine::TextCache& text = r.textCache();
     const engine::ShapeCache& shapes = r.shapeCache();
+    ASSERT_LE(text.byteBound(), text.maxBytes());
     // The frame's own work may stay beyond a bound until the next frame; one frame's text is far
     // below it, so these hold after every frame.
     ASSERT_LE(fonts->openFonts(), engine::FontLibrary::kMaxOpen) << "day " << bot.days().size();
     ASSERT_LE(fonts->fallbacksKnown(), engine::FontLibrary::kMaxFallbacks);
     ASSERT_LE(text.size(), text.maxEntries()) << "text cache entries, day " << bot.days().size();
-    ASSERT_LE(text.bytes(), text.maxBytes()) << "text cache bytes, day " << bot.days().size();
+    ASSERT_LE(text.bytes(), text.byteBound()) << "text cache bytes, day " << bot.days().size();
     ASSERT_LE(shapes.size(), shapes.maxEntries()) << "shape cache entries, day " << bot.days().size();
     ASSERT_LE(shapes.bytes(), shapes.maxBytes()) << "shape cache bytes, day " << bot.days().size();
     // A canvas texture lives only while its canvas is drawn.

@@ -5,9 +5,9 @@
 // run, each run in the face that has its glyphs.
 //
 // Every open CJK face holds megabytes, and best-fit sizing asks for many sizes, so a font is
-// opened per face and set to the pixel size, outline and style of each use: at most kPerFace
-// fonts of one face (a layout size and a raster size used together keep their glyph caches) and
-// kMaxOpen in all, the least recently used set anew or closed first.
+// opened per face (kPerFace) and set to the pixel size, outline and style of each use; at most
+// kMaxOpen are open in all, the least recently used closed first. Setting a size is cheap next
+// to rasterising the string that asked for it.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -57,8 +57,8 @@ class FontLibrary {
 
   // A font of `pixelSize` px (em size), with an `outline` stroke in pixels when > 0; null when
   // the library is not ok or the face cannot be opened at that size. Set to that size until
-  // kPerFace other sizes of the same face, or kMaxOpen other fonts, have been asked for (through
-  // any call here).
+  // another size of the same face, or kMaxOpen other fonts, have been asked for (through any
+  // call here): use it at once.
   TTF_Font* Get(int pixelSize, bool bold, int outline = 0);
 
   // A piece of text in one face.
@@ -77,7 +77,7 @@ class FontLibrary {
   // Characters of `utf8` that no face of the chain has (they would draw as boxes).
   std::u32string Missing(std::string_view utf8);
 
-  static constexpr size_t kPerFace = 2;
+  static constexpr size_t kPerFace = 1;
   static constexpr size_t kMaxOpen = 6;
   size_t openFonts() const { return open_.size(); }
   // Fonts opened from their files so far; asking for another size of an open face opens none.

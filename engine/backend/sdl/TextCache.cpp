@@ -31,13 +31,26 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries, size_t maxBytes)
-    : renderer_(renderer), fonts_(fonts), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes) {
+    : renderer_(renderer),
+      fonts_(fonts),
+      maxEntries_(std::max<size_t>(maxEntries, 1)),
+      maxBytes_(maxBytes),
+      byteBound_(maxBytes) {
   SDL_RendererInfo info{};
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
     softwareTint_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 TextCache::~TextCache() { Clear(); }
+
+void TextCache::BeginFrame() {
+  ++frame_;
+  int w = 0, h = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  const double area = static_cast<double>(w) * h / (1080.0 * 1920.0);
+  const auto scaled = static_cast<size_t>(static_cast<double>(maxBytes_) * std::min(area, 1.0));
+  byteBound_ = std::min(maxBytes_, std::max(scaled, kMinBytes));
+}
 
 void TextCache::Clear() {
   for (auto& e : entries_) Release(e);
@@ -132,7 +145,7 @@ SDL_Texture* TextCache::TintedTexture(Entry& e, SDL_Color c) {
 void TextCache::Evict() {
   // Entries drawn this frame stay: their textures are still to be issued.
   auto it = entries_.end();
-  while (it != entries_.begin() && (entries_.size() > maxEntries_ || bytes_ > maxBytes_)) {
+  while (it != entries_.begin() && (entries_.size() > maxEntries_ || bytes_ > byteBound_)) {
     --it;
     if (it->lastFrame >= frame_) break;
     index_.erase(it->key);

@@ -60,13 +60,17 @@ class TextCache {
   };
 
   TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries = 512, size_t maxBytes = kMaxBytes);
-  // A screen's text at 1080 x 1920 is a few megabytes; this keeps several screens'.
+  // For a 1080 x 1920 output, where a screen's text is a few megabytes: this keeps several
+  // screens'. A smaller output's strings are smaller, and so is the bound (byteBound), down to
+  // kMinBytes.
   static constexpr size_t kMaxBytes = 8u << 20;
+  static constexpr size_t kMinBytes = 2u << 20;
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  void BeginFrame() { ++frame_; }
+  // Starts a frame: what is handed out from here on stays until the next one.
+  void BeginFrame();
   // The string laid out and rendered in `color`; entry null for an empty string or without a
   // font, texture null when there is nothing to draw (spaces only).
   Drawable Get(const std::string& text, int fontSize, bool bold, float wrapWidth, int rasterSize, int outline,
@@ -76,10 +80,13 @@ class TextCache {
   size_t bytes() const { return bytes_; }
   size_t maxEntries() const { return maxEntries_; }
   size_t maxBytes() const { return maxBytes_; }
+  // The bound in force: maxBytes scaled to the renderer's output area.
+  size_t byteBound() const { return byteBound_; }
   // New bounds, applied from the next string asked for.
   void SetLimits(size_t maxEntries, size_t maxBytes) {
     maxEntries_ = maxEntries > 0 ? maxEntries : 1;
     maxBytes_ = maxBytes;
+    byteBound_ = maxBytes;
   }
   // Strings rasterised so far; a frame that changes no text adds none.
   int rasterised() const { return rasterised_; }
@@ -97,7 +104,7 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  size_t maxEntries_, maxBytes_;
+  size_t maxEntries_, maxBytes_, byteBound_;
   bool softwareTint_ = false;
   uint64_t frame_ = 1;
   std::list<Entry> entries_;  // most recently used first
