@@ -15,6 +15,7 @@
 #include "game/scenes/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 namespace {
 
@@ -199,6 +200,10 @@ TEST_P(MineSale, SellingTurnsEveryCoinIntoCashAtTheUpliftedPrice) {
   EXPECT_EQ(h.prefs().GetString("btcAmount"), "0");
   EXPECT_FALSE(mine().cashButton->interactable());
   ASSERT_FALSE(h.analytics().empty());
+  EXPECT_EQ(h.analytics().back().kind, AnalyticsEvent::Kind::Custom);
+  EXPECT_EQ(h.analytics().back().name, "self_BTC");
+  EXPECT_EQ(h.analytics().back().label, "BTC_cash");
+  EXPECT_TRUE(h.analytics().back().attributes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Price, MineSale,
@@ -243,9 +248,14 @@ TEST_F(MineTest, UpgradingWithoutTheCoinsChangesNothing) {
   ArrangeMine(5, "10", "19.5");
   OpenMine();
   EXPECT_FALSE(mine().upgradeButton->interactable());
+  const size_t before = h.analytics().size();
   mine().UpgradeMachine();
   EXPECT_EQ(h.prefs().GetInt("mining"), 5);
   EXPECT_DOUBLE_EQ(h.ui().myBTC, 19.5);
+  // Every press reports, bought or not.
+  ASSERT_EQ(h.analytics().size(), before + 1);
+  EXPECT_EQ(h.analytics().back().name, "self_BTC");
+  EXPECT_EQ(h.analytics().back().label, "BTC_upgrade");
 }
 
 TEST(MineRate, FollowsTheLevel) {
@@ -266,6 +276,11 @@ TEST_F(MineTest, TheSceneShowsTheRigsThePanelAndTheUpgradeButton) {
   ArrangeMine(9, "18", "80");
   OpenMine();
   h.Advance(0.5f);
+  // Each named part of the panel in its colour where it is drawn.
+  ScreenProbe probe = h.Probe("mine");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* path : {"MiningUI/Panel", "MiningUI/Panel/Upgrade", "MiningUI/Panel/Cash", "MiningUI/Panel/Back"})
+    EXPECT_TRUE(probe.Shows(path));
   ScreenPixels shot(h, "mine");
   ASSERT_TRUE(shot.ok());
   // A rig's glowing front, the gold upgrade button, the green sale button, the panel colour.
@@ -287,6 +302,9 @@ TEST_F(MineTest, TheWelcomePanelIsDrawnOverTheMine) {
   h.clock().Advance(3 * kHour + 15 * 60);
   OpenMine();
   ASSERT_TRUE(Active("MiningUI/Welcome"));
+  ScreenProbe probe = h.Probe("mine_welcome");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* path : {"MiningUI/Welcome/Panel", "MiningUI/Welcome/Panel/Collect"}) EXPECT_TRUE(probe.Shows(path));
   ScreenPixels shot(h, "mine_welcome");
   ASSERT_TRUE(shot.ok());
   EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("MiningUI/Welcome/Panel/Collect", {-150, 0}), UiKit::kGold));

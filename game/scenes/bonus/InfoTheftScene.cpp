@@ -432,10 +432,7 @@ void BuildInfoTheftScene() {
   auto* office = m.canvas->AddComponent<OfficeManager>();
   BonusSceneKit::Wire(*office, m);
   m.finger->GetComponent<Image>()->raycastTarget = false;
-  Ref<OfficeManager> ref(office);
-  m.startButton->onClick.AddListener([ref] {
-    if (OfficeManager* o = ref.Get()) o->StartSearch();
-  });
+  m.startButton->onClick.AddListener(office, [office] { office->StartSearch(); });
   // Seconds left, at the top over the room.
   GameObject* clock =
       UiKit::MakePanel(m.play, "Clock", {{0, -430}, {300, 150}, {0.5f, 1}}, Color(0.1f, 0.13f, 0.22f, 0.85f));
