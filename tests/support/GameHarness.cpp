@@ -161,7 +161,7 @@ bool GameHarness::ScreenshotTo(const std::string& path) {
 }
 
 ScreenProbe GameHarness::ProbeTo(const std::string& path) {
-  ScreenProbe probe(*engine_, Fonts(), kScreenshotWidth, kScreenshotHeight);
+  ScreenProbe probe(*engine_, SharedFonts(), kScreenshotWidth, kScreenshotHeight);
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   probe.SavePng(path);
