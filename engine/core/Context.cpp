@@ -8,9 +8,12 @@ namespace engine {
 
 namespace {
 Context* g_current = nullptr;
-}
+std::atomic<uint64_t> g_serials{0};
+}  // namespace
 
-Context::Context() : world_(std::make_unique<World>(*this)), previous_(g_current) { g_current = this; }
+Context::Context() : world_(std::make_unique<World>(*this)), previous_(g_current), serial_(++g_serials) {
+  g_current = this;
+}
 
 Context::~Context() {
   DestroyWorld();

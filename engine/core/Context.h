@@ -13,6 +13,7 @@
 //    current context: the one constructed last and not yet destroyed. Tests make a fresh one
 //    for every test.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -36,6 +37,10 @@ class Context {
 
   static Context& Current();
   static Context* CurrentOrNull();
+
+  // Distinct for every context made in this process, so per-run state kept outside the context
+  // can tell a new run from the old one even when the new context reuses the old address.
+  uint64_t serial() const { return serial_; }
 
   World& world() { return *world_; }
   TimeState& time() { return time_; }
@@ -89,6 +94,7 @@ class Context {
   std::vector<void*> services_;
   std::unique_ptr<World> world_;
   Context* previous_ = nullptr;
+  uint64_t serial_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <spdlog/details/file_helper.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
@@ -64,6 +65,37 @@ std::filesystem::path PreviousLogPath(const std::filesystem::path& path) {
   return prev;
 }
 
+// Writes to one file; when the next line would take it past its size, the file is moved to the
+// "-prev" name (replacing the previous run's log) and a new one is started.
+class CappedFileSink : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  CappedFileSink(std::filesystem::path path, size_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {
+    file_.open(path_.string(), true);
+  }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    spdlog::memory_buf_t line;
+    formatter_->format(msg, line);
+    if (written_ > 0 && written_ + line.size() > maxBytes_) {
+      file_.close();
+      std::error_code ec;
+      std::filesystem::rename(path_, PreviousLogPath(path_), ec);
+      file_.open(path_.string(), true);
+      written_ = 0;
+    }
+    file_.write(line);
+    written_ += line.size();
+  }
+  void flush_() override { file_.flush(); }
+
+ private:
+  std::filesystem::path path_;
+  size_t maxBytes_;
+  size_t written_ = 0;
+  spdlog::details::file_helper file_;
+};
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -95,7 +127,7 @@ void Log::SetConsoleEnabled(bool enabled) {
   State().consoleSink->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
 }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+bool Log::OpenFile(const std::filesystem::path& path, size_t maxBytes) {
   CloseFile();
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
@@ -104,7 +136,7 @@ bool Log::OpenFile(const std::filesystem::path& path) {
   std::shared_ptr<spdlog::sinks::sink> sink;
   std::string failure;
   try {
-    sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true);
+    sink = std::make_shared<CappedFileSink>(path, maxBytes);
     sink->set_pattern(kFilePattern);
   } catch (const spdlog::spdlog_ex& e) {
     failure = e.what();

@@ -18,6 +18,9 @@ class Log {
  public:
   // Longer messages are cut to this many bytes, with the number of bytes left out.
   static constexpr size_t kMaxLineBytes = 4096;
+  // A log file that reaches this size is moved to the "-prev" name and started again, so one
+  // long session never fills the disk.
+  static constexpr size_t kMaxFileBytes = 8u << 20;
 
   // Writes one line when the log is enabled and `level` is at least the minimum level.
   // Safe to call from any thread and during static destruction.
@@ -42,7 +45,7 @@ class Log {
   // Starts writing to `path` as well, replacing any file opened before. A log left by the
   // previous run is kept beside it as `<stem>-prev<ext>`. Returns false (and logs why) when
   // the file cannot be created.
-  static bool OpenFile(const std::filesystem::path& path);
+  static bool OpenFile(const std::filesystem::path& path, size_t maxBytes = kMaxFileBytes);
   static void CloseFile();
   // The file is flushed on every Warn and Error line; Flush forces the rest out.
   static void Flush();

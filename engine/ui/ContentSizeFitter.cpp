@@ -15,6 +15,7 @@ void ContentSizeFitter::Fit() {
   GameObject* g = gameObject();
   float w = 0, h = 0;
   if (auto* lg = g->GetComponent<VerticalLayoutGroup>()) {
+    w = lg->PreferredWidth();
     h = lg->PreferredHeight();
   } else if (auto* t = g->GetComponent<Text>()) {
     w = t->preferredWidth();

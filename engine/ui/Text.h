@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/ui/Graphic.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -14,7 +15,26 @@ float ChildHeight(RectTransform* rt) {
   if (auto* f = g->GetComponent<ContentSizeFitter>(); f && f->isActiveAndEnabled()) f->Fit();
   return rt->rect().height;
 }
+
+// From the child's content, never from its rect: a child this group stretched takes its width
+// from the group, so reading it back would feed the group's old width into its new one.
+float ChildWidth(RectTransform* rt) {
+  GameObject* g = rt->gameObject();
+  if (auto* t = g->GetComponent<Text>()) return t->preferredWidth();
+  if (auto* lg = g->GetComponent<VerticalLayoutGroup>()) return lg->PreferredWidth();
+  return rt->anchorMin.x == rt->anchorMax.x ? rt->sizeDelta.x : 0.0f;
+}
 }  // namespace
+
+float VerticalLayoutGroup::PreferredWidth() const {
+  float w = 0;
+  for (Transform* ch : transform()->children()) {
+    RectTransform* rt = ch->AsRect();
+    if (!rt || !ch->gameObject()->activeSelf()) continue;
+    w = std::max(w, ChildWidth(rt));
+  }
+  return w + padding.left + padding.right;
+}
 
 float VerticalLayoutGroup::PreferredHeight() const {
   float h = padding.top + padding.bottom;

@@ -18,6 +18,9 @@ class VerticalLayoutGroup : public Behaviour {
   TextAnchor childAlignment = TextAnchor::UpperCenter;
   void Layout();
   float PreferredHeight() const;
+  // The padding plus the widest child's own width: a text's preferred width, a nested group's
+  // preferred width, or the child's fixed width when it is not stretched.
+  float PreferredWidth() const;
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ApplyLayouts.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
@@ -54,5 +56,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, VerticalLayout,
                                            LayoutCase{10, 0, 0, {50, 30, 20}, {true, false, true}, {0, 60}, 80},
                                            LayoutCase{25, 3, 0, {10}, {true}, {3}, 13}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A panel fitted both ways around a one-line text (the toast): the panel is the text plus its
+// padding, and the stretched text keeps its own width instead of the padding's negative.
+TEST(VerticalLayoutFit, APanelFittedBothWaysWrapsItsTextWithThePadding) {
+  Engine eng;
+  auto* panel = GameObject::CreateUI("Panel");
+  auto* layout = panel->AddComponent<VerticalLayoutGroup>();
+  layout->padding = {23, 23, 8, 8};
+  auto* fitter = panel->AddComponent<ContentSizeFitter>();
+  fitter->fitHorizontal = true;
+  fitter->fitVertical = true;
+  auto* label = GameObject::CreateUI("Text", panel->transform());
+  auto* text = label->AddComponent<Text>();
+  text->fontSize = 40;
+  text->wrap = false;
+  text->text = "广告未加载好";
+  auto* labelFitter = label->AddComponent<ContentSizeFitter>();
+  labelFitter->fitHorizontal = true;
+  labelFitter->fitVertical = true;
+  for (int pass = 0; pass < 2; ++pass) {  // a second pass must not drift
+    ApplyLayouts();
+    const float textWidth = text->preferredWidth();
+    ASSERT_GT(textWidth, 100.0f);
+    EXPECT_FLOAT_EQ(panel->transform()->AsRect()->rect().width, textWidth + 46) << "pass " << pass;
+    EXPECT_FLOAT_EQ(label->transform()->AsRect()->rect().width, textWidth) << "pass " << pass;
+    EXPECT_FLOAT_EQ(panel->transform()->AsRect()->rect().height, text->preferredHeight() + 16) << "pass " << pass;
+  }
+}
 
 }  // namespace

@@ -162,6 +162,21 @@ TEST_F(LogFileTest, WritesToTheFileAndKeepsThePreviousRun) {
   EXPECT_EQ(ReadAll(dir / "fortune-desk-prev.log"), first);
 }
 
+// A long session never grows the file past its cap: the full file moves to the "-prev" name and
+// the newest lines are in a fresh one.
+TEST_F(LogFileTest, AFileAtItsCapMovesAsideAndStartsAgain) {
+  const fs::path path = dir / "fortune-desk.log";
+  constexpr size_t kCap = 4096;
+  ASSERT_TRUE(Log::OpenFile(path, kCap));
+  for (int i = 0; i < 200; ++i) Log::Info("line " + std::to_string(i) + " " + std::string(40, 'x'));
+  Log::Flush();
+  EXPECT_LE(fs::file_size(path), kCap);
+  EXPECT_LE(fs::file_size(dir / "fortune-desk-prev.log"), kCap);
+  EXPECT_GT(fs::file_size(dir / "fortune-desk-prev.log"), kCap / 2);
+  EXPECT_NE(ReadAll(path).find("line 199 "), std::string::npos);
+  Log::CloseFile();
+}
+
 TEST_F(LogFileTest, FileThatCannotBeCreatedIsReported) {
   fs::create_directories(dir);
   std::ofstream(dir / "not-a-folder") << "x";

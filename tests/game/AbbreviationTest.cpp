@@ -10,6 +10,7 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/MyExtensions.h"
 #include "game/core/NumberFormat.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -115,6 +116,24 @@ TEST(MyExtensions, ShuffleReachesEveryOrder) {
     seen.insert(v);
   }
   EXPECT_EQ(seen.size(), 6u);
+}
+
+// A run on a fixed clock deals the same pieces, whatever ran before it in the process: the
+// autoplay fingerprint and every scripted bonus test rely on it.
+TEST(MyExtensions, EachRunOnTheSameClockShufflesTheSame) {
+  auto dealt = [](int shufflesBefore) {
+    GameHarness h;
+    std::vector<int> v;
+    for (int i = 0; i <= shufflesBefore; ++i) {
+      v = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+      MyExtensions::Shuffle(v);
+    }
+    return v;
+  };
+  const std::vector<int> first = dealt(0);
+  EXPECT_EQ(dealt(0), first);
+  dealt(5);
+  EXPECT_EQ(dealt(0), first);
 }
 
 }  // namespace
