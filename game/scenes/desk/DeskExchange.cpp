@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/PrimitiveCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -111,7 +112,7 @@ ExchangeScript* BuildExchangeMachine(Transform* root) {
   GameObject* buttonHolder = GameObject::Create("ExchangeButtonHolder", a);
   buttonHolder->transform()->SetLocalPosition({-0.16f, 0.76f, 0.38f});
   GameObject* button =
-      CreatePrimitive(PrimitiveType::Cylinder, "ExchangeButton", buttonHolder->transform(), UiKit::kGold, true);
+      CreatePrimitiveWithCollider(PrimitiveType::Cylinder, "ExchangeButton", buttonHolder->transform(), UiKit::kGold);
   button->transform()->SetLocalScale({0.2f, 0.025f, 0.2f});
   auto* press = button->AddComponent<Click3DButton>();
   press->exchangeScript = exchange;
