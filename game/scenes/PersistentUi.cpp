@@ -12,6 +12,7 @@
 #include "game/possessions/SpinTheWheel.h"
 #include "game/possessions/StatItem.h"
 #include "game/scenes/GiftWindowUi.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/services/AdButtonActivator.h"
@@ -74,11 +75,14 @@ void MarkRewarded(Button* b, UIManager::RewardedAds reason) {
   b->gameObject()->AddComponent<AdButtonActivator>()->AdType = reason;
 }
 
-// A modal popup: a dimmed backdrop that takes presses and a panel in the middle.
-GameObject* MakePopup(Transform* parent, const std::string& name, Vector2 size, GameObject** panelOut) {
+// A modal popup: a dimmed backdrop that takes presses and a panel in the middle that pops in,
+// unless the controller gives the panel a motion of its own.
+GameObject* MakePopup(Transform* parent, const std::string& name, Vector2 size, GameObject** panelOut,
+                      bool popIn = true) {
   GameObject* root = UiKit::MakeGroup(parent, name);
   UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f));
   GameObject* panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, size});
+  if (popIn) PopIn::Attach(panel);
   if (panelOut) *panelOut = panel;
   root->SetActive(false);
   return root;
@@ -151,6 +155,7 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
     if (UIManager::instance) UIManager::instance->ShowRewarded(UIManager::RewardedAds::StoreCoins);
   });
   ui.getFreeMoney = free->gameObject();
+  PopIn::Attach(free->gameObject());
   ui.freeMoneyText = free->transform()->Find("Label")->gameObject()->GetComponent<Text>();
   free->gameObject()->SetActive(false);
   Button* repeat = UiKit::MakeButton(s, "RepeatBonusLevel", "再玩一次", Style::Secondary,
@@ -159,15 +164,16 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
                                          UIManager::instance->ShowRewarded(UIManager::RewardedAds::RepeatMini);
                                      });
   ui.repeatBonusLevel = repeat->gameObject();
+  PopIn::Attach(repeat->gameObject());
   MarkRewarded(repeat, UIManager::RewardedAds::RepeatMini);
   repeat->gameObject()->SetActive(false);
 
   UiKit::MakeButton(s, "Play", "开始交易", Style::Primary, {{0, 260}, {640, 190}, {0.5f, 0}},
                     Call(&UIManager::PlayGame));
 
-  // The weekend's rent window: child 1 is the panel that pops up.
+  // The weekend's rent window: child 1 is the panel that pops up (the controller scales it).
   GameObject* rentPanel = nullptr;
-  GameObject* rent = MakePopup(s, "RentMenu", {860, 760}, &rentPanel);
+  GameObject* rent = MakePopup(s, "RentMenu", {860, 760}, &rentPanel, false);
   UiKit::MakeText(rentPanel->transform(), "Title", "周末收租", UiKit::kTitle, UiKit::kText,
                   {{0, -100}, {800, 100}, {0.5f, 1}}, true);
   ui.rentCollectAmount =
@@ -237,6 +243,7 @@ void BuildResultWindow(UIManager& ui, Transform* canvas) {
   GameObject* result = UiKit::MakeGroup(canvas, "Result");
   UiKit::MakeBackdrop(result->transform(), "Backdrop", Color(0, 0, 0, 0.55f));
   GameObject* panel = UiKit::MakePanel(result->transform(), "Panel", {{0, -40}, {960, 1320}});
+  PopIn::Attach(panel);
   Transform* p = panel->transform();
 
   Image* band =

@@ -11,6 +11,7 @@
 #include "game/core/TipTutorial.h"
 #include "game/core/TutorialScript.h"
 #include "game/core/UIManager.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/CurrencyGames.h"
 #include "game/scenes/desk/DeskBuilder.h"
@@ -60,6 +61,7 @@ GameObject* Popup(Transform* canvas, const std::string& name, Vector2 size, Game
   GameObject* root = UiKit::MakeGroup(canvas, name);
   UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f));
   *panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, size});
+  PopIn::Attach(*panel);
   root->SetActive(false);
   return root;
 }
@@ -79,6 +81,7 @@ void BuildTutorial(Transform* hud, UIManager& ui, const GameManager& gm) {
   for (int i = 0; i < 4; ++i) {
     Button* panel = UiKit::MakeButton(tutorial->transform(), "Step" + std::to_string(i), steps[i], Style::Secondary,
                                       {{0, 560}, {900, 150}, {0.5f, 0}}, Call(&UIManager::NextTutorialStep));
+    PopIn::Attach(panel->gameObject());
     panel->gameObject()->SetActive(false);
     script->tutorialTexts.emplace_back(panel->gameObject());
   }
@@ -86,6 +89,7 @@ void BuildTutorial(Transform* hud, UIManager& ui, const GameManager& gm) {
   Caption(closing->transform(), "Title", "太棒了!", UiKit::kTitle, UiKit::kGold, {{0, 50}, {860, 90}}, true);
   Caption(closing->transform(), "Body", "低买高卖，赚够目标就能过关", UiKit::kBody, UiKit::kText,
           {{0, -45}, {860, 70}});
+  PopIn::Attach(closing);
   closing->SetActive(false);
   script->tutorialTexts.emplace_back(closing);
 
@@ -116,6 +120,7 @@ GameObject* BuildTip(Transform* hud, Window_Graph* graph) {
   tip->GetComponent<Image>()->raycastTarget = false;
   Caption(tip->transform(), "Title", "小提示", UiKit::kBody, UiKit::kGold, {{0, 50}, {860, 60}}, true);
   Caption(tip->transform(), "Body", "价格低时买入，价格高时卖出!", UiKit::kBody, UiKit::kText, {{0, -30}, {860, 70}});
+  PopIn::Attach(tip);
   auto* timer = tip->AddComponent<TipTutorial>();
   timer->graph = graph;
   tip->SetActive(false);
@@ -283,6 +288,7 @@ void BuildOverlay(GameManager& gm) {
 
   GameObject* gift = UiKit::MakeGroup(popups->transform(), "GiftCanvas");
   GameObject* banner = UiKit::MakePanel(gift->transform(), "Banner", {{0, -300}, {900, 160}, {0.5f, 1}}, UiKit::kPanel);
+  PopIn::Attach(banner);
   Caption(banner->transform(), "Text", "恭喜获得礼物!", UiKit::kTitle, UiKit::kGold, {{0, 0}, {860, 140}}, true);
   gift->SetActive(false);
   gm.giftCanvas = gift;
