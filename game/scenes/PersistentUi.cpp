@@ -14,8 +14,10 @@
 #include "game/scenes/GiftWindowUi.h"
 #include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/WorldAnchor.h"
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/services/AdButtonActivator.h"
+#include "game/trading/GameManager.h"
 
 using namespace engine;
 
@@ -233,6 +235,19 @@ void BuildGameplayMenu(UIManager& ui, Transform* canvas) {
   Text* stop = UiKit::MakeText(g, "TaxStopText", "点击按钮停止!", UiKit::kBody, UiKit::kGold,
                                {{0, 620}, {900, 80}, {0.5f, 0}}, true);
   stop->outline = true;
+  // The hint sits under the tax screen and travels with it while the camera swings there.
+  auto* follow = stop->gameObject()->AddComponent<WorldAnchor>();
+  follow->worldPoint = [](Vector3& out) {
+    GameManager* gm = GameManager::instance;
+    if (!gm || gm->screens.size() < 3 || !gm->screens[2]) return false;
+    RectTransform* rt = gm->screens[2]->transform()->AsRect();
+    if (!rt) return false;
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    out = (c[0] + c[3]) * 0.5f;  // the bottom edge's middle
+    return true;
+  };
+  follow->screenOffset = {0, -50};
   ui.TaxStopText = stop->gameObject();
   stop->gameObject()->SetActive(false);
 

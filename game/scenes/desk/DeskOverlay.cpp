@@ -93,15 +93,17 @@ void BuildTutorial(Transform* hud, UIManager& ui, const GameManager& gm) {
   closing->SetActive(false);
   script->tutorialTexts.emplace_back(closing);
 
-  // The finger points at the buy and sell buttons as the trade view shows them.
+  // The finger points up at the buy and sell buttons as the trade view shows them, from below
+  // and outside each one, so it covers neither the step's text above nor the button's label.
   std::string machine = "Desk/TradeMachine" + std::to_string(SelectedTier(gm));
   GameObject* buy = GameObject::Find(machine + "/Console/BuyButtonHolder");
   GameObject* sell = GameObject::Find(machine + "/Console/SellButtonHolder");
   for (int i = 0; i < 4; ++i) {
     GameObject* target = (i % 2 == 0) ? buy : sell;
     Vector2 p = target ? TradeViewScreenPoint(target->transform()->position()) : Vector2{540, 400};
+    const float outside = (i % 2 == 0) ? -55.0f : 55.0f;
     GameObject* point = UiKit::MakeGroup(tutorial->transform(), "Point" + std::to_string(i),
-                                         {{p.x + 40, p.y + 110}, {10, 10}, {0, 0}, {0.5f, 0.5f}});
+                                         {{p.x + outside, p.y - 95}, {10, 10}, {0, 0}, {0.5f, 0.5f}});
     script->points.emplace_back(point->transform()->AsRect());
   }
   Sprite finger;
