@@ -10,7 +10,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/prefs/FileOps.h"
 
 namespace {

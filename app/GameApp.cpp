@@ -35,7 +35,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/prefs/FileOps.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"

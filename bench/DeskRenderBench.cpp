@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"

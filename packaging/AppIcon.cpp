@@ -13,7 +13,7 @@
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/scenes/UiKit.h"

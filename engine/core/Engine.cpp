@@ -133,19 +133,6 @@ void Engine::SendQuit() {
   prefs_->Save();
 }
 
-void Application::Quit() { Engine::Current().quitRequested = true; }
-
-void Application::OpenURL(const std::string& url) {
-  auto& e = Engine::Current();
-  if (e.openUrl) {
-    e.openUrl(url);
-  } else {
-    Log::Info("OpenURL (no browser in this run): " + url);
-  }
-}
-
-const std::string& Application::persistentDataPath() { return Engine::Current().dataDir; }
-
 // ---- static facades ----
 
 float Time::deltaTime() { return Engine::Current().time().deltaTime; }

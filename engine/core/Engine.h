@@ -92,12 +92,4 @@ class Engine {
   Engine* previous_ = nullptr;
 };
 
-class Application {
- public:
-  static void Quit();
-  static void OpenURL(const std::string& url);
-  static const std::string& persistentDataPath();
-  static bool isPlaying() { return Engine::CurrentOrNull() != nullptr; }
-};
-
 }  // namespace engine

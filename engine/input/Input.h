@@ -79,12 +79,4 @@ class Input {
   static int touchCount();
 };
 
-class Screen {
- public:
-  static constexpr int kWidth = 1080;
-  static constexpr int kHeight = 1920;
-  static int width() { return kWidth; }
-  static int height() { return kHeight; }
-};
-
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "game/core/TimeManager.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/services/HintPanel.h"

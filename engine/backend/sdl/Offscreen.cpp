@@ -5,7 +5,7 @@
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/backend/sdl/SpritePainter.h"
 #include "engine/backend/sdl/WorldPaintTarget.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
