@@ -117,7 +117,7 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
     void (UIManager::*fn)();
   };
   const Nav left[] = {{"Home", kIconHome, "家", &UIManager::GoHome},
-                      {"City", kIconHouse, "城市", &UIManager::OpenCityView},
+                      {"City", kIconCity, "城市", &UIManager::OpenCityView},
                       {"Mining", kIconBitcoin, "矿场", &UIManager::OpenBitcoinShop}};
   const Nav right[] = {{"Upgrade", kIconArrowUp, "升级", &UIManager::OpenUpgradeShop},
                        {"Stats", kIconChart, "统计", &UIManager::OpenStats},

@@ -246,6 +246,23 @@ TEST_F(Look, ExchangeButtonLeavesItsLabelReadable) {
                                     << " button " << disc.x0 << "," << disc.y0 << " - " << disc.x1 << "," << disc.y1;
 }
 
+// The city button has its own picture, not the home button's house.
+TEST_F(Look, CityButtonDoesNotWearTheHomeIcon) {
+  Boot(5, 48000);
+  h.Advance(1.0f);
+  ScreenPixels shot(h, "look_start_icons");
+  if (!shot.ok()) GTEST_SKIP() << "no offscreen renderer";
+  const Vector2 home = ScreenPixels::ScreenPointOf("UI-6/Start/Home/Icon");
+  const Vector2 city = ScreenPixels::ScreenPointOf("UI-6/Start/City/Icon");
+  int differ = 0;
+  for (int y = -2; y <= 2; ++y)
+    for (int x = -2; x <= 2; ++x) {
+      const Vector2 d{12.0f * static_cast<float>(x), 12.0f * static_cast<float>(y)};
+      if (!ScreenPixels::Near(shot.At(home + d), shot.At(city + d), 0.15f)) ++differ;
+    }
+  EXPECT_GE(differ, 4) << "the two icons draw alike";
+}
+
 // ---- the tax hint ----
 
 TEST_F(Look, TaxHintFollowsItsStationThroughTheSwing) {
@@ -320,26 +337,36 @@ TEST_F(Look, WinConfettiFallsInFrontOfTheResultWindow) {
   ASSERT_NE(ui6, nullptr);
   EXPECT_GT(over->sortingOrder, ui6->GetComponent<engine::Canvas>()->sortingOrder);
   // Pieces are drawn on top of the panel: the pixel at a piece inside the panel is the piece's.
-  ASSERT_TRUE(h.RunUntil([&] { return overlays.front()->shown() > 20; }, 3));
   const Box panel = ScreenBox("UI-6/Result/Panel");
+  ConfettiOverlay& overlay = *overlays.front();
+  struct Piece {
+    Vector2 mid;
+    engine::Color color;
+  };
+  auto overPanel = [&] {
+    std::vector<Piece> out;
+    for (int i = 0; i < overlay.transform()->childCount(); ++i) {
+      engine::GameObject* piece = overlay.transform()->GetChild(i)->gameObject();
+      if (!piece->activeSelf()) continue;
+      auto* img = piece->GetComponent<engine::Image>();
+      auto* rt = piece->transform()->AsRect();
+      Vector3 c[4];
+      rt->GetWorldCorners(c);
+      const Vector2 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+      if (mid.x < panel.x0 + 20 || mid.x > panel.x1 - 20 || mid.y < panel.y0 + 20 || mid.y > panel.y1 - 20) continue;
+      if (rt->sizeDelta.x < 12 || img->color.a < 0.9f) continue;
+      out.push_back({mid, img->color});
+    }
+    return out;
+  };
+  ASSERT_TRUE(h.RunUntil([&] { return overPanel().size() >= 3; }, 3)) << "confetti falls over the panel";
+  const std::vector<Piece> pieces = overPanel();
   ScreenPixels shot(h, "look_won_confetti");
   if (!shot.ok()) GTEST_SKIP() << "no offscreen renderer";
-  int inside = 0, seen = 0;
-  for (int i = 0; i < overlays.front()->transform()->childCount(); ++i) {
-    engine::GameObject* piece = overlays.front()->transform()->GetChild(i)->gameObject();
-    if (!piece->activeSelf()) continue;
-    auto* img = piece->GetComponent<engine::Image>();
-    auto* rt = piece->transform()->AsRect();
-    Vector3 c[4];
-    rt->GetWorldCorners(c);
-    const Vector2 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    if (mid.x < panel.x0 + 20 || mid.x > panel.x1 - 20 || mid.y < panel.y0 + 20 || mid.y > panel.y1 - 20) continue;
-    if (rt->sizeDelta.x < 12 || img->color.a < 0.9f) continue;
-    ++inside;
-    if (ScreenPixels::Near(shot.At(mid), img->color, 0.12f)) ++seen;
-  }
-  ASSERT_GT(inside, 0) << "confetti falls over the panel";
-  EXPECT_GT(seen * 2, inside) << seen << " of " << inside << " pieces over the panel are visible";
+  size_t seen = 0;
+  for (const Piece& p : pieces)
+    if (ScreenPixels::Near(shot.At(p.mid), p.color, 0.12f)) ++seen;
+  EXPECT_GT(seen * 2, pieces.size()) << seen << " of " << pieces.size() << " pieces over the panel are visible";
 }
 
 // ---- the tutorial's finger ----
