@@ -42,6 +42,11 @@ Quaternion UpTo(Vector3 dir) {
 Vector3 Rope::End() const { return transform()->position(); }
 
 void Rope::Start() {
+  MakePool();
+  ShapeStep();
+}
+
+void Rope::MakePool() {
   for (int i = 0; i < kPoolSize; ++i)
     if (GameObject* go = Instantiate(ropePiece, nullptr, kParked, Quaternion::identity())) {
       go->SetActive(false);  // a parked piece is not drawn
@@ -51,7 +56,6 @@ void Rope::Start() {
   index = 0;
   rb = gameObject()->GetComponent<Rigidbody>();
   cam = Camera::main();
-  ShapeStep();
 }
 
 void Rope::ResetShape() {
@@ -169,7 +173,8 @@ void Rope::CreateRope() {
       piece->gameObject()->SetActive(true);
       ropePieces.emplace_back(piece);
       Show(piece, points[bends], points[bends + 1]);
-      if (bends >= 2) Show(ropePieces[count - 1].Get(), points[bends - 1], points[bends]);
+      // The piece before it, when there is one (a polyline set from outside may skip pieces).
+      if (bends >= 2 && count >= 1) Show(ropePieces[count - 1].Get(), points[bends - 1], points[bends]);
     }
   } else if (count == bends && count >= 1) {
     Show(ropePieces.back().Get(), points[bends], points[bends + 1]);

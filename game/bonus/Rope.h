@@ -19,6 +19,7 @@ class Camera;
 }  // namespace engine
 
 class TangleManager;
+class ShineCylinder;
 
 class Rope : public engine::Behaviour {
  public:
@@ -37,6 +38,8 @@ class Rope : public engine::Behaviour {
   int32_t index = 0;
   engine::Ref<engine::Rigidbody> rb;
   engine::Ref<engine::Camera> cam;
+  // Posts that light while the rope touches them (the pulling variant lights them).
+  std::vector<engine::Ref<ShineCylinder>> cylinders;
   float thickness = 14;
   bool holding = false;
   engine::Vector2 touch0{};
@@ -51,11 +54,15 @@ class Rope : public engine::Behaviour {
   // Straight from the anchor to where the end now is, no bends (the end was placed anew).
   void ResetShape();
   // One rope-shape step: unbend, bend, lay the pieces.
-  void ShapeStep();
-  bool ObjectInBetween() const;
+  virtual void ShapeStep();
+  virtual bool ObjectInBetween() const;
   void CreateRope();
+
+ protected:
+  // The piece pool, the straight polyline, the rigid body and the camera.
+  void MakePool();
+  engine::Vector3 End() const;
 
  private:
   void Show(engine::Transform* piece, engine::Vector3 a, engine::Vector3 b) const;
-  engine::Vector3 End() const;
 };

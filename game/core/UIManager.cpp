@@ -78,6 +78,7 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::SelectScene(int32_t newScene) {
+  if (newScene != static_cast<int32_t>(Scenes::Gameplay)) DropTradeMachineOffer();
   SetXpromoState(false);
   sceneToLoad = newScene;
   FadeOut();

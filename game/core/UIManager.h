@@ -349,6 +349,8 @@ class UIManager : public engine::Behaviour {
   void UpdateTotalMoneyText();
   void ShowFreeMoneyRewardButton(bool show);
   void CheckTradeMachineUpgrade();
+  // Leaving the desk before the offer shows: it stays behind (the desk's next load offers it again).
+  void DropTradeMachineOffer();
   void ShowUpgradePopUp();
   void SetTradeUpgradePopupOn();
   void TradeMachineUpgradeDecision(bool state);

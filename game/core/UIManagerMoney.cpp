@@ -364,6 +364,17 @@ void UIManager::CheckTradeMachineUpgrade() {
         "提高交易限额至 " + AbbrevationUtility::Dollars(GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0);
 }
 
+void UIManager::DropTradeMachineOffer() {
+  const bool pending = IsInvoking("ShowUpgradePopUp") || IsInvoking("SetTradeUpgradePopupOn");
+  const bool shown = tradeUpgradePopup && tradeUpgradePopup->activeSelf();
+  if (!pending && !shown) return;
+  CancelInvoke("ShowUpgradePopUp");
+  CancelInvoke("SetTradeUpgradePopupOn");
+  if (shown) Oru::ADManager::Instance().CloseAd("load_msg");
+  SetActive(tradeUpgradePopup, false);
+  popUpOn = false;
+}
+
 void UIManager::ShowUpgradePopUp() {
   Invoke("SetTradeUpgradePopupOn", 1.0f, [this] { SetTradeUpgradePopupOn(); });
   if (GM()) GM()->MoveToUpgradeMachinePosition();

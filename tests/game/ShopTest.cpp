@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,6 +23,9 @@
 #include "game/possessions/RealEstateShop.h"
 #include "game/possessions/ShopScript.h"
 #include "game/scenes/catalogue/Catalogue.h"
+#include "game/services/AUDIONAME.h"
+#include "game/services/AudioSourceManager.h"
+#include "game/services/HapticsDevice.h"
 #include "game/trading/CameraScript.h"
 #include "tests/support/GameHarness.h"
 
@@ -196,6 +202,176 @@ TEST(ShopBuy, LeavingTheHouseShopGoesHome) {
   EXPECT_EQ(f.h.scene(), static_cast<int>(Scenes::Home));
 }
 
+// ---- purchase events ----
+
+struct ShopEventCase {
+  Scenes scene;
+  const char* object;
+  const char* event;      // the analytics event of the kind
+  const char* attribute;  // its one attribute, mapped to the item's name
+  const char* logPrefix;  // the debug line of a purchase
+  float settle;           // the city view shows its panel after the fly-in
+  const char* buyCaption = "购买";
+};
+
+class ShopEvents : public ::testing::TestWithParam<ShopEventCase> {};
+
+// Pressing the buy button on the second item (unowned in every shop at a fresh store) records the
+// kind's event once, with exactly one attribute: the kind mapped to the item's name.
+TEST_P(ShopEvents, BuyingSendsTheKindsEventWithTheItemsName) {
+  const ShopEventCase& c = GetParam();
+  ShopFixture f;
+  ShopScript& s = f.Open(c.scene, c.object, 1'000'000'000'000, 30, c.settle);
+  s.NextPlane(1);
+  ASSERT_EQ(f.Caption(), c.buyCaption);
+  ASSERT_TRUE(f.Enabled());
+  const std::string name = s.items[1].itemName;
+  const size_t before = f.h.analytics().size();
+  ASSERT_TRUE(f.h.Click("ShopUI/Card/Buy"));
+  EXPECT_EQ(f.Caption(), "使用中");
+  ASSERT_EQ(f.h.analytics().size(), before + 1);
+  const AnalyticsEvent& e = f.h.analytics().back();
+  EXPECT_EQ(e.kind, AnalyticsEvent::Kind::Custom);
+  EXPECT_EQ(e.name, c.event);
+  EXPECT_EQ(e.label, "");
+  EXPECT_EQ(e.attributes, (std::map<std::string, std::string>{{c.attribute, name}}));
+  EXPECT_TRUE(f.h.log().Contains(std::string(c.logPrefix) + name));
+  // Selecting it again is no purchase: nothing more is sent.
+  s.Buy();
+  EXPECT_EQ(f.h.analytics().size(), before + 1);
+}
+
+// Without the cash (or before the computer's day) the press buys nothing and reports nothing.
+TEST_P(ShopEvents, ARefusedPurchaseSendsNothing) {
+  const ShopEventCase& c = GetParam();
+  ShopFixture f;
+  ShopScript& s = f.Open(c.scene, c.object, 0, 1, c.settle);
+  s.NextPlane(1);
+  EXPECT_FALSE(f.Enabled());
+  const size_t before = f.h.analytics().size();
+  const std::string stored = f.h.prefs().GetString(s.MY_KEY, "");
+  f.h.Click("ShopUI/Card/Buy");
+  s.Buy();  // a stray press past the disabled button
+  EXPECT_EQ(f.h.analytics().size(), before);
+  EXPECT_EQ(f.h.prefs().GetString(s.MY_KEY, ""), stored);
+  EXPECT_FALSE(f.h.log().Contains(std::string(c.logPrefix) + s.items[1].itemName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shops, ShopEvents,
+    ::testing::Values(
+        ShopEventCase{Scenes::HouseShop, "HouseShop", "universal_skin_click", "houses", "家：", 1.5f},
+        ShopEventCase{Scenes::CarShop, "CarShop", "universal_skin_click", "cars", "车辆：", 1.5f},
+        ShopEventCase{Scenes::PlaneShop, "PlaneShop", "self_investment", "planes", "飞机名字：", 1.5f},
+        ShopEventCase{Scenes::BoatShop, "BoatShop", "self_investment", "boats", "船名字：", 1.5f},
+        ShopEventCase{Scenes::CharShop, "CharShop", "universal_skin_click", "avatars", "角色名称：", 1.5f},
+        ShopEventCase{Scenes::PcShop, "PcShop", "self_computer", "unlock_computer", "设备名字：", 1.5f, "解锁"},
+        ShopEventCase{Scenes::CityView, "RealEstateShop", "self_investment", "real estate", "楼房名字：", 5.0f},
+        ShopEventCase{Scenes::BlingShop, "BlingShop", "universal_skin_click", "bling", "配饰：", 1.5f}),
+    [](const auto& info) { return std::string(info.param.object); });
+
+// ---- what sets the shops apart ----
+
+struct ShopRuleCase {
+  Scenes scene;
+  const char* object;
+  const char* ownedCaption;  // shown on a bought item
+  bool ownedEnabled;         // the jewellery shop does not re-select
+  bool baseBuy;              // the purchase vibrates and refreshes the weekly income
+  bool buySound;             // the computer shop unlocks silently
+  Scenes back;               // where GoBack leads
+  float settle = 1.5f;
+};
+
+class ShopRules : public ::testing::TestWithParam<ShopRuleCase> {};
+
+int BuyVibrations(GameHarness& h) {
+  int n = 0;
+  for (const auto& p : h.haptics().played)
+    n += p.continuous && p.intensity == 0.6f && p.sharpness == 0.1f && p.duration == 0.75f ? 1 : 0;
+  return n;
+}
+
+int BuySounds(GameHarness& h) {
+  std::string clip;
+  for (const auto& entry : AudioSourceManager::Inst->audioSource)
+    if (entry.audioname == AUDIONAME::BUY_BTN_REV && entry.audioSoure && entry.audioSoure->clip)
+      clip = entry.audioSoure->clip->name;
+  EXPECT_FALSE(clip.empty());
+  const auto& p = h.audio().played();
+  return static_cast<int>(std::count_if(p.begin(), p.end(), [&](const auto& x) { return x.clip == clip; }));
+}
+
+TEST_P(ShopRules, APurchaseTheOwnedCaptionAndTheWayBack) {
+  const ShopRuleCase& c = GetParam();
+  ShopFixture f;
+  ShopScript& s = f.Open(c.scene, c.object, 1'000'000'000'000, 30, c.settle);
+  ASSERT_NE(AudioSourceManager::Inst, nullptr);
+  s.NextPlane(1);
+  const int vibrations = BuyVibrations(f.h), sounds = BuySounds(f.h);
+  ASSERT_TRUE(f.h.Click("ShopUI/Card/Buy"));
+  EXPECT_EQ(BuyVibrations(f.h), vibrations + (c.baseBuy ? 1 : 0));
+  EXPECT_EQ(BuySounds(f.h), sounds + (c.buySound ? 1 : 0));
+  // Browsing away and back shows the bought item with the kind's owned caption.
+  s.NextPlane(1);
+  s.NextPlane(-1);
+  EXPECT_EQ(f.Caption(), c.ownedCaption);
+  EXPECT_EQ(f.Enabled(), c.ownedEnabled);
+  EXPECT_EQ(s.priceText->text, "");
+  // Back: the leaving interstitial, the click, then the kind's scene.
+  const size_t ads = f.h.publisher().openedAds.size();
+  const int clicks = f.h.haptics().Count(HapticPattern::MediumImpact);
+  ASSERT_TRUE(f.h.Click("ShopUI/Back"));
+  ASSERT_GT(f.h.publisher().openedAds.size(), ads);
+  EXPECT_EQ(f.h.publisher().openedAds[ads], "game_out");
+  EXPECT_GE(f.h.haptics().Count(HapticPattern::MediumImpact), clicks + 1);
+  f.h.Advance(1.2f);
+  EXPECT_EQ(f.h.scene(), static_cast<int>(c.back));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shops, ShopRules,
+    ::testing::Values(ShopRuleCase{Scenes::HouseShop, "HouseShop", "选择", true, false, true, Scenes::Home},
+                      ShopRuleCase{Scenes::CarShop, "CarShop", "选择", true, false, true, Scenes::Home},
+                      ShopRuleCase{Scenes::PlaneShop, "PlaneShop", "使用", true, true, true, Scenes::Gameplay},
+                      ShopRuleCase{Scenes::BoatShop, "BoatShop", "选择", true, true, true, Scenes::Gameplay},
+                      ShopRuleCase{Scenes::CharShop, "CharShop", "选择", true, false, true, Scenes::Home},
+                      ShopRuleCase{Scenes::PcShop, "PcShop", "选择", true, false, false, Scenes::Gameplay},
+                      ShopRuleCase{Scenes::CityView, "RealEstateShop", "选择", true, true, true, Scenes::Gameplay,
+                                   5.0f},
+                      ShopRuleCase{Scenes::BlingShop, "BlingShop", "已购买", false, true, true, Scenes::Home}),
+    [](const auto& info) { return std::string(info.param.object); });
+
+// On days 25, 50, 75 and 100 the desk offers the next trading machine a moment after it loads;
+// a player who leaves for a shop before it shows must not find it over the shop.
+TEST(ShopOffer, TheDesksMachineOfferStaysAtTheDesk) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 25);
+  h.prefs().SetInt("weekday", 2);
+  h.prefs().SetString("pc", "10000");
+  h.prefs().SetString("longmoney", "50000");
+  h.Boot();
+  h.Advance(0.9f);  // the screen has faded in; the offer is not up yet
+  ASSERT_TRUE(h.ui().popUpOn);
+  ASSERT_FALSE(h.ui().tradeUpgradePopup->activeInHierarchy());
+  ASSERT_TRUE(h.Click("UI-6/Start/City"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::CityView); }, 3));
+  h.Advance(5);
+  EXPECT_FALSE(h.ui().tradeUpgradePopup->activeInHierarchy());
+  // The shop's buttons answer.
+  auto* shop = engine::GameObject::Find("RealEstateShop")->GetComponent<ShopScript>();
+  shop->NextPlane(1);
+  ASSERT_TRUE(shop->buyButton->interactable());
+  ASSERT_TRUE(h.Click("ShopUI/Card/Buy"));
+  EXPECT_EQ(shop->buyText->text, "使用中");
+  // Back at the desk the offer comes again.
+  ASSERT_TRUE(h.Click("ShopUI/Back"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Gameplay); }, 3));
+  h.Advance(2.5f);
+  EXPECT_TRUE(h.ui().tradeUpgradePopup->activeInHierarchy());
+}
+
 // ---- the car index rule ----
 
 TEST(ShopCar, TheStatusCharacterIsTheCatalogueIndex) {
@@ -283,6 +459,21 @@ TEST(ShopChar, OutsideTheChoiceCharactersAreBought) {
   EXPECT_EQ(dynamic_cast<CharShop&>(s).avatarNote->activeSelf(), false);
 }
 
+TEST(ShopChar, SelectingAnOwnedCharacterLogsTheKeyTheIndexAndWhatWasStored) {
+  ShopFixture f;
+  f.h.prefs().SetString("char", "10100000000");
+  ShopScript& s = f.Open(Scenes::CharShop, "CharShop", 100);
+  s.NextPlane(2);
+  ASSERT_EQ(f.Caption(), "选择");
+  s.Buy();
+  EXPECT_EQ(f.h.prefs().GetInt("charselected", -1), 2);
+  EXPECT_TRUE(f.h.log().Contains("储存名称：charselected"));
+  EXPECT_TRUE(f.h.log().Contains("储存数据：2"));
+  EXPECT_TRUE(f.h.log().Contains("结果：2"));
+  f.h.Frames(2);
+  EXPECT_EQ(dynamic_cast<CharShop&>(s).charAnimators[2]->currentState(), "Excited");
+}
+
 // ---- real estate ----
 
 TEST(ShopRealEstate, TheFlyInThenThePanel) {
@@ -362,6 +553,23 @@ TEST(ShopBling, CategoriesHaveTheirOwnStringsAndSelections) {
   EXPECT_EQ(f.Caption(), "已购买");
   EXPECT_FALSE(f.Enabled());
   EXPECT_TRUE(shop.soldTag->activeSelf());
+}
+
+TEST(ShopBling, ChangingCategoryAndPressingOnAnOwnedPieceAreLogged) {
+  ShopFixture f;
+  f.h.prefs().SetString("necklace", "01000");
+  ShopScript& s = f.Open(Scenes::BlingShop, "BlingShop", 100);
+  auto& shop = dynamic_cast<BlingShopUI&>(s);
+  shop.ChangeBling(1);
+  EXPECT_TRUE(f.h.log().Contains("Change Bling"));
+  ASSERT_EQ(shop.myKey, "necklace");
+  shop.NextItem(1);
+  s.Buy();
+  const std::string name = Catalogue::Necklaces()[1].itemName;
+  EXPECT_TRUE(f.h.log().Contains("配饰：" + name));
+  EXPECT_EQ(f.h.prefs().GetInt("necklace使用中", -1), 1);
+  EXPECT_EQ(f.Caption(), "使用中");
+  EXPECT_EQ(f.h.ui().longMoney, 100);
 }
 
 TEST(ShopBling, AShelfShowsOwnedPiecesUntilItsPointsRunOut) {

@@ -50,6 +50,22 @@ void Scan(DepthRaster::Vertex a, DepthRaster::Vertex b, DepthRaster::Vertex c, c
   }
 }
 
+// x / 255, rounded, for x in [0, 255 * 255].
+inline int Div255(int x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// Source over: `dst` (in the surface's layout) under a colour of alpha `a`.
+inline uint32_t Over(uint32_t dst, int r, int g, int b, int a, int rs, int gs, int bs, uint32_t alpha) {
+  int ia = 255 - a;
+  int dr = static_cast<int>((dst >> rs) & 0xFF), dg = static_cast<int>((dst >> gs) & 0xFF),
+      db = static_cast<int>((dst >> bs) & 0xFF);
+  return (static_cast<uint32_t>(Div255(r * a + dr * ia)) << rs) |
+         (static_cast<uint32_t>(Div255(g * a + dg * ia)) << gs) |
+         (static_cast<uint32_t>(Div255(b * a + db * ia)) << bs) | alpha;
+}
+
 uint32_t Channel(float v, int shift) {
   return static_cast<uint32_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)) << shift;
 }
@@ -73,22 +89,13 @@ void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
 }
 
 void DepthRaster::ClearDepth() {
-  int bands = std::max(1, std::min(RasterPool::Shared().threads(), clip_.h / 64));
-  RasterPool::Shared().Run(bands, [&](int i) {
-    int y0 = clip_.y + clip_.h * i / bands, y1 = clip_.y + clip_.h * (i + 1) / bands;
-    for (int y = y0; y < y1; ++y) std::fill_n(DepthRow(y) + clip_.x, clip_.w, 0.0f);
-  });
+  QueueClearDepth();
+  Finish();
 }
 
 void DepthRaster::ClearColour(const SDL_Rect& r, SDL_Color c) {
-  SDL_Rect whole{0, 0, w_, h_}, area{};
-  if (!surface_ || !SDL_IntersectRect(&r, &whole, &area)) return;
-  uint32_t pixel = Pack(c.r, c.g, c.b);
-  int bands = std::max(1, std::min(RasterPool::Shared().threads(), area.h / 64));
-  RasterPool::Shared().Run(bands, [&](int i) {
-    int y0 = area.y + area.h * i / bands, y1 = area.y + area.h * (i + 1) / bands;
-    for (int y = y0; y < y1; ++y) std::fill_n(Row(y) + area.x, area.w, pixel);
-  });
+  QueueClearColour(r, c);
+  Finish();
 }
 
 uint32_t DepthRaster::Pack(float r, float g, float b) const {
@@ -101,27 +108,126 @@ void DepthRaster::Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool t
 }
 
 void DepthRaster::FillAll(const Vertex* v, size_t count, bool test, bool write) {
-  if (!surface_ || clip_.w <= 0 || count < 3) return;
-  auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b; };
+  QueueFill(v, count, test, write);
+  Finish();
+}
+
+void DepthRaster::QueueClearDepth() {
+  if (!surface_ || clip_.w <= 0) return;
+  Op op;
+  op.kind = OpKind::ClearDepth;
+  op.rect = clip_;
+  ops_.push_back(op);
+  queuedArea_ += static_cast<double>(clip_.w) * clip_.h;
+}
+
+void DepthRaster::QueueClearColour(const SDL_Rect& r, SDL_Color c) {
+  SDL_Rect whole{0, 0, w_, h_}, area{};
+  if (!surface_ || !SDL_IntersectRect(&r, &whole, &area)) return;
+  Op op;
+  op.kind = OpKind::ClearColour;
+  op.rect = area;
+  op.pixel = Pack(c.r, c.g, c.b);
+  ops_.push_back(op);
+  queuedArea_ += static_cast<double>(area.w) * area.h;
+}
+
+void DepthRaster::QueueFill(const Vertex* v, size_t count, bool test, bool write) {
+  Queue(OpKind::Fill, v, count, test, write, nullptr);
+}
+
+void DepthRaster::QueueBlend(const Vertex* v, size_t count, bool test) {
+  Queue(OpKind::Blend, v, count, test, false, nullptr);
+}
+
+void DepthRaster::QueueTextured(const Vertex* v, size_t count, const Pixels& tex, bool test) {
+  if (!tex.data || tex.w <= 0 || tex.h <= 0) return;
+  Queue(OpKind::Textured, v, count, test, false, &tex);
+}
+
+void DepthRaster::Queue(OpKind kind, const Vertex* v, size_t count, bool test, bool write, const Pixels* tex) {
+  count -= count % 3;
+  if (!surface_ || clip_.w <= 0 || count == 0) return;
+  Op op;
+  op.kind = kind;
+  op.test = test;
+  op.write = write;
+  op.first = queued_.size();
+  op.count = count;
+  if (tex) op.tex = *tex;
+  queued_.insert(queued_.end(), v, v + count);
+  for (size_t t = 0; t < count; t += 3) {
+    // Half the bounding box: about what a triangle covers.
+    float w = std::max({v[t].x, v[t + 1].x, v[t + 2].x}) - std::min({v[t].x, v[t + 1].x, v[t + 2].x});
+    float h = std::max({v[t].y, v[t + 1].y, v[t + 2].y}) - std::min({v[t].y, v[t + 1].y, v[t + 2].y});
+    queuedArea_ += 0.5 * std::min(w, static_cast<float>(clip_.w)) * std::min(h, static_cast<float>(clip_.h));
+  }
+  ops_.push_back(op);
+}
+
+size_t DepthRaster::RunOps(int bandTop, int bandBottom) {
+  size_t n = 0;
+  // Triangles stay inside the clip; clears may reach the letterbox bars outside it.
+  int ty0 = std::max(bandTop, clip_.y), ty1 = std::min(bandBottom, clip_.y + clip_.h);
+  SDL_Rect band{clip_.x, ty0, clip_.w, std::max(ty1 - ty0, 0)};
+  float top = static_cast<float>(band.y), bottom = static_cast<float>(band.y + band.h);
+  for (const Op& op : ops_) {
+    switch (op.kind) {
+      case OpKind::ClearDepth:
+      case OpKind::ClearColour: {
+        int y0 = std::max(op.rect.y, bandTop), y1 = std::min(op.rect.y + op.rect.h, bandBottom);
+        for (int y = y0; y < y1; ++y) {
+          if (op.kind == OpKind::ClearDepth) {
+            std::fill_n(DepthRow(y) + op.rect.x, op.rect.w, 0.0f);
+          } else {
+            std::fill_n(Row(y) + op.rect.x, op.rect.w, op.pixel);
+          }
+        }
+        break;
+      }
+      case OpKind::Fill:
+      case OpKind::Blend:
+      case OpKind::Textured:
+        if (band.h <= 0) break;
+        for (size_t t = op.first; t < op.first + op.count; t += 3) {
+          const Vertex& a = queued_[t];
+          const Vertex& b = queued_[t + 1];
+          const Vertex& c = queued_[t + 2];
+          if (std::max({a.y, b.y, c.y}) < top || std::min({a.y, b.y, c.y}) > bottom) continue;
+          if (op.kind == OpKind::Fill) {
+            auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b; };
+            n += FillIn(band, a, b, c, op.test, op.write, same(a.color, b.color) && same(a.color, c.color));
+          } else if (op.kind == OpKind::Blend) {
+            n += BlendIn(band, a, b, c, op.test);
+          } else {
+            n += TextureIn(band, a, b, c, op.tex, op.test);
+          }
+        }
+        break;
+    }
+  }
+  return n;
+}
+
+void DepthRaster::Finish() {
+  if (ops_.empty()) return;
   RasterPool& pool = RasterPool::Shared();
   // Small work is not worth waking the threads for.
-  int bands = count >= 24 ? std::min(pool.threads() * 3, std::max(clip_.h / 16, 1)) : 1;
+  constexpr double kParallelPixels = 12000;
+  int top = clip_.y, bottom = clip_.y + clip_.h;
+  for (const Op& op : ops_)
+    if (op.kind == OpKind::ClearColour)
+      top = std::min(top, op.rect.y), bottom = std::max(bottom, op.rect.y + op.rect.h);
+  int rows = bottom - top;
+  int bands = queuedArea_ >= kParallelPixels ? std::min(pool.threads() * 3, std::max(rows / 16, 1)) : 1;
   bandCounts_.assign(static_cast<size_t>(bands), 0);
   pool.Run(bands, [&](int i) {
-    int y0 = clip_.y + clip_.h * i / bands, y1 = clip_.y + clip_.h * (i + 1) / bands;
-    SDL_Rect band{clip_.x, y0, clip_.w, y1 - y0};
-    size_t n = 0;
-    for (size_t t = 0; t + 2 < count; t += 3) {
-      const Vertex& a = v[t];
-      const Vertex& b = v[t + 1];
-      const Vertex& c = v[t + 2];
-      if (std::max({a.y, b.y, c.y}) < static_cast<float>(y0) || std::min({a.y, b.y, c.y}) > static_cast<float>(y1))
-        continue;
-      n += FillIn(band, a, b, c, test, write, same(a.color, b.color) && same(a.color, c.color));
-    }
-    bandCounts_[static_cast<size_t>(i)] = n;
+    bandCounts_[static_cast<size_t>(i)] = RunOps(top + rows * i / bands, top + rows * (i + 1) / bands);
   });
   for (size_t n : bandCounts_) written_ += n;
+  ops_.clear();
+  queued_.clear();
+  queuedArea_ = 0;
 }
 
 size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test,
@@ -199,6 +305,87 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
       bv += bl.dx;
     }
     written += count;
+  });
+  return written;
+}
+
+size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test) {
+  size_t written = 0;
+  Plane z = MakePlane(a, b, c, a.invZ, b.invZ, c.invZ);
+  Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
+  Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
+  Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
+  Plane al = MakePlane(a, b, c, a.color.a, b.color.a, c.color.a);
+  Scan(a, b, c, clip, [&](int y, int x0, int x1) {
+    float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
+    uint32_t* row = Row(y);
+    const float* depth = DepthRow(y);
+    float zv = z.At(xc, yc, a.x, a.y);
+    float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
+          av = al.At(xc, yc, a.x, a.y);
+    for (int x = x0; x < x1; ++x, zv += z.dx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
+      if (test && zv < depth[x]) continue;
+      int ai = std::clamp(static_cast<int>(av + 0.5f), 0, 255);
+      if (ai == 0) continue;
+      row[x] =
+          Over(row[x], std::clamp(static_cast<int>(rv + 0.5f), 0, 255), std::clamp(static_cast<int>(gv + 0.5f), 0, 255),
+               std::clamp(static_cast<int>(bv + 0.5f), 0, 255), ai, rShift_, gShift_, bShift_, aMask_);
+      ++written;
+    }
+  });
+  return written;
+}
+
+size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c,
+                              const Pixels& tex, bool test) {
+  size_t written = 0;
+  float tw = static_cast<float>(tex.w), th = static_cast<float>(tex.h);
+  Plane z = MakePlane(a, b, c, a.invZ, b.invZ, c.invZ);
+  Plane u = MakePlane(a, b, c, a.u * tw, b.u * tw, c.u * tw);
+  Plane v = MakePlane(a, b, c, a.v * th, b.v * th, c.v * th);
+  auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
+  // The common case: one modulation colour for the whole triangle (white: the texture as it is).
+  bool uniform = same(a.color, b.color) && same(a.color, c.color);  // then the colour planes are flat
+  Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
+  Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
+  Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
+  Plane al = MakePlane(a, b, c, a.color.a, b.color.a, c.color.a);
+  bool white = uniform && a.color.r == 255 && a.color.g == 255 && a.color.b == 255 && a.color.a == 255;
+  Scan(a, b, c, clip, [&](int y, int x0, int x1) {
+    float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
+    uint32_t* row = Row(y);
+    const float* depth = DepthRow(y);
+    float zv = z.At(xc, yc, a.x, a.y), uv = u.At(xc, yc, a.x, a.y), vv = v.At(xc, yc, a.x, a.y);
+    float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
+          av = al.At(xc, yc, a.x, a.y);
+    for (int x = x0; x < x1;
+         ++x, zv += z.dx, uv += u.dx, vv += v.dx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
+      if (test && zv < depth[x]) continue;
+      int tx = std::clamp(static_cast<int>(uv), 0, tex.w - 1), ty = std::clamp(static_cast<int>(vv), 0, tex.h - 1);
+      uint32_t s = tex.data[static_cast<size_t>(ty) * static_cast<size_t>(tex.pitch) + static_cast<size_t>(tx)];
+      int sa = static_cast<int>(s >> 24), sr = static_cast<int>((s >> 16) & 0xFF),
+          sg = static_cast<int>((s >> 8) & 0xFF), sb = static_cast<int>(s & 0xFF);
+      // The software renderer's arithmetic (truncating), so a screen looks the same either way.
+      if (!white) {
+        int mr = std::clamp(static_cast<int>(rv + 0.5f), 0, 255), mg = std::clamp(static_cast<int>(gv + 0.5f), 0, 255),
+            mb = std::clamp(static_cast<int>(bv + 0.5f), 0, 255), ma = std::clamp(static_cast<int>(av + 0.5f), 0, 255);
+        sr = sr * mr / 255;
+        sg = sg * mg / 255;
+        sb = sb * mb / 255;
+        sa = sa * ma / 255;
+      }
+      if (sa == 0) continue;
+      if (sa < 255) {
+        uint32_t d = row[x];
+        int ia = 255 - sa;
+        sr = sr * sa / 255 + ia * static_cast<int>((d >> rShift_) & 0xFF) / 255;
+        sg = sg * sa / 255 + ia * static_cast<int>((d >> gShift_) & 0xFF) / 255;
+        sb = sb * sa / 255 + ia * static_cast<int>((d >> bShift_) & 0xFF) / 255;
+      }
+      row[x] = (static_cast<uint32_t>(sr) << rShift_) | (static_cast<uint32_t>(sg) << gShift_) |
+               (static_cast<uint32_t>(sb) << bShift_) | aMask_;
+      ++written;
+    }
   });
   return written;
 }

@@ -5,9 +5,13 @@
 // a triangle are filled (top-left rule), so triangles sharing an edge neither overlap nor crack.
 //
 // Opaque triangles are filled here with a flat or interpolated colour, with or without the depth
-// test and write. Work the software renderer draws itself (textured or blended) is tested with
-// Classify before it is drawn and, when a nearer surface hides part of it, put back with Restore
-// where it is hidden.
+// test and write; blended triangles (vertex colours with alpha) and textured ones (a texture whose
+// pixels we hold, times the vertex colour) are blended over what is there, optionally tested.
+// Work is queued and runs at Finish in one job: every band of rows on its own thread, each band
+// doing the queued work in order, so the pixels come out as if drawn one after another with a
+// single wait for the threads. Work the software renderer draws itself (textures we hold no
+// pixels of) is tested with Classify before it is drawn and, when a nearer surface hides part of
+// it, put back with Restore where it is hidden.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -21,6 +25,12 @@ class DepthRaster {
     float x, y;  // surface pixels
     float invZ;  // 1 / view depth
     SDL_Color color;
+    float u = 0, v = 0;  // texture coordinates, 0..1 across the texture
+  };
+  // A texture's pixels as the filler reads them: ARGB8888, `pitch` pixels from row to row.
+  struct Pixels {
+    const uint32_t* data = nullptr;
+    int w = 0, h = 0, pitch = 0;
   };
   struct Coverage {
     size_t visible = 0, hidden = 0;
@@ -32,6 +42,20 @@ class DepthRaster {
   void ClearDepth();
   // Fills `r` (clipped to the surface) with one colour, in bands over the threads.
   void ClearColour(const SDL_Rect& r, SDL_Color c);
+
+  // Queued work, run at Finish (or before anything that reads the pixels here).
+  void QueueClearDepth();
+  void QueueClearColour(const SDL_Rect& r, SDL_Color c);
+  // Opaque triangles (three vertices each).
+  void QueueFill(const Vertex* v, size_t count, bool test, bool write);
+  // Triangles in vertex colours with alpha, blended over the pixels; tested, they draw only where
+  // they are not behind the depth buffer.
+  void QueueBlend(const Vertex* v, size_t count, bool test);
+  // Triangles of `tex` (nearest texel, affine) times the vertex colours, blended over the pixels.
+  // The texture's pixels must stay as they are until Finish.
+  void QueueTextured(const Vertex* v, size_t count, const Pixels& tex, bool test);
+  void Finish();
+  bool pending() const { return !ops_.empty(); }
   // `flat`: every vertex has the first one's colour (the common case, filled a span at a time).
   void Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write, bool flat);
   // Fills triangles (three vertices each) in their order, in bands of rows over RasterPool's
@@ -64,7 +88,26 @@ class DepthRaster {
   // Fill inside `clip` only; returns the pixels written.
   size_t FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write,
                 bool flat);
+  size_t BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test);
+  size_t TextureIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, const Pixels& tex,
+                   bool test);
 
+  enum class OpKind { ClearDepth, ClearColour, Fill, Blend, Textured };
+  struct Op {
+    OpKind kind = OpKind::Fill;
+    bool test = false, write = false;
+    size_t first = 0, count = 0;  // into queued_
+    SDL_Rect rect{};
+    uint32_t pixel = 0;
+    Pixels tex;
+  };
+  void Queue(OpKind kind, const Vertex* v, size_t count, bool test, bool write, const Pixels* tex);
+  // The queued work on the rows [top, bottom).
+  size_t RunOps(int top, int bottom);
+
+  std::vector<Op> ops_;
+  std::vector<Vertex> queued_;
+  double queuedArea_ = 0;  // pixels the queued work may touch, to decide whether to wake the threads
   SDL_Surface* surface_ = nullptr;
   SDL_Rect clip_{0, 0, 0, 0};
   int w_ = 0, h_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/backend/sdl/TextureSerial.h"
 
@@ -49,15 +50,35 @@ void DrawList::ClearTarget(SDL_Color c, const SDL_FRect* screen) {
   commands_.push_back(cmd);
 }
 
-uint64_t DrawList::Hash() const {
-  // FNV-1a over the commands and their vertices.
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const void* p, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+namespace {
+
+// A word at a time: the digest runs over every vertex of every frame.
+uint64_t MixBytes(uint64_t h, const void* p, size_t n) {
+  const auto* b = static_cast<const unsigned char*>(p);
+  auto mix = [&h](uint64_t w) {
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
   };
-  auto value = [&](auto v) { mix(&v, sizeof v); };
+  for (; n >= 8; b += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, b, 8);
+    mix(w);
+  }
+  if (n > 0) {
+    uint64_t w = 0;
+    std::memcpy(&w, b, n);
+    mix(w ^ (static_cast<uint64_t>(n) << 56));
+  }
+  return h;
+}
+
+}  // namespace
+
+uint64_t DrawList::Hash() const {
+  uint64_t h = 1469598103934665603ull;
+  auto value = [&](auto v) { h = MixBytes(h, &v, sizeof v); };
   for (const Command& c : commands_) {
+    // Field by field: the struct has padding.
     value(static_cast<int>(c.kind));
     value(c.texture);
     value(TextureSerial::Of(c.texture));
@@ -70,11 +91,10 @@ uint64_t DrawList::Hash() const {
     value(c.src.x), value(c.src.y), value(c.src.w), value(c.src.h);
     value(c.color.r), value(c.color.g), value(c.color.b), value(c.color.a);
   }
-  for (const SDL_Vertex& v : vertices_) {
-    value(v.position.x), value(v.position.y), value(v.tex_coord.x), value(v.tex_coord.y);
-    value(v.color.r), value(v.color.g), value(v.color.b), value(v.color.a);
-  }
-  if (!invZ_.empty()) mix(invZ_.data(), invZ_.size() * sizeof(float));
+  // SDL_Vertex is floats and bytes with no padding.
+  static_assert(sizeof(SDL_Vertex) == 20);
+  h = MixBytes(h, vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
+  if (!invZ_.empty()) h = MixBytes(h, invZ_.data(), invZ_.size() * sizeof(float));
   return h;
 }
 
@@ -184,54 +204,60 @@ void DrawList::Flush() {
     raster_.ResetCounters();
   }
   bool locked = false;
+  bool issued = false;  // the renderer may hold queued work of its own
   auto lock = [&] {
     // What the renderer has queued must land before we touch the pixels.
-    SDL_RenderFlush(renderer_);
+    if (issued) SDL_RenderFlush(renderer_);
+    issued = false;
     if (!locked && SDL_MUSTLOCK(direct_)) locked = SDL_LockSurface(direct_) == 0;
   };
   auto unlock = [&] {
+    // Our queued work lands before the renderer draws over it.
+    raster_.Finish();
     if (locked) SDL_UnlockSurface(direct_);
     locked = false;
   };
   for (const Command& c : commands_) {
-    bool ours = direct && c.kind == Kind::Geometry && !c.texture && !c.blend;
     if (direct && c.kind == Kind::ClearDepth) {
       lock();
-      raster_.ClearDepth();
+      raster_.QueueClearDepth();
     } else if (direct && c.kind == Kind::ClearTarget) {
       lock();
       SDL_Rect whole{0, 0, direct_->w, direct_->h};
       if (c.blend) {
-        raster_.ClearColour(whole, {0, 0, 0, 255});
+        raster_.QueueClearColour(whole, {0, 0, 0, 255});
         // The logical screen's pixels, as the filler maps them.
         int x0 = static_cast<int>(std::lround(c.dst.x * mapScaleX_ + mapX_));
         int y0 = static_cast<int>(std::lround(c.dst.y * mapScaleY_ + mapY_));
         int x1 = static_cast<int>(std::lround((c.dst.x + c.dst.w) * mapScaleX_ + mapX_));
         int y1 = static_cast<int>(std::lround((c.dst.y + c.dst.h) * mapScaleY_ + mapY_));
-        raster_.ClearColour({x0, y0, x1 - x0, y1 - y0}, c.color);
+        raster_.QueueClearColour({x0, y0, x1 - x0, y1 - y0}, c.color);
       } else {
-        raster_.ClearColour(whole, c.color);
+        raster_.QueueClearColour(whole, c.color);
       }
-    } else if (ours) {
+    } else if (direct && Ours(c)) {
       lock();
-      FillDirect(c);
+      QueueDirect(c);
     } else if (direct && c.depth != Depth::None) {
       unlock();
       DrawTested(c);
+      issued = true;
     } else {
       unlock();
       Issue(c);
+      issued = true;
     }
   }
   unlock();
+  if (direct && issued) SDL_RenderFlush(renderer_);
   filled_ = direct ? raster_.pixelsWritten() : 0;
   Clear();
 }
 
 void DrawList::ToRaster(const Command& c, std::vector<DepthRaster::Vertex>& out) const {
   out.clear();
-  auto map = [&](float x, float y, float invZ, SDL_Color col) {
-    return DepthRaster::Vertex{x * mapScaleX_ + mapX_, y * mapScaleY_ + mapY_, invZ, col};
+  auto map = [&](float x, float y, float invZ, SDL_Color col, float u = 0, float v = 0) {
+    return DepthRaster::Vertex{x * mapScaleX_ + mapX_, y * mapScaleY_ + mapY_, invZ, col, u, v};
   };
   if (c.kind == Kind::Copy) {
     const SDL_FRect& d = c.dst;
@@ -243,13 +269,73 @@ void DrawList::ToRaster(const Command& c, std::vector<DepthRaster::Vertex>& out)
   }
   for (int i = 0; i < c.count; ++i) {
     const SDL_Vertex& v = vertices_[static_cast<size_t>(c.first + i)];
-    out.push_back(map(v.position.x, v.position.y, invZ_[static_cast<size_t>(c.first + i)], v.color));
+    out.push_back(map(v.position.x, v.position.y, invZ_[static_cast<size_t>(c.first + i)], v.color, v.tex_coord.x,
+                      v.tex_coord.y));
   }
 }
 
-void DrawList::FillDirect(const Command& c) {
-  ToRaster(c, rasterVerts_);
-  raster_.FillAll(rasterVerts_.data(), rasterVerts_.size(), c.depth != Depth::None, c.depth == Depth::TestWrite);
+bool DrawList::Ours(const Command& c) const {
+  if (c.kind != Kind::Geometry && c.kind != Kind::Copy) return false;
+  if (c.kind == Kind::Copy || c.texture) return pixels_.count(c.texture) != 0;
+  return true;
+}
+
+void DrawList::QueueDirect(const Command& c) {
+  bool test = c.depth != Depth::None;
+  const DepthRaster::Pixels* pixels = nullptr;
+  if (c.texture) {
+    auto it = pixels_.find(c.texture);
+    if (it == pixels_.end()) return;
+    pixels = &it->second;
+  }
+  if (c.kind == Kind::Geometry) {
+    ToRaster(c, rasterVerts_);
+    if (pixels) {
+      // As the software renderer places textured triangles: corners on whole pixels and texels,
+      // so a screen looks the same whichever of the two draws it.
+      // Its texels span each triangle up to the last one inside, not past it.
+      float tw = static_cast<float>(pixels->w), th = static_cast<float>(pixels->h);
+      for (size_t t = 0; t + 2 < rasterVerts_.size(); t += 3) {
+        DepthRaster::Vertex* tri = rasterVerts_.data() + t;
+        float su[3], sv[3];
+        for (int k = 0; k < 3; ++k) {
+          tri[k].x = std::floor(tri[k].x);
+          tri[k].y = std::floor(tri[k].y);
+          su[k] = std::floor(tri[k].u * tw);
+          sv[k] = std::floor(tri[k].v * th);
+        }
+        float maxU = std::max({su[0], su[1], su[2]}), minU = std::min({su[0], su[1], su[2]});
+        float maxV = std::max({sv[0], sv[1], sv[2]}), minV = std::min({sv[0], sv[1], sv[2]});
+        for (int k = 0; k < 3; ++k) {
+          if (maxU > minU && su[k] == maxU) su[k] -= 1;
+          if (maxV > minV && sv[k] == maxV) sv[k] -= 1;
+          tri[k].u = su[k] / tw;
+          tri[k].v = sv[k] / th;
+        }
+      }
+      raster_.QueueTextured(rasterVerts_.data(), rasterVerts_.size(), *pixels, test);
+    } else if (c.blend) {
+      raster_.QueueBlend(rasterVerts_.data(), rasterVerts_.size(), test);
+    } else {
+      raster_.QueueFill(rasterVerts_.data(), rasterVerts_.size(), test, c.depth == Depth::TestWrite);
+    }
+    return;
+  }
+  if (c.kind == Kind::Copy && pixels) {
+    ToRaster(c, rasterVerts_);
+    // The source rectangle's share of the texture, corner to corner.
+    float u0 = static_cast<float>(c.src.x) / static_cast<float>(pixels->w);
+    float u1 = static_cast<float>(c.src.x + c.src.w) / static_cast<float>(pixels->w);
+    float v0 = static_cast<float>(c.src.y) / static_cast<float>(pixels->h);
+    float v1 = static_cast<float>(c.src.y + c.src.h) / static_cast<float>(pixels->h);
+    const float uv[6][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v0}, {u1, v1}, {u0, v1}};
+    for (size_t i = 0; i < 6; ++i) {
+      rasterVerts_[i].u = uv[i][0];
+      rasterVerts_[i].v = uv[i][1];
+      rasterVerts_[i].color = c.color;
+    }
+    raster_.QueueTextured(rasterVerts_.data(), rasterVerts_.size(), *pixels, test);
+  }
 }
 
 void DrawList::DrawTested(const Command& c) {

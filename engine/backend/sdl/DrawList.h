@@ -5,6 +5,7 @@
 // times faster that way.
 #include <SDL2/SDL.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/sdl/DepthRaster.h"
@@ -39,6 +40,10 @@ class DrawList {
   // then filled straight into its pixels, several times faster than the software renderer's
   // geometry path; everything else still goes through the renderer, in order. Null to stop.
   void SetDirectTarget(SDL_Surface* surface) { direct_ = surface; }
+  // The pixels of `texture` (ARGB8888, blended): on a direct target, triangles and copies of it
+  // are then drawn by our own filler too. They must stay valid until ForgetPixels.
+  void SetPixels(SDL_Texture* texture, const DepthRaster::Pixels& pixels) { pixels_[texture] = pixels; }
+  void ForgetPixels(SDL_Texture* texture) { pixels_.erase(texture); }
   SDL_Surface* directTarget() const { return direct_; }
   // Every triangle queued from now on is also appended to `out` (render coordinates), for
   // benchmarks that replay a frame's geometry; null to stop.
@@ -84,8 +89,10 @@ class DrawList {
   float mapScaleX_ = 1, mapScaleY_ = 1, mapX_ = 0, mapY_ = 0;
   size_t filled_ = 0;
   SDL_BlendMode blendMode_ = SDL_BLENDMODE_INVALID;
-  // Fills the command's opaque triangles into direct_ (flat or with interpolated colours).
-  void FillDirect(const Command& c);
+  // Whether our own filler draws the command on a direct target (else the renderer does).
+  bool Ours(const Command& c) const;
+  void QueueDirect(const Command& c);
+  std::unordered_map<SDL_Texture*, DepthRaster::Pixels> pixels_;
 };
 
 }  // namespace engine

@@ -49,8 +49,16 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
       canvasDraw_(renderer) {}
 
 SceneRenderer::~SceneRenderer() {
-  for (auto& [id, ct] : canvasTextures_)
-    if (ct.texture) SDL_DestroyTexture(ct.texture);
+  for (auto& [id, ct] : canvasTextures_) DropCanvasTexture(ct);
+}
+
+void SceneRenderer::DropCanvasTexture(CanvasTexture& ct) {
+  if (!ct.texture) return;
+  draw_.ForgetPixels(ct.texture);
+  SDL_DestroyTexture(ct.texture);
+  ct.texture = nullptr;
+  ct.pixels.clear();
+  ct.pixels.shrink_to_fit();
 }
 
 void SceneRenderer::Render(Engine& engine) {
@@ -96,7 +104,7 @@ void SceneRenderer::Render(Engine& engine) {
   // Canvas textures not drawn this frame go: their canvas is gone or hidden.
   for (auto it = canvasTextures_.begin(); it != canvasTextures_.end();) {
     if (it->second.frame != frame_) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      DropCanvasTexture(it->second);
       it = canvasTextures_.erase(it);
     } else {
       ++it;
@@ -200,7 +208,7 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
     CanvasTexture& ct = canvasTextures_[c->GetInstanceID()];
     bool fresh = false;
     if (!ct.texture || ct.width != tw || ct.height != th) {
-      if (ct.texture) SDL_DestroyTexture(ct.texture);
+      DropCanvasTexture(ct);
       ct.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
       ct.width = tw;
       ct.height = th;
@@ -236,6 +244,14 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
     SDL_RenderClear(renderer_);
     canvasDraw_.Flush();
     TextureSerial::Renew(ct.texture);
+    if (draw_.directTarget()) {
+      ct.pixels.resize(static_cast<size_t>(tw) * static_cast<size_t>(th));
+      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, ct.pixels.data(), tw * 4) == 0) {
+        draw_.SetPixels(ct.texture, {ct.pixels.data(), tw, th, tw});
+      } else {
+        draw_.ForgetPixels(ct.texture);
+      }
+    }
     ++stats_.canvasesRedrawn;
   }
   SDL_SetRenderTarget(renderer_, previous);

@@ -95,7 +95,11 @@ class SceneRenderer {
     uint64_t hash = 0;   // of the draw calls that made its pixels
     bool exact = false;  // sized to the screen rectangle `dst` it is copied into 1:1
     SDL_FRect dst{};
+    // A copy of its pixels, when the main target is one our filler draws into: the world's
+    // canvases are then drawn there by our filler, depth-tested, rather than by the renderer.
+    std::vector<uint32_t> pixels;
   };
+  void DropCanvasTexture(CanvasTexture& ct);
 
   void Gather(Engine& engine, Frame& f);
   void Clear(const Frame& f);
