@@ -199,6 +199,10 @@ TEST_P(MineSale, SellingTurnsEveryCoinIntoCashAtTheUpliftedPrice) {
   EXPECT_EQ(h.prefs().GetString("btcAmount"), "0");
   EXPECT_FALSE(mine().cashButton->interactable());
   ASSERT_FALSE(h.analytics().empty());
+  EXPECT_EQ(h.analytics().back().kind, AnalyticsEvent::Kind::Custom);
+  EXPECT_EQ(h.analytics().back().name, "self_BTC");
+  EXPECT_EQ(h.analytics().back().label, "BTC_cash");
+  EXPECT_TRUE(h.analytics().back().attributes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Price, MineSale,
@@ -243,9 +247,14 @@ TEST_F(MineTest, UpgradingWithoutTheCoinsChangesNothing) {
   ArrangeMine(5, "10", "19.5");
   OpenMine();
   EXPECT_FALSE(mine().upgradeButton->interactable());
+  const size_t before = h.analytics().size();
   mine().UpgradeMachine();
   EXPECT_EQ(h.prefs().GetInt("mining"), 5);
   EXPECT_DOUBLE_EQ(h.ui().myBTC, 19.5);
+  // Every press reports, bought or not.
+  ASSERT_EQ(h.analytics().size(), before + 1);
+  EXPECT_EQ(h.analytics().back().name, "self_BTC");
+  EXPECT_EQ(h.analytics().back().label, "BTC_upgrade");
 }
 
 TEST(MineRate, FollowsTheLevel) {

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "game/bonus/UIBonus.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/ShopScript.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/services/DesktopPublisher.h"
 #include "game/services/Publisher.h"
@@ -95,6 +96,22 @@ TEST_F(Analytics, APurchaseCarriesItsKindAndName) {
   EXPECT_EQ(lines[1]["label"], "BTC_cash");
 }
 
+TEST_F(Analytics, AShopPurchaseIsWrittenWithTheItemsName) {
+  h.prefs().SetString("longmoney", "100000");
+  Start(30);
+  h.ui().SelectScene(static_cast<int>(UIManager::Scenes::CarShop));
+  h.Advance(1.5f);
+  auto* shop = engine::GameObject::Find("CarShop")->GetComponent<ShopScript>();
+  ASSERT_NE(shop, nullptr);
+  const std::string name = shop->items[0].itemName;
+  ASSERT_TRUE(h.Click("ShopUI/Card/Buy"));
+  auto lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["type"], "custom");
+  EXPECT_EQ(lines.back()["event"], "universal_skin_click");
+  EXPECT_EQ(lines.back()["attributes"], (nlohmann::json{{"cars", name}}));
+}
+
 TEST_F(Analytics, ABonusLevelReportsItsStoredDay) {
   Start(15);
   engine::SceneManager::RegisterScene(kFrameScene, "BonusFrame", [this] {
@@ -112,6 +129,28 @@ TEST_F(Analytics, ABonusLevelReportsItsStoredDay) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back()["type"], "level_finish");
   EXPECT_EQ(lines.back()["event"], "day15");
+}
+
+// The won day reports its own number; the day after it starts under the next one.
+TEST(LevelEvents, AWonDayFinishesUnderItsNumberAndTheNextPlayStartsTheNext) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetString("pc", "11111");
+  h.prefs().SetInt("level", 12);
+  h.prefs().SetInt("weekday", 2);
+  h.prefs().SetInt("review", 1);
+  h.Boot();
+  h.Advance(0.6f);
+  ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+  EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelStart, "day12"), 1);
+  h.ui().EndGame(true);
+  h.Advance(1.1f);
+  EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFinish, "day12"), 1);
+  EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFinish, "day13"), 0);
+  ASSERT_TRUE(h.RunUntil([&] { return h.ui().level == 13; }, 3));
+  h.ui().PlayGame();
+  EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelStart, "day13"), 1);
+  EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFail, "day12"), 0);
 }
 
 struct StageCase {
