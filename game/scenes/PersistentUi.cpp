@@ -358,7 +358,7 @@ void BuildStatsPanel(UIManager& ui, Transform* canvas) {
                       {"Bitcoin", "比特币", Catalogue::kBitcoin},
                       {"Cars", "汽车", Catalogue::kCars},
                       {"Houses", "住宅", Catalogue::kHouses}};
-  float y = -420;
+  float y = -440;  // the first row clear of the column heads
   for (const Row& r : rows) {
     GameObject* rowGo =
         UiKit::MakePanel(p, std::string("Stat") + r.name, {{0, y}, {920, 104}, {0.5f, 1}}, UiKit::kPanelEdge);

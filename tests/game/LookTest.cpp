@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,14 @@ std::vector<std::string> LabelFaults(engine::TextMeasurer& measurer) {
       const Box rect = InCanvas(text->rectTransform(), root);
       const Box ink = Ink(*text, rect, measurer);
       const std::string name = engine::Faults::PathOf(text->gameObject()) + " \"" + text->text + "\"";
+      // A label under a modal popup's backdrop is hidden on purpose.
+      bool behindModal = false;
+      for (size_t j = i + 1; j < drawn.size() && !behindModal; ++j) {
+        const Box box = InCanvas(drawn[j]->rectTransform(), root);
+        behindModal = box.Area() > 0.5f * whole.Area() && drawn[j]->EffectiveAlpha() * drawn[j]->color.a > 0.3f &&
+                      box.Overlaps(rect);
+      }
+      if (behindModal) continue;
       if (!text->wrap && !text->bestFit && ink.x1 - ink.x0 > rect.x1 - rect.x0 + 4)
         faults.push_back(name + " is wider than its rectangle");
       for (size_t j = i + 1; j < drawn.size(); ++j) {
@@ -123,8 +132,17 @@ std::vector<std::string> LabelFaults(engine::TextMeasurer& measurer) {
         if (IsUnder(over->transform(), text->transform())) continue;
         if (over->EffectiveAlpha() * over->color.a < 0.1f) continue;
         if (auto* t = dynamic_cast<engine::Text*>(over); t && t->text.empty()) continue;
-        const Box box = InCanvas(over->rectTransform(), root);
+        Box box = InCanvas(over->rectTransform(), root);
         if (box.Area() > 0.5f * whole.Area()) continue;  // a backdrop over a whole menu
+        if (auto* img = dynamic_cast<engine::Image*>(over)) {
+          // A wedge of a round dial covers only its own slice; a disc only its inner square.
+          if (img->type == engine::ImageType::Filled && img->fillMethod == engine::FillMethod::Radial360) continue;
+          if (img->sprite.kind == engine::SpriteKind::Circle || img->sprite.kind == engine::SpriteKind::Ring) {
+            const float inset = 0.146f;  // (1 - 1/sqrt 2) / 2
+            const float w = box.x1 - box.x0, hgt = box.y1 - box.y0;
+            box = {box.x0 + inset * w, box.y0 + inset * hgt, box.x1 - inset * w, box.y1 - inset * hgt};
+          }
+        }
         const Box covered =
             dynamic_cast<engine::Text*>(over) ? Ink(*static_cast<engine::Text*>(over), box, measurer) : box;
         if (ink.Overlaps(covered, 0))
@@ -228,6 +246,35 @@ TEST_F(Look, ExchangeStationLabelsAreClear) {
   h.Advance(0.5f);
   ExpectLabelsClear("exchange");
 }
+
+// Every popup of the desk, once it has popped in.
+struct PopupCase {
+  const char* name;
+  void (UIManager::*open)();
+  friend void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LookPopup : public Look, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(LookPopup, LabelsAreClear) {
+  h.prefs().SetString("btcAmount", "6");
+  h.prefs().SetString("pc", "11111");
+  Boot(12, 1234567);
+  h.Advance(0.5f);
+  (ui().*GetParam().open)();
+  h.Advance(0.6f);
+  ExpectLabelsClear(GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, LookPopup,
+                         ::testing::Values(PopupCase{"settings", &UIManager::OpenSettings},
+                                           PopupCase{"review", &UIManager::ShowReviewPopup},
+                                           PopupCase{"invest", &UIManager::OpenInvestMenu},
+                                           PopupCase{"stats", &UIManager::OpenStats},
+                                           PopupCase{"gift", &UIManager::ShowGiftWindow},
+                                           PopupCase{"rent", &UIManager::ShowRentCollectionWindow},
+                                           PopupCase{"upgrade", &UIManager::ShowUpgradePopUp}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The exchange button on its ledge leaves the ledge's "兑换" label readable.
 TEST_F(Look, ExchangeButtonLeavesItsLabelReadable) {
