@@ -298,6 +298,8 @@ void BuildResultWindow(UIManager& ui, Transform* canvas) {
   Button* cont = UiKit::MakeButton(p, "Continue", "下一天", Style::Primary, {{0, 170}, {640, 170}, {0.5f, 0}},
                                    Call(&UIManager::NextLevel));
   ui.continueButtonObject = cont->gameObject();
+  // The continue button comes a second after the window, the offers with it: each pops in.
+  for (Button* b : {cont, win, lose}) PopIn::Attach(b->gameObject());
   ui.continueButtonText = cont->transform()->Find("Label")->gameObject()->GetComponent<Text>();
 
   // The won and the lost menu share the one result window.
