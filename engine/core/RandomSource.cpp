@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 namespace engine {
@@ -15,27 +16,37 @@ void RandomSource::InitState(uint32_t seed) {
   engine_.seed(seed);
 }
 
-void RandomSource::Record(Asked::Kind kind, float low, float high, bool scripted, float value) {
+void RandomSource::Record(Asked::Kind kind, float low, float high, const std::optional<Draw>& draw, float value) {
+  const uint64_t index = draws_++;
+  const bool scripted = draw.has_value();
   if (asked_.size() == kMaxAsked) asked_.pop_front();
-  asked_.push_back({kind, low, high, scripted, value});
-  if (!scripted) return;
+  asked_.push_back({kind, low, high, scripted, value, index});
+  if (!scripted || !draw->RangeChecked()) return;
   bool inside = true;
   if (kind == Asked::Kind::Int)
     inside = high <= low ? value == low : value >= low && value < high;
   else
     inside = value >= std::min(low, high) && value <= std::max(low, high);
   if (inside || outOfRange_.size() >= kMaxAsked) return;
-  const char* shape = kind == Asked::Kind::Int ? ")" : "]";
-  outOfRange_.push_back("scripted draw " + std::to_string(value) + " is outside the asked range [" +
-                        std::to_string(low) + ", " + std::to_string(high) + shape);
+  const bool isInt = kind == Asked::Kind::Int;
+  auto number = [isInt](float v) {
+    if (isInt) return std::to_string(static_cast<int64_t>(v));
+    std::ostringstream out;
+    out << v;
+    return out.str();
+  };
+  outOfRange_.push_back("scripted draw " + std::to_string(index) + " (" + (isInt ? "int" : "float") + ") is " +
+                        number(value) + ", outside the asked range [" + number(low) + ", " + number(high) +
+                        (isInt ? ")" : "]") +
+                        "; script a value inside it, or RandomSource::Unchecked(value) if the test needs it raw");
 }
 
 int RandomSource::Range(int a, int b) {
   if (auto draw = TakeScripted()) {
-    Record(Asked::Kind::Int, static_cast<float>(a), static_cast<float>(b), true, static_cast<float>(draw->AsInt()));
+    Record(Asked::Kind::Int, static_cast<float>(a), static_cast<float>(b), draw, static_cast<float>(draw->AsInt()));
     return draw->AsInt();
   }
-  Record(Asked::Kind::Int, static_cast<float>(a), static_cast<float>(b), false, 0);
+  Record(Asked::Kind::Int, static_cast<float>(a), static_cast<float>(b), std::nullopt, 0);
   if (b <= a) return a;
   // Our own mapping rather than std::uniform_int_distribution, whose output differs between
   // standard libraries: a seed must replay the same game everywhere.
@@ -50,20 +61,20 @@ int RandomSource::Range(int a, int b) {
 
 float RandomSource::Range(float a, float b) {
   if (auto draw = TakeScripted()) {
-    Record(Asked::Kind::Float, a, b, true, draw->AsFloat());
+    Record(Asked::Kind::Float, a, b, draw, draw->AsFloat());
     return draw->AsFloat();
   }
-  Record(Asked::Kind::Float, a, b, false, 0);
+  Record(Asked::Kind::Float, a, b, std::nullopt, 0);
   // std::lerp is exact at both ends and never leaves [min(a, b), max(a, b)].
   return std::lerp(a, b, UnitFromBits(NextBits()));
 }
 
 float RandomSource::Value() {
   if (auto draw = TakeScripted()) {
-    Record(Asked::Kind::Value, 0, 1, true, draw->AsFloat());
+    Record(Asked::Kind::Value, 0, 1, draw, draw->AsFloat());
     return draw->AsFloat();
   }
-  Record(Asked::Kind::Value, 0, 1, false, 0);
+  Record(Asked::Kind::Value, 0, 1, std::nullopt, 0);
   return UnitFromBits(NextBits());
 }
 

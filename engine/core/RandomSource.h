@@ -28,10 +28,20 @@ class RandomSource {
     bool IsInt() const { return std::holds_alternative<int>(value_); }
     int AsInt() const { return IsInt() ? std::get<int>(value_) : static_cast<int>(std::get<float>(value_)); }
     float AsFloat() const { return IsInt() ? static_cast<float>(std::get<int>(value_)) : std::get<float>(value_); }
+    // False for a draw scripted outside its range on purpose (see Unchecked).
+    bool RangeChecked() const { return rangeChecked_; }
 
    private:
+    friend class RandomSource;
     std::variant<int, float> value_;
+    bool rangeChecked_ = true;
   };
+  // A scripted draw that may lie outside the range the code asks, for a test that needs the
+  // raw value (what the code does with an impossible draw); it is left out of OutOfRange().
+  static Draw Unchecked(Draw draw) {
+    draw.rangeChecked_ = false;
+    return draw;
+  }
 
   // Seeded from the operating system's entropy.
   RandomSource();
@@ -66,16 +76,18 @@ class RandomSource {
 
   // What each draw asked for, newest last (the last kMaxAsked only): tests read the range the
   // code asked, and a scripted value that lies outside it is a scripting mistake or a wrong
-  // range in the code, kept in OutOfRange().
+  // range in the code, kept in OutOfRange(). The harness fails a test that leaves any.
   struct Asked {
     enum class Kind { Int, Float, Value } kind;
     float low, high;  // int draws: [low, high); float draws and Value: [low, high]
     bool scripted;
     float value;
+    uint64_t index;  // draws taken before this one, scripted or not
   };
   static constexpr size_t kMaxAsked = 1024;
   const std::deque<Asked>& AskedDraws() const { return asked_; }
-  // Scripted draws that fell outside the range asked, as readable lines (the first kMaxAsked).
+  // Scripted draws that fell outside the range asked, as readable lines naming the draw's index,
+  // its value and the range (the first kMaxAsked).
   const std::vector<std::string>& OutOfRange() const { return outOfRange_; }
   void ClearAsked() {
     asked_.clear();
@@ -91,11 +103,13 @@ class RandomSource {
 
   uint32_t seed_;
   std::mt19937 engine_;
-  void Record(Asked::Kind kind, float low, float high, bool scripted, float value);
+  // `draw` is the scripted draw taken, if any.
+  void Record(Asked::Kind kind, float low, float high, const std::optional<Draw>& draw, float value);
 
   std::deque<Draw> script_;
   std::deque<Asked> asked_;
   std::vector<std::string> outOfRange_;
+  uint64_t draws_ = 0;
 };
 
 }  // namespace engine

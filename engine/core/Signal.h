@@ -1,82 +1,97 @@
 #pragma once
-// Event signal: subscribers get a Connection they own; dropping it disconnects.
+// An event with listeners.
+//
+// Every subscription names how long its listener lives, and returns a connection:
+// - `Connect(fn)` returns a ScopedConnection: the listener lives while that object does. The
+//   subscriber keeps it as a member, so the listener ends when the subscriber is destroyed.
+// - `AddListener(owner, fn)` ties the listener to an object (a component or game object that
+//   the listener calls into): it is dropped once that object dies, before its memory goes, so
+//   the signal never calls into a destroyed object. The returned Connection is only a handle:
+//   dropping it leaves the listener in place; Disconnect ends it early. A null or dead owner
+//   adds nothing.
+// - `AddListener(fn)` lives as long as the signal. Only for listeners that reach nothing that
+//   can die before the signal (values, the game's single instances checked at the call, the
+//   signal's own object); anything else names its owner.
+//
+// Invoke calls the live listeners in the order they subscribed. A listener disconnected during
+// an Invoke (or whose owner died) is not called from then on, not even later in the same
+// Invoke; a listener added during an Invoke is first called by the next Invoke. Invoke may be
+// nested. An exception from a listener leaves the signal consistent and reaches Invoke's caller.
+// When the signal is destroyed every connection to it reads disconnected.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopedConnection.h"
 
 namespace engine {
-
-class Connection {
- public:
-  Connection() = default;
-  explicit Connection(std::shared_ptr<bool> connected) : connected_(std::move(connected)) {}
-  Connection(Connection&&) noexcept = default;
-  Connection& operator=(Connection&& o) noexcept {
-    if (this != &o) {
-      Disconnect();
-      connected_ = std::move(o.connected_);
-    }
-    return *this;
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  ~Connection() { Disconnect(); }
-  void Disconnect() {
-    if (connected_) *connected_ = false;
-    connected_.reset();
-  }
-  bool Connected() const { return connected_ && *connected_; }
-
- private:
-  std::shared_ptr<bool> connected_;
-};
 
 template <class... Args>
 class Signal {
  public:
-  [[nodiscard]] Connection Connect(std::function<void(Args...)> fn) {
-    auto flag = std::make_shared<bool>(true);
-    slots_.push_back({flag, std::move(fn), nullptr});
-    return Connection(flag);
+  Signal() = default;
+  // Listeners belong to one signal; a copy would call them twice.
+  Signal(const Signal&) = delete;
+  Signal& operator=(const Signal&) = delete;
+
+  [[nodiscard]] ScopedConnection Connect(std::function<void(Args...)> fn) { return Add(std::move(fn), nullptr); }
+  Connection AddListener(const Object* owner, std::function<void(Args...)> fn) {
+    if (!owner || !owner->IsAlive()) return {};
+    return Add(std::move(fn), owner->Life());
   }
-  // For listeners that live as long as the signal's owner (button onClick wiring in scene builders).
-  void AddListener(std::function<void(Args...)> fn) {
-    slots_.push_back({std::make_shared<bool>(true), std::move(fn), nullptr});
+  Connection AddListener(std::function<void(Args...)> fn) { return Add(std::move(fn), nullptr); }
+
+  void RemoveAllListeners() {
+    for (auto& s : slots_) s->connected = false;
+    Compact();
   }
-  // For a listener that belongs to another object, which may die first: it is dropped with
-  // `owner`, so the signal never calls into a destroyed object.
-  void AddListener(const Object* owner, std::function<void(Args...)> fn) {
-    slots_.push_back({std::make_shared<bool>(true), std::move(fn), owner ? owner->Life() : nullptr});
-  }
-  void RemoveAllListeners() { slots_.clear(); }
-  // Listeners added during Invoke run from the next Invoke on.
+
   void Invoke(Args... args) {
-    size_t n = slots_.size();
-    for (size_t i = 0; i < n && i < slots_.size(); ++i) {
-      auto flag = slots_[i].connected;
-      if (slots_[i].owner && !slots_[i].owner->alive) *flag = false;
-      if (*flag) {
-        auto fn = slots_[i].fn;
-        fn(args...);
+    struct Depth {
+      int& d;
+      Signal& s;
+      ~Depth() {
+        if (--d == 0) s.Compact();
       }
+    } depth{++invoking_, *this};
+    // Listeners added from here on wait for the next Invoke.
+    const size_t n = slots_.size();
+    for (size_t i = 0; i < n && i < slots_.size(); ++i) {
+      // Held for the call: a listener may clear the signal while it runs.
+      std::shared_ptr<Slot> slot = slots_[i];
+      if (slot->Live()) slot->fn(args...);
     }
-    std::erase_if(slots_, [](const Slot& s) { return !*s.connected; });
   }
+
   size_t ListenerCount() const {
     size_t n = 0;
-    for (auto& s : slots_) n += *s.connected && (!s.owner || s.owner->alive) ? 1 : 0;
+    for (auto& s : slots_) n += s->Live() ? 1 : 0;
     return n;
   }
 
  private:
-  struct Slot {
-    std::shared_ptr<bool> connected;
+  struct Slot : Connection::Link {
     std::function<void(Args...)> fn;
-    std::shared_ptr<LifeToken> owner;  // the listener's object, when it has one
   };
-  std::vector<Slot> slots_;
+
+  Connection Add(std::function<void(Args...)> fn, std::shared_ptr<LifeToken> owner) {
+    // Dead listeners go here too, so a signal that is seldom fired stays bounded.
+    Compact();
+    auto slot = std::make_shared<Slot>();
+    slot->owner = std::move(owner);
+    slot->fn = std::move(fn);
+    slots_.push_back(slot);
+    return Connection(std::weak_ptr<Connection::Link>(slot));
+  }
+  // Never while an Invoke walks the list: indices must stay put.
+  void Compact() {
+    if (invoking_ == 0) std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) { return !s->Live(); });
+  }
+
+  std::vector<std::shared_ptr<Slot>> slots_;
+  int invoking_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -296,10 +297,11 @@ PrefsStore::LoadOutcome PrefsStore::Load() {
     bool missing = false;
     bool ok = false;
     std::string problem;  // "could not be read (...); moved it to ..." when unusable
+    std::string keptAs;   // where the unusable document went, when it could be moved
   };
   auto attempt = [&](Slot slot, Values& out) {
     auto read = backend_->Read(slot);
-    if (read.status == Status::Missing) return Attempt{true, false, {}};
+    if (read.status == Status::Missing) return Attempt{true, false, {}, {}};
     std::string reason = read.error;
     if (read.status != Status::Failed) {
       // Whatever the reader trips over is an unreadable save, never a reason to stop the game.
@@ -309,18 +311,25 @@ PrefsStore::LoadOutcome PrefsStore::Load() {
         reason = std::string("it could not be read: ") + Shortened(e.what());
       }
     }
-    if (reason.empty()) return Attempt{false, true, {}};
+    if (reason.empty()) return Attempt{false, true, {}, {}};
     // Out of the way, so the next load does not trip over it and the next save does not
     // rotate it into the backup; kept for whoever wants to recover it by hand.
     auto moved = backend_->MoveAside(slot);
     std::string problem = "could not be read (" + reason + ")";
     problem += moved.ok ? "; moved it to " + moved.detail : " and could not be moved aside (" + moved.detail + ")";
-    return Attempt{false, false, problem};
+    return Attempt{false, false, problem, moved.ok ? moved.detail : backend_->Describe(slot)};
   };
   const std::string current = backend_->Describe(Slot::Current);
   const std::string backup = backend_->Describe(Slot::Backup);
 
   loadProblem_.clear();
+  unreadable_.reset();
+  auto report = [&](LoadOutcome outcome, std::initializer_list<const Attempt*> attempts) {
+    UnreadableReport r{outcome, {}};
+    for (const Attempt* a : attempts)
+      if (!a->missing && !a->ok) r.keptAs.push_back(a->keptAs);
+    if (!r.keptAs.empty()) unreadable_ = std::move(r);
+  };
   Values values;
   const Attempt first = attempt(Slot::Current, values);
   changedSinceMark_ = true;
@@ -340,6 +349,7 @@ PrefsStore::LoadOutcome PrefsStore::Load() {
       loadProblem_ = "Preferences file " + current + " " + first.problem + "; loaded the backup " + backup +
                      ". Changes saved after that backup are lost.";
       Log::Warn(loadProblem_);
+      report(LoadOutcome::RestoredFromBackup, {&first});
     }
     return LoadOutcome::RestoredFromBackup;
   }
@@ -354,6 +364,7 @@ PrefsStore::LoadOutcome PrefsStore::Load() {
   line += second.missing ? " and there is no backup " + backup : " and the backup " + backup + " " + second.problem;
   loadProblem_ = line + ". Starting from defaults; moved files are kept for recovery by hand.";
   Log::Error(loadProblem_);
+  report(LoadOutcome::Defaults, {&first, &second});
   return LoadOutcome::Defaults;
 }
 

@@ -10,9 +10,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/prefs/PrefsBackend.h"
 
@@ -62,6 +64,16 @@ class PrefsStore {
   // After a Load that found an unreadable document: the line it logged, for the player to see.
   const std::string& LoadProblem() const { return loadProblem_; }
 
+  // What the last Load found unreadable, kept until the game has told the player (a start
+  // says so once on screen, whatever happens to the values meanwhile).
+  struct UnreadableReport {
+    LoadOutcome outcome = LoadOutcome::Defaults;  // RestoredFromBackup, or Defaults when no backup was usable
+    std::vector<std::string> keptAs;              // where each unreadable document was moved aside
+  };
+  const std::optional<UnreadableReport>& Unreadable() const { return unreadable_; }
+  // The player has been told; Unreadable() reads empty until the next Load finds one.
+  void AcknowledgeUnreadable() { unreadable_.reset(); }
+
   // True when values changed since the last successful load or save.
   bool IsDirty() const { return dirty_; }
   // The document Save writes. Floats keep every bit (NaN and infinities as strings); strings
@@ -85,6 +97,7 @@ class PrefsStore {
   bool changedSinceMark_ = true;
   bool marked_ = false;
   std::string loadProblem_;
+  std::optional<UnreadableReport> unreadable_;
 };
 
 }  // namespace engine

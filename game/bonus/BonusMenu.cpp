@@ -177,7 +177,7 @@ void BonusMenu::Get3XReward() {
   UIManager* ui = UIManager::instance;
   if (!ui) return;
   // A second request replaces the first handler, so one completion pays once.
-  rewardConnection_ = UIManager::OnRewardComplete.Connect([this](int64_t money) { FinishRewarded(money); });
+  rewardConnection_ = UIManager::OnRewardComplete.AddListener(this, [this](int64_t money) { FinishRewarded(money); });
   ui->bonusRewardText = rewardAmount;
   ui->bonusRewardMoneyStart = rewardMoney;
   ui->ShowRewarded(UIManager::RewardedAds::BonusTriple);

@@ -92,7 +92,7 @@ class BonusMenu : public engine::Behaviour {
   std::string LevelName() const;
 
   BonusFamily family_;
-  engine::Connection rewardConnection_;
+  engine::ScopedConnection rewardConnection_;
   bool ended_ = false;
   bool success_ = false;
 };

@@ -20,6 +20,7 @@
 #include "game/services/EventManager.h"
 #include "game/services/HapticsManager.h"
 #include "game/services/OruADManager.h"
+#include "game/services/SaveNotice.h"
 #include "game/services/TjManager.h"
 #include "game/services/VekADManager.h"
 #include "game/trading/GameManager.h"
@@ -62,7 +63,7 @@ void UIManager::Awake() {
   canvas = gameObject()->GetComponent<Canvas>();
   haptics = HapticsManager::instance;
   cam = Camera::main();
-  sceneLoadedConnection_ = SceneManager::sceneLoaded().Connect([this](int index) { OnSceneLoaded(index); });
+  sceneLoadedConnection_ = SceneManager::sceneLoaded().AddListener(this, [this](int index) { OnSceneLoaded(index); });
   bonusScenes = {Scenes::UploadVirus, Scenes::InfoTheft,   Scenes::UntangleGraph, Scenes::SortMoney,
                  Scenes::GraphRace,   Scenes::RotateGraph, Scenes::SafeCrack,     Scenes::FakeMoney};
   Oru::ADManager::Instance().CloseAd(kLoadMsg);
@@ -154,6 +155,8 @@ void UIManager::OnSceneLoaded(int32_t buildIndex) {
     if (!popUpOn && level >= 7 && level <= 9 && PlayerPrefs::GetInt(Consts::REVIEW, 0) == 0) ShowReviewPopup();
   }
   FadeIn();
+  // The first scene of a start that found its save unreadable says so, once.
+  SaveNotice::ShowIfUnreadable();
 }
 
 void UIManager::SetXpromoState(bool state) {

@@ -153,11 +153,8 @@ SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
   AddAdIcon(faster);
   spin->accelerateButton = faster;
 
-  Ref<SpinTheWheel> self = spin;
-  Button* cont =
-      UiKit::MakeButton(w, "Continue", "继续", Style::Secondary, {{0, -670}, {UiKit::kButtonWidth, 130}}, [self] {
-        if (self) self->CloseWindow();
-      });
+  Button* cont = UiKit::MakeButton(w, "Continue", "继续", Style::Secondary, {{0, -670}, {UiKit::kButtonWidth, 130}},
+                                   spin, [spin] { spin->CloseWindow(); });
   spin->continueButton = cont->gameObject();
   // The box and the buttons pop in with the wheel.
   for (GameObject* go : {boxGo, open->gameObject(), faster->gameObject(), cont->gameObject()}) PopIn::Attach(go);

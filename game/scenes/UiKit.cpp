@@ -119,6 +119,13 @@ Button* UiKit::MakeButton(Transform* parent, const std::string& name, const std:
   return button;
 }
 
+Button* UiKit::MakeButton(Transform* parent, const std::string& name, const std::string& label, ButtonStyle style,
+                          const Box& box, const Object* owner, std::function<void()> onClick) {
+  Button* button = MakeButton(parent, name, label, style, box);
+  button->onClick.AddListener(owner, std::move(onClick));
+  return button;
+}
+
 Button* UiKit::MakeIconButton(Transform* parent, const std::string& name, int icon, const std::string& caption,
                               const Box& box, std::function<void()> onClick) {
   GameObject* go = GameObject::CreateUI(name, parent);

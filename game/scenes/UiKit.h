@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class Object;
 class Transform;
 class RectTransform;
 class Image;
@@ -69,6 +70,11 @@ class UiKit {
   // A rounded button with a centred label (child "Label"); onClick may be empty.
   static engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& label,
                                     ButtonStyle style, const Box& box, std::function<void()> onClick = {});
+  // The same with onClick tied to `owner`, the object it calls into: once that object is
+  // destroyed the button clicks into nothing.
+  static engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& label,
+                                    ButtonStyle style, const Box& box, const engine::Object* owner,
+                                    std::function<void()> onClick);
   // A round icon button (an Icon sprite of IconKind on a gold or panel disc), with a caption below.
   static engine::Button* MakeIconButton(engine::Transform* parent, const std::string& name, int icon,
                                         const std::string& caption, const Box& box, std::function<void()> onClick = {});

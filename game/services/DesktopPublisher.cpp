@@ -66,9 +66,9 @@ AdPanel* DesktopPublisher::Panel() {
   fill->fillAmount = 0;
   panel->progressFill = fill;
   AdPanel* raw = panel;
-  Button* button =
-      UiKit::MakeButton(go->transform(), "Close", "跳过", UiKit::ButtonStyle::Secondary,
-                        {{0, 380}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [raw] { raw->Press(); });
+  Button* button = UiKit::MakeButton(go->transform(), "Close", "跳过", UiKit::ButtonStyle::Secondary,
+                                     {{0, 380}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, raw,
+                                     [raw] { raw->Press(); });
   panel->buttonText = button->transform()->Find("Label")->gameObject()->GetComponent<Text>();
   go->SetActive(false);
   panel_ = panel;

@@ -63,9 +63,9 @@ void GameSettingsText::Start() {
     for (InputField* field : {Gold.Get(), Day.Get(), Gold1.Get()})
       if (field) field->gameObject()->SetActive(false);
   }
-  if (Gold) Gold->onEndEdit.AddListener([this](std::string t) { OnGoldEdited(t); });
-  if (Gold1) Gold1->onEndEdit.AddListener([this](std::string t) { OnGold1Edited(t); });
-  if (Day) Day->onEndEdit.AddListener([this](std::string t) { OnDayEdited(t); });
+  if (Gold) Gold->onEndEdit.AddListener(this, [this](std::string t) { OnGoldEdited(t); });
+  if (Gold1) Gold1->onEndEdit.AddListener(this, [this](std::string t) { OnGold1Edited(t); });
+  if (Day) Day->onEndEdit.AddListener(this, [this](std::string t) { OnDayEdited(t); });
 }
 
 void GameSettingsText::OnGoldEdited(const std::string& text) {

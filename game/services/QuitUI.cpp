@@ -27,9 +27,8 @@ void Dispatch(const std::string& name, bool flag) { Vek::EventManager::eventMana
 
 void Bind(const Ref<Button>& button, Ref<QuitUI> self, void (QuitUI::*fn)()) {
   if (!button) return;
-  button->onClick.AddListener([self, fn] {
-    if (self) (self.Get()->*fn)();
-  });
+  QuitUI* ui = self.Get();
+  button->onClick.AddListener(ui, [ui, fn] { (ui->*fn)(); });
 }
 }  // namespace
 

@@ -90,7 +90,7 @@ class Window_Graph : public engine::Behaviour {
 
    private:
     void UpdateDotConnection();
-    engine::Connection lastChanged_;
+    engine::ScopedConnection lastChanged_;
   };
 
   static Window_Graph* instance;

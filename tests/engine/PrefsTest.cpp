@@ -257,6 +257,47 @@ TEST(PrefsStoreTest, UnreadableDocumentInMemoryFallsBackToBackup) {
   EXPECT_FALSE(backend->Stored().has_value());
 }
 
+// What the game tells the player: kept until acknowledged, renewed by each load.
+TEST(PrefsStoreTest, UnreadableLoadIsReportedUntilAcknowledged) {
+  auto memory = std::make_unique<MemoryPrefsBackend>();
+  MemoryPrefsBackend* backend = memory.get();
+  PrefsStore good;
+  good.SetInt("coins", 5);
+  backend->SetStored("{oops");
+  backend->SetBackup(good.ToJson());
+  PrefsStore store(std::move(memory));
+  EXPECT_FALSE(store.Unreadable());
+
+  store.Load();
+  ASSERT_TRUE(store.Unreadable());
+  EXPECT_EQ(store.Unreadable()->outcome, PrefsStore::LoadOutcome::RestoredFromBackup);
+  EXPECT_EQ(store.Unreadable()->keptAs, std::vector<std::string>{"memory:prefs.json.corrupt-1"});
+  store.SetInt("coins", 6);
+  ASSERT_TRUE(store.Save());
+  EXPECT_TRUE(store.Unreadable()) << "a save does not tell the player";
+  store.AcknowledgeUnreadable();
+  EXPECT_FALSE(store.Unreadable());
+
+  store.Load();  // the good document written above
+  EXPECT_FALSE(store.Unreadable());
+  backend->SetStored("[1e999]");
+  backend->SetBackup("{also broken");
+  store.Load();
+  ASSERT_TRUE(store.Unreadable());
+  EXPECT_EQ(store.Unreadable()->outcome, PrefsStore::LoadOutcome::Defaults);
+  EXPECT_EQ(store.Unreadable()->keptAs.size(), 2u);
+}
+
+TEST(PrefsStoreTest, MissingCurrentWithAGoodBackupIsNotReportedAsUnreadable) {
+  auto memory = std::make_unique<MemoryPrefsBackend>();
+  PrefsStore good;
+  good.SetInt("coins", 5);
+  memory->SetBackup(good.ToJson());
+  PrefsStore store(std::move(memory));
+  EXPECT_EQ(store.Load(), PrefsStore::LoadOutcome::RestoredFromBackup);
+  EXPECT_FALSE(store.Unreadable());
+}
+
 TEST(PlayerPrefsTest, ForwardsToTheCurrentStore) {
   PrefsStore store;
   PrefsStore* previous = PlayerPrefs::SetCurrent(&store);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -178,6 +179,30 @@ TEST(RandomSourceTest, InsideUnitCircleStaysInsideAndUsesAngleThenRadius) {
 static_assert(std::is_same_v<decltype(Random::Range(0, 1)), int>);
 static_assert(std::is_same_v<decltype(Random::Range(0, 1.5)), float>);
 static_assert(std::is_same_v<decltype(Random::Range(0.5f, 2)), float>);
+
+// A scripted value outside the range asked is reported with the draw's index, its value and
+// the range; Unchecked opts one draw out.
+TEST(RandomTest, ScriptedDrawOutsideTheAskedRangeIsReported) {
+  RandomSource source(3);
+  source.Range(0, 10);  // draw 0, from the generator
+  source.Script({4, 10, 1.5f, RandomSource::Unchecked(99), 0.25f, -0.5f});
+  source.Range(0, 10);       // 1: inside
+  source.Range(0, 10);       // 2: 10 is past [0, 10)
+  source.Range(0.0f, 1.0f);  // 3: 1.5 is past [0, 1]
+  source.Range(0, 10);       // 4: opted out
+  source.Range(1.0f, 0.0f);  // 5: a reversed range holds 0.25
+  source.Value();            // 6: -0.5 is below [0, 1]
+  ASSERT_EQ(source.OutOfRange().size(), 3u);
+  EXPECT_NE(source.OutOfRange()[0].find("draw 2 (int) is 10, outside the asked range [0, 10)"), std::string::npos)
+      << source.OutOfRange()[0];
+  EXPECT_NE(source.OutOfRange()[1].find("draw 3 (float) is 1.5, outside the asked range [0, 1]"), std::string::npos)
+      << source.OutOfRange()[1];
+  EXPECT_NE(source.OutOfRange()[2].find("draw 6 (float) is -0.5"), std::string::npos) << source.OutOfRange()[2];
+  ASSERT_EQ(source.AskedDraws().size(), 7u);
+  EXPECT_EQ(source.AskedDraws()[4].index, 4u);
+  EXPECT_TRUE(source.AskedDraws()[4].scripted);
+  EXPECT_FALSE(source.AskedDraws()[0].scripted);
+}
 
 TEST(RandomTest, ForwardsToTheCurrentSource) {
   RandomSource source(11);

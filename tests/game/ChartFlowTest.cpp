@@ -41,35 +41,53 @@ TEST_F(ChartFlow, CeilingFollowsLevelAndTarget) {
   }
 }
 
+// Each step is drawn from [-maxY / 2, maxY / 2), the opening from [10, maxY / 8).
+TEST_F(ChartFlow, StepsAreDrawnFromHalfTheCeilingEitherWay) {
+  StartDay({10, 30});
+  h.random().ClearAsked();
+  ASSERT_TRUE(h.RunUntil([&] { return chart().valueList.size() >= 4; }, 30));
+  size_t steps = 0;
+  for (const RandomSource::Asked& a : h.random().AskedDraws()) {
+    if (a.kind != RandomSource::Asked::Kind::Int) continue;
+    ++steps;
+    EXPECT_EQ(a.low, -50) << "draw " << a.index;
+    EXPECT_EQ(a.high, 50) << "draw " << a.index;
+  }
+  EXPECT_GE(steps, 2u);
+}
+
 struct RejectionCase {
   std::vector<RandomSource::Draw> steps;  // after the opening price 10
-  int32_t firstTarget;
+  int32_t target;                         // where the segment of the last step heads
 };
 
 class ChartRejection : public ChartFlow, public testing::WithParamInterface<RejectionCase> {};
 
 // maxY - 10 = 90 is the highest price a step may reach; 91 (maxY - 9) and -1 are drawn again.
+// A single step from the opening cannot reach the top, so the upper cases climb first: +49
+// heads for 59, and the next step starts from 58 (the head writes whole prices dropping the
+// fraction, so a rising segment ends a unit short).
 TEST_P(ChartRejection, StepsOutsideTheRangeAreDrawnAgain) {
   std::vector<RandomSource::Draw> draws{10};
   draws.insert(draws.end(), GetParam().steps.begin(), GetParam().steps.end());
   StartDay(draws);
-  EXPECT_EQ(h.random().ScriptedLeft(), 0u) << "every rejected step is a draw of its own";
-  ASSERT_EQ(chart().valueList.size(), 2u);
+  ASSERT_TRUE(h.RunUntil([&] { return h.random().ScriptedLeft() == 0; }, 30))
+      << "every rejected step is a draw of its own";
   // The head's slot holds the head price; the segment heads for the accepted target.
-  EXPECT_EQ(chart().savedTarget, GetParam().firstTarget);
+  EXPECT_EQ(chart().savedTarget, GetParam().target);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChartRejection,
-                         testing::Values(RejectionCase{{80}, 90}, RejectionCase{{81, 80}, 90},
-                                         RejectionCase{{81, 81, 30}, 40}, RejectionCase{{-11, 5}, 15},
+                         testing::Values(RejectionCase{{49, 32}, 90}, RejectionCase{{49, 33, 32}, 90},
+                                         RejectionCase{{49, 33, 40, 22}, 80}, RejectionCase{{-11, 5}, 15},
                                          RejectionCase{{-10}, 0}));
 
 TEST_F(ChartFlow, StopAndContinueRestartTheSegmentFromItsStart) {
-  StartDay({10, 70});
+  StartDay({10, 49});
   h.Advance(2.0f);
   const auto seriesBefore = chart().valueList.size();
   ASSERT_EQ(seriesBefore, 2u);
-  ASSERT_GT(ui().currentPrice, 20) << "the head should be well on its way to 80";
+  ASSERT_GT(ui().currentPrice, 20) << "the head should be well on its way to 59";
   chart().StopFlow();
   EXPECT_FALSE(chart().IsFlowing());
   h.Frames(10);
@@ -81,11 +99,11 @@ TEST_F(ChartFlow, StopAndContinueRestartTheSegmentFromItsStart) {
   EXPECT_EQ(chart().valueList.back(), 10);
   h.Advance(1.0f);
   EXPECT_GT(ui().currentPrice, 10);
-  EXPECT_EQ(chart().savedTarget, 80);
+  EXPECT_EQ(chart().savedTarget, 59);
 }
 
 TEST_F(ChartFlow, ContinueWhileFlowingKeepsThePace) {
-  StartDay({10, 70});
+  StartDay({10, 49});
   h.Advance(1.0f);
   const int64_t price = ui().currentPrice;
   chart().ContinueFlow();
@@ -99,9 +117,10 @@ TEST_F(ChartFlow, ContinueWhileFlowingKeepsThePace) {
 }
 
 TEST_F(ChartFlow, RightEdgeSellsTheHeldUnitBeforeJudgingTheTrade) {
-  // Flat at 10, a rise to 80, then flat to the edge: a unit bought at 10 is worth about 70 there,
-  // enough for the target of 20 only if it is sold before the trade is judged.
-  std::vector<RandomSource::Draw> draws{10, 0, 70};
+  // Flat at 10, a rise to 80 in two steps (+49 ends at 58, +23 at 80), then flat to the edge: a
+  // unit bought at 10 is worth about 70 there, enough for the target of 20 only if it is sold
+  // before the trade is judged.
+  std::vector<RandomSource::Draw> draws{10, 0, 49, 23};
   for (int i = 0; i < 30; ++i) draws.push_back(0);
   StartDay(draws);
   ASSERT_TRUE(h.RunUntil([&] { return ui().tradeScreenReady; }, 2));

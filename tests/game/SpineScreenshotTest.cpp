@@ -1,15 +1,20 @@
-// Screenshots of the spine's screens for people to look at (build screenshots folder).
+// Screenshots of the spine's screens for people to look at (build screenshots folder), each
+// compared with its golden image and checked by name where the things that matter are drawn.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/game/GoldenImage.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 namespace {
 
-void ExpectPicture(GameHarness& h, const std::string& name) {
-  ASSERT_TRUE(h.Screenshot(name)) << name;
+void ExpectPicture(GameHarness& h, const std::string& name, const std::vector<std::string>& shown) {
+  ScreenProbe probe = h.Probe(name);
+  ASSERT_TRUE(probe.ok()) << probe.error();
 #ifdef FD_SCREENSHOT_DIR
   const auto path = std::filesystem::path(FD_SCREENSHOT_DIR) / (name + ".png");
   ASSERT_TRUE(std::filesystem::exists(path));
@@ -17,6 +22,7 @@ void ExpectPicture(GameHarness& h, const std::string& name) {
   EXPECT_GT(std::filesystem::file_size(path), 8000u) << path;
   EXPECT_TRUE(GoldenImage::Matches(h.engine(), name));
 #endif
+  for (const std::string& object : shown) EXPECT_TRUE(probe.Shows(object)) << name;
 }
 
 class SpineScreenshot : public ::testing::Test {
@@ -30,7 +36,9 @@ TEST_F(SpineScreenshot, CharacterChoice) {
   GameHarness h;
   h.Boot();
   h.Advance(0.8f);
-  ExpectPicture(h, "spine_character_choice");
+  ExpectPicture(h, "spine_character_choice",
+                {"ChooseCharacterUI/Title", "ChooseCharacterUI/ManLabel", "ChooseCharacterUI/ManLabel/Text",
+                 "ChooseCharacterUI/WomanLabel", "Man/Body/Torso", "Man/Body/Head", "Woman/Body/Torso", "Stage"});
 }
 
 TEST_F(SpineScreenshot, StartMenu) {
@@ -43,7 +51,10 @@ TEST_F(SpineScreenshot, StartMenu) {
   h.prefs().SetString("pc", "11111");
   h.Boot();
   h.Advance(1.2f);
-  ExpectPicture(h, "spine_start_menu");
+  ExpectPicture(h, "spine_start_menu",
+                {"UI-6/Start/Play", "UI-6/LevelText", "UI-6/MoneyBar", "UI-6/MoneyBar/Amount", "UI-6/BtcBar",
+                 "UI-6/BtcBar/Amount", "UI-6/Start/DayBar/Track/Fill", "UI-6/Start/City/Icon",
+                 "UI-6/Start/City/Caption", "UI-6/Start/Invest/Icon", "UI-6/Start/Settings/Caption"});
 }
 
 TEST_F(SpineScreenshot, ResultWindow) {
@@ -57,7 +68,9 @@ TEST_F(SpineScreenshot, ResultWindow) {
   h.ui().bidMoney = 780;
   h.ui().EndGame(true);
   h.Advance(2.3f);
-  ExpectPicture(h, "spine_result_won");
+  ExpectPicture(h, "spine_result_won",
+                {"UI-6/Result/Panel", "UI-6/Result/Panel/Band/Title", "UI-6/Result/Panel/TradeProfit/Value",
+                 "UI-6/Result/Panel/Total/Value", "UI-6/Result/Panel/RewardWin", "UI-6/Result/Panel/Continue"});
 }
 
 }  // namespace

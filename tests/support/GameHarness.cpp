@@ -38,7 +38,11 @@ GameHarness::GameHarness() { Init(nullptr); }
 
 GameHarness::GameHarness(const std::string& storedPrefs) { Init(&storedPrefs); }
 
-void GameHarness::Init(const std::string* storedPrefs) {
+GameHarness::GameHarness(const std::string& storedPrefs, const std::string& backupPrefs) {
+  Init(&storedPrefs, &backupPrefs);
+}
+
+void GameHarness::Init(const std::string* storedPrefs, const std::string* backupPrefs) {
   if (g_liveHarnesses > 0)
     throw std::logic_error("GameHarness: end the previous harness first; the game's single instances are process-wide");
   savedConfig_ = PublisherConfig::Current();
@@ -56,8 +60,9 @@ void GameHarness::Init(const std::string* storedPrefs) {
   auto backend = std::make_unique<MemoryPrefsBackend>();
   backend_ = backend.get();
   if (storedPrefs) backend_->SetStored(*storedPrefs);
+  if (backupPrefs) backend_->SetBackup(*backupPrefs);
   auto store = std::make_unique<PrefsStore>(std::move(backend));
-  if (storedPrefs) store->Load();
+  if (storedPrefs || backupPrefs) store->Load();
   engine_->SetPrefs(std::move(store));
   engine_->SetRandom(std::make_unique<RandomSource>(kSeed));
   auto clock = std::make_unique<FixedClock>();
@@ -76,6 +81,9 @@ void GameHarness::Init(const std::string* storedPrefs) {
 }
 
 GameHarness::~GameHarness() {
+  // A scripted draw outside the range the game asked for: either the script is wrong or the
+  // game asks the wrong range (a test that needs a raw value scripts RandomSource::Unchecked).
+  for (const std::string& line : engine_->random().OutOfRange()) ADD_FAILURE() << line;
   driver_.reset();
   engine_.reset();
   toastConnection_.Disconnect();
@@ -142,4 +150,12 @@ bool GameHarness::ScreenshotTo(const std::string& path) {
   Log::Warn("screenshot " + path + " skipped: this build has no offscreen renderer");
   return false;
 #endif
+}
+
+ScreenProbe GameHarness::ProbeTo(const std::string& path) {
+  ScreenProbe probe(*engine_, Fonts(), kScreenshotWidth, kScreenshotHeight);
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  probe.SavePng(path);
+  return probe;
 }

@@ -10,9 +10,12 @@
 //   h.Advance(1.5f); h.Frames(3);         // seconds of 1/60 s frames, or single frames
 //   h.Click("UI-6/Start/Play");           // press and release on the object at that path
 //   h.scene();                            // build index of the loaded scene
+//   EXPECT_TRUE(h.Probe("shot").Shows("UI-6/Start/Play"));   // what the frame shows there
 //
 // A restart: keep `h.StoredPrefs()`, end `h`, then `GameHarness next(stored);` starts from what
-// the game had flushed. One harness at a time: the game's single instances are process-wide.
+// the game had flushed. A scripted draw outside the range the game asked of it fails the test
+// when the harness ends (script `RandomSource::Unchecked(v)` for a raw value on purpose).
+// One harness at a time: the game's single instances are process-wide.
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +36,7 @@
 #include "game/services/PublisherConfig.h"
 #include "tests/support/RecordingHaptics.h"
 #include "tests/support/RecordingPublisher.h"
+#include "tests/support/ScreenProbe.h"
 
 class GameHarness {
  public:
@@ -43,6 +47,8 @@ class GameHarness {
   GameHarness();
   // Starts from a stored preference document (as written by a previous run's Save).
   explicit GameHarness(const std::string& storedPrefs);
+  // Starts from a current and a backup document, as a start finds them (either may be unreadable).
+  GameHarness(const std::string& storedPrefs, const std::string& backupPrefs);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
@@ -93,8 +99,19 @@ class GameHarness {
   bool ScreenshotTo(const std::string& path);
   static bool ScreenshotsAvailable();
 
+  // Renders the current frame at 540 x 960 to check named objects in it (see ScreenProbe), and
+  // writes it as FD_SCREENSHOT_DIR/<name>.png for people to look at.
+  ScreenProbe Probe(const std::string& name) {
+#ifdef FD_SCREENSHOT_DIR
+    return ProbeTo(std::string(FD_SCREENSHOT_DIR) + "/" + name + ".png");
+#else
+    return ProbeTo("screenshots/" + name + ".png");
+#endif
+  }
+  ScreenProbe ProbeTo(const std::string& path);
+
  private:
-  void Init(const std::string* storedPrefs);
+  void Init(const std::string* storedPrefs, const std::string* backupPrefs = nullptr);
 
   PublisherConfig savedConfig_;
   RecordingPublisher publisher_;
@@ -102,7 +119,7 @@ class GameHarness {
   PublisherServices* previousPublisher_ = nullptr;
   HapticsDevice* previousHaptics_ = nullptr;
   std::vector<std::string> toasts_;
-  engine::Connection toastConnection_;
+  engine::ScopedConnection toastConnection_;
   std::unique_ptr<engine::LogCapture> log_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::HeadlessDriver> driver_;

@@ -107,11 +107,9 @@ GameObject* BoatPartyPanel::Open() {
   party->countText = UiKit::MakeText(r, "Count", "", 220, UiKit::kText, {{0, 390}, {400, 260}}, true);
   party->countText->raycastTarget = false;
 
-  Ref<GameObject> self(root);
   UiKit::MakeButton(r, "Leave", "结束派对", UiKit::ButtonStyle::Secondary,
-                    {{0, 150}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [self] {
-                      if (GameObject* g = self.Get()) Destroy(g);
-                    });
+                    {{0, 150}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, root,
+                    [root] { Destroy(root); });
   return root;
 }
 
@@ -121,11 +119,10 @@ void BoatPartyPanel::AddTo(ShopScript& shop) {
   GameObject* holder = GameObject::Create("BoatPartyButton", shop.transform());
   auto* toggle = holder->AddComponent<BoatPartyButton>();
   toggle->shop = &shop;
-  Ref<BoatPartyButton> ref(toggle);
+  // The card outlives the toggle (it belongs to the shop's panel), so the click is tied to it.
   Button* b = UiKit::MakeButton(card->transform(), "Party", "派对", UiKit::ButtonStyle::Primary,
-                                {{0, 90}, {360, 130}, {0.5f, 1}}, [ref] {
-                                  BoatPartyButton* t = ref.Get();
-                                  if (t && !t->party) t->party = BoatPartyPanel::Open();
+                                {{0, 90}, {360, 130}, {0.5f, 1}}, toggle, [toggle] {
+                                  if (!toggle->party) toggle->party = BoatPartyPanel::Open();
                                 });
   toggle->button = b->gameObject();
   b->gameObject()->SetActive(false);

@@ -136,13 +136,6 @@ void BonusSceneKit::Wire(BonusMenu& menu, const Menu& m) {
   menu.button3x = m.button3x ? m.button3x->gameObject() : nullptr;
   menu.ps = m.ps;
   BonusMenu* target = &menu;
-  Ref<BonusMenu> ref(target);
-  if (m.button3x)
-    m.button3x->onClick.AddListener([ref] {
-      if (BonusMenu* b = ref.Get()) b->Get3XReward();
-    });
-  if (m.continueButton)
-    m.continueButton->onClick.AddListener([ref] {
-      if (BonusMenu* b = ref.Get()) b->Continue();
-    });
+  if (m.button3x) m.button3x->onClick.AddListener(target, [target] { target->Get3XReward(); });
+  if (m.continueButton) m.continueButton->onClick.AddListener(target, [target] { target->Continue(); });
 }

@@ -8,7 +8,7 @@
 //   BonusSceneKit::Menu m = BonusSceneKit::Build({.title = "价格赛跑", .rules = "...", .hint = "..."});
 //   auto* ui = m.canvas->AddComponent<RaceGraphUI>();
 //   BonusSceneKit::Wire(*ui, m);                       // references, x3 and continue buttons
-//   m.startButton->onClick.AddListener([ui] { ui->StartSorting(); });
+//   m.startButton->onClick.AddListener(ui, [ui] { ui->StartSorting(); });
 //
 // Paths: "BonusUI/StartMenu", "BonusUI/StartButton", "BonusUI/Tutorial/Text", "BonusUI/Finger",
 // "BonusUI/Banner", "BonusUI/EndMenu/Panel/{Result,Reward,Triple,Continue}". Game UI goes under

@@ -121,10 +121,7 @@ GameObject* CurrencyGames::OpenBestCurrency() {
   cross.variant = kIconClose;
   tick.kind = SpriteKind::Check;
   game->trueFalse = {cross, tick};
-  Ref<BestCurrencyManager> ref(game);
-  m.startButton->onClick.AddListener([ref] {
-    if (ref) ref->StartSorting();
-  });
+  m.startButton->onClick.AddListener(game, [game] { game->StartSorting(); });
 
   // Progress: one mark per turn under the banner.
   Sprite disc;
@@ -138,9 +135,8 @@ GameObject* CurrencyGames::OpenBestCurrency() {
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     Button* note = UiKit::MakeButton(play, "Note" + n, "", UiKit::ButtonStyle::Secondary,
-                                     {{0, 1360.0f - 260.0f * static_cast<float>(i)}, {820, 230}, {0.5f, 0}}, [ref, i] {
-                                       if (ref) ref->Selection(i);
-                                     });
+                                     {{0, 1360.0f - 260.0f * static_cast<float>(i)}, {820, 230}, {0.5f, 0}}, game,
+                                     [game, i] { game->Selection(i); });
     auto* face = note->gameObject()->GetComponent<Image>();
     game->sprites[static_cast<size_t>(i)] = face;
     Transform* t = note->transform();
@@ -196,7 +192,6 @@ GameObject* CurrencyGames::OpenCurrencyMatch() {
   auto* game = m.canvas->AddComponent<MatchManager>();
   BonusSceneKit::Wire(*game, m);
   game->items = Currency::Catalogue();
-  Ref<MatchManager> ref(game);
 
   Sprite dot;
   dot.kind = SpriteKind::Circle;
@@ -206,12 +201,8 @@ GameObject* CurrencyGames::OpenCurrencyMatch() {
     GameObject* point =
         UiKit::MakePanel(play, "Point" + std::to_string(k + 1), {{left ? 290.0f : 790.0f, y}, {320, 220}, {0, 0}});
     auto* click = point->AddComponent<SpriteClick>();
-    click->EventClick.AddListener([ref, k] {
-      if (ref) ref->ClickedObject(k);
-    });
-    click->EventOver.AddListener([ref, k] {
-      if (ref) ref->AttachToPoint(k);
-    });
+    click->EventClick.AddListener(game, [game, k] { game->ClickedObject(k); });
+    click->EventOver.AddListener(game, [game, k] { game->AttachToPoint(k); });
     GameObject* picture = UiKit::MakeGroup(point->transform(), "Picture", {{0, 0}, {260, 170}});
     game->sprites[static_cast<size_t>(k)] = picture->transform();
     Image* anchor = UiKit::MakeImage(point->transform(), "Anchor", dot, UiKit::kGold,
@@ -225,9 +216,7 @@ GameObject* CurrencyGames::OpenCurrencyMatch() {
     game->lines.emplace_back(line->transform()->AsRect());
   }
   Button* skip = UiKit::MakeButton(play, "Skip", "跳过", UiKit::ButtonStyle::Secondary,
-                                   {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, [ref] {
-                                     if (ref) ref->WatchAdToSkip();
-                                   });
+                                   {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, game, [game] { game->WatchAdToSkip(); });
   Sprite ad;
   ad.kind = SpriteKind::Icon;
   ad.variant = kIconAd;

@@ -195,10 +195,7 @@ void BuildFakeMoneyScene() {
                   {{0, -470}, {840, 60}, {0.5f, 1}});
   menu->scoreText =
       UiKit::MakeText(m.endPanel, "Score", "", UiKit::kNumber, UiKit::kGreen, {{0, -550}, {840, 90}, {0.5f, 1}}, true);
-  Ref<UIFakeMoney> ref(menu);
-  m.startButton->onClick.AddListener([ref] {
-    if (UIFakeMoney* u = ref.Get()) u->StartLevel();
-  });
+  m.startButton->onClick.AddListener(menu, [menu] { menu->StartLevel(); });
 
   GameObject* game = GameObject::Create("FakeMoney", root->transform());
   auto* manager = game->AddComponent<FakeMoneyManager>();

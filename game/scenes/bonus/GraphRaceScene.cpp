@@ -141,9 +141,6 @@ void BuildGraphRaceScene() {
     price->bestFit = true;
     ui->selectionButtons[static_cast<size_t>(i)] = b;
     ui->priceTexts[static_cast<size_t>(i)] = price;
-    Ref<RaceGraphUI> ref(ui);
-    b->onClick.AddListener([ref, i] {
-      if (RaceGraphUI* u = ref.Get()) u->StartSorting(i);
-    });
+    b->onClick.AddListener(ui, [ui, i] { ui->StartSorting(i); });
   }
 }

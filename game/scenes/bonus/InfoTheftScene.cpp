@@ -435,10 +435,7 @@ void BuildInfoTheftScene() {
   auto* office = m.canvas->AddComponent<OfficeManager>();
   BonusSceneKit::Wire(*office, m);
   m.finger->GetComponent<Image>()->raycastTarget = false;
-  Ref<OfficeManager> ref(office);
-  m.startButton->onClick.AddListener([ref] {
-    if (OfficeManager* o = ref.Get()) o->StartSearch();
-  });
+  m.startButton->onClick.AddListener(office, [office] { office->StartSearch(); });
   // Seconds left, in the top corner under the lowered banner, clear of the doorway.
   GameObject* clock = UiKit::MakePanel(m.play, "Clock", {{UiKit::kEdge + 150, -525}, {300, 150}, {0, 1}},
                                        Color(0.1f, 0.13f, 0.22f, 0.85f));

@@ -125,8 +125,5 @@ void BuildRotateGraphScene() {
   manager->rotatableScreen = sr;
   manager->particle = head->transform()->AsRect();
   line->rotateGraphManager = manager;
-  Ref<RotateGraphUI> ref(ui);
-  m.startButton->onClick.AddListener([ref] {
-    if (RotateGraphUI* u = ref.Get()) u->StartSorting();
-  });
+  m.startButton->onClick.AddListener(ui, [ui] { ui->StartSorting(); });
 }

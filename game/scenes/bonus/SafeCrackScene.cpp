@@ -218,10 +218,7 @@ void BuildSafeCrackScene() {
   // This row's creation leaves the hint alone, so the scene opens with it hidden.
   m.tutorialObject->SetActive(false);
   m.finger->SetActive(false);
-  Ref<UISafeOpen> ref(menu);
-  m.startButton->onClick.AddListener([ref] {
-    if (UISafeOpen* u = ref.Get()) u->StartLevel();
-  });
+  m.startButton->onClick.AddListener(menu, [menu] { menu->StartLevel(); });
 
   GameObject* game = GameObject::Create("SafeCrack", root->transform());
   auto* safe = game->AddComponent<SafeCrack>();

@@ -77,15 +77,11 @@ void BuildSortMoneyScene() {
   });
   auto* manager = m.canvas->AddComponent<SortManager>();
   BonusSceneKit::Wire(*manager, m);
-  Ref<SortManager> ref(manager);
-  m.startButton->onClick.AddListener([ref] {
-    if (SortManager* s = ref.Get()) s->StartSorting();
-  });
+  m.startButton->onClick.AddListener(manager, [manager] { manager->StartSorting(); });
 
-  Button* skip = UiKit::MakeButton(m.play, "Skip", "跳过", UiKit::ButtonStyle::Secondary,
-                                   {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, [ref] {
-                                     if (SortManager* s = ref.Get()) s->WatchAdToSkip();
-                                   });
+  Button* skip =
+      UiKit::MakeButton(m.play, "Skip", "跳过", UiKit::ButtonStyle::Secondary,
+                        {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, manager, [manager] { manager->WatchAdToSkip(); });
   Sprite ad;
   ad.kind = SpriteKind::Icon;
   ad.variant = kIconAd;
@@ -102,9 +98,7 @@ void BuildSortMoneyScene() {
     box->center = {0, 0.45f, 0};
     box->size = {1.2f, 1.2f, 0.8f};
     auto* click = slot->AddComponent<ClickSlot>();
-    click->myClickEvent.AddListener([ref, k] {
-      if (SortManager* s = ref.Get()) s->ClickSlot(k);
-    });
+    click->myClickEvent.AddListener(manager, [manager, k] { manager->ClickSlot(k); });
     manager->slots.emplace_back(slot->transform());
   }
   for (int code = 0; code < 3; ++code)

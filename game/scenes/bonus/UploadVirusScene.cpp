@@ -355,8 +355,5 @@ void BuildUploadVirusScene() {
   hack->countDownText = Label(clock->transform(), "Seconds", std::to_string(HackingScript::kCountDown), 80,
                               UiKit::kText, Centre({0, -20}, {300, 100}));
 
-  Ref<HackingScript> ref(hack);
-  m.startButton->onClick.AddListener([ref] {
-    if (HackingScript* h = ref.Get()) h->StartTyping();
-  });
+  m.startButton->onClick.AddListener(hack, [hack] { hack->StartTyping(); });
 }

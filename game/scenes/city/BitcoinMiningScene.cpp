@@ -132,12 +132,9 @@ GameObject* Modal(Transform* parent, const std::string& name, Vector2 size, Game
 }
 
 void BuildUi(BitcoinUpgradeManager& mine) {
-  Ref<BitcoinUpgradeManager> m = &mine;
-  auto call = [m](void (BitcoinUpgradeManager::*fn)()) {
-    return [m, fn] {
-      if (m) (m.Get()->*fn)();
-    };
-  };
+  // Each button is tied to the mine: once it is gone its buttons click into nothing.
+  BitcoinUpgradeManager* m = &mine;
+  auto call = [m](void (BitcoinUpgradeManager::*fn)()) { return [m, fn] { (m->*fn)(); }; };
   GameObject* canvas = UiKit::MakeCanvas("MiningUI", 5);
   Transform* c = canvas->transform();
 
@@ -147,7 +144,7 @@ void BuildUi(BitcoinUpgradeManager& mine) {
                                       {{30, 0}, {520, 120}, {0, 0.5f}, {0, 0.5f}}, true, TextAnchor::MiddleLeft);
   Button* uplift =
       UiKit::MakeButton(priceBar->transform(), "PriceIncrease", "涨价 +1%", Style::Buy,
-                        {{-16, 0}, {320, 96}, {1, 0.5f}, {1, 0.5f}}, call(&BitcoinUpgradeManager::IncreaseBtcPrice));
+                        {{-16, 0}, {320, 96}, {1, 0.5f}, {1, 0.5f}}, m, call(&BitcoinUpgradeManager::IncreaseBtcPrice));
   Sprite adIcon;
   adIcon.kind = SpriteKind::Icon;
   adIcon.variant = kIconAd;
@@ -160,10 +157,10 @@ void BuildUi(BitcoinUpgradeManager& mine) {
   mine.btcToCash = Stat(p, "Balance", "持有", {-236, -184});
   mine.cashPrice = Stat(p, "CashValue", "可兑换 $", {236, -184});
   mine.upgradeButton = UiKit::MakeButton(p, "Upgrade", "升级设备", Style::Primary, {{-236, 176}, {440, 130}, {0.5f, 0}},
-                                         call(&BitcoinUpgradeManager::UpgradeMachine));
-  mine.cashButton = UiKit::MakeButton(p, "Cash", "兑换现金", Style::Buy, {{236, 176}, {440, 130}, {0.5f, 0}},
+                                         m, call(&BitcoinUpgradeManager::UpgradeMachine));
+  mine.cashButton = UiKit::MakeButton(p, "Cash", "兑换现金", Style::Buy, {{236, 176}, {440, 130}, {0.5f, 0}}, m,
                                       call(&BitcoinUpgradeManager::CashBitcoins));
-  UiKit::MakeButton(p, "Back", "返回", Style::Secondary, {{0, 30}, {UiKit::kButtonWidth, 124}, {0.5f, 0}},
+  UiKit::MakeButton(p, "Back", "返回", Style::Secondary, {{0, 30}, {UiKit::kButtonWidth, 124}, {0.5f, 0}}, m,
                     call(&BitcoinUpgradeManager::GoBack));
 
   // The finger points at the upgrade button during the last tutorial step.
@@ -181,7 +178,7 @@ void BuildUi(BitcoinUpgradeManager& mine) {
   mine.tutorialText = UiKit::MakeText(tp->transform(), "Text", "这是你的比特币矿场。矿机会一直为你挖矿，离线时也不停。",
                                       UiKit::kBody, UiKit::kText, {{0, 40}, {780, 260}});
   UiKit::MakeButton(tp->transform(), "Next", "下一步", Style::Primary, {{0, 90}, {UiKit::kButtonWidth, 140}, {0.5f, 0}},
-                    call(&BitcoinUpgradeManager::NextTutorial));
+                    m, call(&BitcoinUpgradeManager::NextTutorial));
   mine.tutorialObject = tutorial;
 
   GameObject* wp = nullptr;
@@ -196,7 +193,7 @@ void BuildUi(BitcoinUpgradeManager& mine) {
   mine.earningsText =
       UiKit::MakeText(wp->transform(), "Earnings", "0.00 货币!", 88, UiKit::kGold, {{0, -60}, {840, 120}}, true);
   UiKit::MakeButton(wp->transform(), "Collect", "领取", Style::Primary,
-                    {{0, 90}, {UiKit::kButtonWidth, 140}, {0.5f, 0}}, call(&BitcoinUpgradeManager::CollectBitcoins));
+                    {{0, 90}, {UiKit::kButtonWidth, 140}, {0.5f, 0}}, m, call(&BitcoinUpgradeManager::CollectBitcoins));
   mine.welcomeObject = welcome;
 }
 

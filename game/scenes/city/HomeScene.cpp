@@ -155,12 +155,9 @@ void BuildCamera(GameObject* homeObject, HomeManager& home) {
 }
 
 void BuildUi(HomeManager& home) {
-  Ref<HomeManager> h = &home;
-  auto call = [h](void (HomeManager::*fn)()) {
-    return [h, fn] {
-      if (h) (h.Get()->*fn)();
-    };
-  };
+  // Each button is tied to the home: once it is gone its buttons click into nothing.
+  HomeManager* h = &home;
+  auto call = [h](void (HomeManager::*fn)()) { return [h, fn] { (h->*fn)(); }; };
   GameObject* canvas = UiKit::MakeCanvas("HomeUI", 5);
   Transform* c = canvas->transform();
 
@@ -170,8 +167,8 @@ void BuildUi(HomeManager& home) {
 
   // Back sits at the top, clear of the store menu, so the way out is always in sight.
   UiKit::MakeButton(c, "Back", "返回", Style::Secondary, {{-UiKit::kEdge, -UiKit::kEdge}, {320, 110}, {1, 1}, {1, 1}},
-                    call(&HomeManager::GoBack));
-  UiKit::MakeButton(c, "Store", "商店", Style::Primary, {{0, 110}, {560, 150}, {0.5f, 0}},
+                    h, call(&HomeManager::GoBack));
+  UiKit::MakeButton(c, "Store", "商店", Style::Primary, {{0, 110}, {560, 150}, {0.5f, 0}}, h,
                     call(&HomeManager::OpenStoreMenu));
 
   // The store menu waits below the screen and slides up.
@@ -199,7 +196,8 @@ void BuildUi(HomeManager& home) {
     const Shop& s = shops[i];
     const float x = i % 2 == 0 ? -235.0f : 235.0f;
     const float y = -190.0f - 170.0f * static_cast<float>(i / 2);
-    Button* b = UiKit::MakeButton(m, s.name, s.caption, Style::Secondary, {{x, y}, {440, 140}, {0.5f, 1}}, call(s.fn));
+    Button* b =
+        UiKit::MakeButton(m, s.name, s.caption, Style::Secondary, {{x, y}, {440, 140}, {0.5f, 1}}, h, call(s.fn));
     Sprite glyph;
     glyph.kind = SpriteKind::Icon;
     glyph.variant = s.icon;
@@ -211,7 +209,7 @@ void BuildUi(HomeManager& home) {
       home.exclamations[static_cast<size_t>(s.marker)] = mark;
     }
   }
-  UiKit::MakeButton(m, "Close", "关闭", Style::Primary, {{0, 105}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
+  UiKit::MakeButton(m, "Close", "关闭", Style::Primary, {{0, 105}, {UiKit::kButtonWidth, 130}, {0.5f, 0}}, h,
                     call(&HomeManager::CloseStore));
   home.storeMenu = menu->GetComponent<RectTransform>();
 

@@ -116,7 +116,7 @@ ExchangeScript* BuildExchangeMachine(Transform* root) {
   button->transform()->SetLocalScale({0.2f, 0.025f, 0.2f});
   auto* press = button->AddComponent<Click3DButton>();
   press->exchangeScript = exchange;
-  press->myClickEvent.AddListener([exchange] { exchange->Exchange(); });
+  press->myClickEvent.AddListener(exchange, [exchange] { exchange->Exchange(); });
   auto* attention = button->AddComponent<AttentionAnimation>();
   GameObject* ledgeLabel = MakeWorldCanvas(a, "LedgeLabel", {300, 64}, 0.0009f);
   ledgeLabel->transform()->SetLocalPosition({-0.16f, 0.714f, 0.485f});

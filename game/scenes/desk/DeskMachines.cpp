@@ -61,7 +61,7 @@ GameObject* BuildBidScreen(Transform* mount, const TradeMachineTier& model) {
   const float rows[] = {60, -54, -168};  // clear of the limit line under the title
   for (int i = 0; i < 2; ++i) {
     Button* b = UiKit::MakeButton(c, std::string("Bid") + std::to_string(i), "$0", UiKit::ButtonStyle::Secondary,
-                                  Centre({0, rows[i]}, {560, 104}), [bid, i] { bid->ChooseBid(i); });
+                                  Centre({0, rows[i]}, {560, 104}), bid, [bid, i] { bid->ChooseBid(i); });
     Text* caption = b->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<Text>();
     caption->color = UiKit::kGold;
     bid->texts.emplace_back(caption);
@@ -69,8 +69,8 @@ GameObject* BuildBidScreen(Transform* mount, const TradeMachineTier& model) {
           TextAnchor::MiddleLeft);
   }
   Button* plain = UiKit::MakeButton(c, "AllInNoRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 104}),
-                                    [bid] { bid->ChooseBid(2); });
-  Button* rv = UiKit::MakeButton(c, "AllInRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 104}),
+                                    bid, [bid] { bid->ChooseBid(2); });
+  Button* rv = UiKit::MakeButton(c, "AllInRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 104}), bid,
                                  [bid] { bid->ChooseBid(2); });
   Sprite ad;
   ad.kind = SpriteKind::Icon;

@@ -169,10 +169,11 @@ void BuildSettings(Transform* popups, UIManager& ui) {
 
   // The currency mini-games, which no day leads to, for testing them.
   if (debug)
-    UiKit::MakeButton(p, "MiniGames", "小游戏", Style::Secondary, {{0, 260}, {640, 140}, {0.5f, 0}}, [settings] {
-      settings->SetActive(false);
-      CurrencyGames::OpenPicker();
-    });
+    UiKit::MakeButton(p, "MiniGames", "小游戏", Style::Secondary, {{0, 260}, {640, 140}, {0.5f, 0}}, settings,
+                      [settings] {
+                        settings->SetActive(false);
+                        CurrencyGames::OpenPicker();
+                      });
   UiKit::MakeButton(p, "Close", "关闭", Style::Primary,
                     {{0, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, Close(settings));
   ui.settingObject = settings;

@@ -53,15 +53,14 @@ void BuildBlingShopScene() {
   ShopSceneKit::Panel panel = ShopSceneKit::MakePanel(*shop, "珠宝商店", false);
   // The jewellery browses with NextItem; the panel's arrows call NextPlane, which is the same.
   // Category tabs above the card.
-  Ref<BlingShopUI> s = shop;
+  BlingShopUI* s = shop;
   const float tabW = 230;
   for (size_t c = 0; c < categories.size(); ++c) {
     const float x = (static_cast<float>(c) - 1.5f) * (tabW + 16);
     const int i = static_cast<int>(c);
     Button* tab = UiKit::MakeButton(panel.canvas->transform(), "Tab" + categories[c].key, categories[c].name,
-                                    UiKit::ButtonStyle::Secondary, {{x, 620}, {tabW, 120}, {0.5f, 0}}, [s, i] {
-                                      if (s) s->ChangeBling(i);
-                                    });
+                                    UiKit::ButtonStyle::Secondary, {{x, 620}, {tabW, 120}, {0.5f, 0}}, s,
+                                    [s, i] { s->ChangeBling(i); });
     shop->categoryTabs.emplace_back(tab->gameObject()->GetComponent<Image>());
   }
   // The owned badge is the sold tag here.

@@ -51,16 +51,14 @@ GameObject* ShopSceneKit::MakeGround(Transform* parent, const std::string& name,
 
 ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string& title, bool withRent) {
   Panel out;
-  Ref<ShopScript> s = &shop;
+  ShopScript* s = &shop;
   GameObject* canvas = UiKit::MakeCanvas("ShopUI", 5);
   out.canvas = canvas;
   Transform* c = canvas->transform();
 
   // Top: back on the left, the cash on the right, the shop's name between.
   out.back = UiKit::MakeButton(c, "Back", "返回", UiKit::ButtonStyle::Secondary,
-                               {{UiKit::kEdge, -UiKit::kEdge}, {240, 120}, {0, 1}, {0, 1}}, [s] {
-                                 if (s) s->GoBack();
-                               });
+                               {{UiKit::kEdge, -UiKit::kEdge}, {240, 120}, {0, 1}, {0, 1}}, s, [s] { s->GoBack(); });
   GameObject* cash = UiKit::MakePanel(c, "Money", {{-UiKit::kEdge, -UiKit::kEdge}, {460, 120}, {1, 1}, {1, 1}});
   cash->GetComponent<Image>()->sprite = UiKit::Rounded(60, 2);
   cash->GetComponent<Image>()->raycastTarget = false;
@@ -95,10 +93,8 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
   price->bestFit = true;
   shop.priceText = price;
 
-  Button* buy =
-      UiKit::MakeButton(k, "Buy", "购买", UiKit::ButtonStyle::Buy, {{0, 50}, {560, 150}, {0.5f, 0}, {0.5f, 0}}, [s] {
-        if (s) s->Buy();
-      });
+  Button* buy = UiKit::MakeButton(k, "Buy", "购买", UiKit::ButtonStyle::Buy,
+                                  {{0, 50}, {560, 150}, {0.5f, 0}, {0.5f, 0}}, s, [s] { s->Buy(); });
   shop.buyButton = buy;
   Text* caption = buy->transform()->Find("Label")->gameObject()->GetComponent<Text>();
   caption->fontSize = 56;
@@ -112,14 +108,10 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
   shop.ownedMark = badge;
 
   // Previous and next at the card's sides, level with the name.
-  out.prev =
-      UiKit::MakeButton(k, "Prev", "<", UiKit::ButtonStyle::Primary, {{30, -30}, {130, 130}, {0, 1}, {0, 1}}, [s] {
-        if (s) s->NextPlane(-1);
-      });
-  out.next =
-      UiKit::MakeButton(k, "Next", ">", UiKit::ButtonStyle::Primary, {{-30, -30}, {130, 130}, {1, 1}, {1, 1}}, [s] {
-        if (s) s->NextPlane(1);
-      });
+  out.prev = UiKit::MakeButton(k, "Prev", "<", UiKit::ButtonStyle::Primary, {{30, -30}, {130, 130}, {0, 1}, {0, 1}}, s,
+                               [s] { s->NextPlane(-1); });
+  out.next = UiKit::MakeButton(k, "Next", ">", UiKit::ButtonStyle::Primary, {{-30, -30}, {130, 130}, {1, 1}, {1, 1}}, s,
+                               [s] { s->NextPlane(1); });
   for (Button* b : {out.prev, out.next})
     b->transform()->Find("Label")->gameObject()->GetComponent<Text>()->fontSize = 72;
   // The badge sits below the next button.

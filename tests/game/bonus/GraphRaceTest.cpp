@@ -50,9 +50,13 @@ class GraphRace : public ::testing::Test {
     return go ? go->GetComponent<RaceGraphManager>() : nullptr;
   }
   std::string PriceText(int i) { return ui->priceTexts[static_cast<size_t>(i)]->text; }
-  // Runs the race to its end menu.
+  // Runs the race to its end menu. The scripted steps cover the race; what is left over is not
+  // meant for the draws after it.
   bool RunRace() {
-    return h.RunUntil([&] { return ui->ended(); }, 60) && (h.Advance(0.5f), true);
+    const bool ended = h.RunUntil([&] { return ui->ended(); }, 60);
+    h.random().ClearScript();
+    if (ended) h.Advance(0.5f);
+    return ended;
   }
   // Every step the same: each line climbs (or falls) by `step` per segment.
   static std::vector<RandomSource::Draw> Openings(int a, int b, int c, int step, int steps = 400) {

@@ -79,8 +79,11 @@ class RotateGraph : public ::testing::Test {
     h.Tap(kScreenTap);
     h.Advance(0.4f);
   }
+  // The scripted steps cover the line; what is left over is not meant for the draws after it.
   bool RunToEnd() {
-    return h.RunUntil([&] { return ui->ended(); }, 60);
+    const bool ended = h.RunUntil([&] { return ui->ended(); }, 60);
+    h.random().ClearScript();
+    return ended;
   }
 
   GameHarness h;
