@@ -15,6 +15,7 @@
 #include "game/scenes/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 namespace {
 
@@ -275,6 +276,11 @@ TEST_F(MineTest, TheSceneShowsTheRigsThePanelAndTheUpgradeButton) {
   ArrangeMine(9, "18", "80");
   OpenMine();
   h.Advance(0.5f);
+  // Each named part of the panel in its colour where it is drawn.
+  ScreenProbe probe = h.Probe("mine");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* path : {"MiningUI/Panel", "MiningUI/Panel/Upgrade", "MiningUI/Panel/Cash", "MiningUI/Panel/Back"})
+    EXPECT_TRUE(probe.Shows(path));
   ScreenPixels shot(h, "mine");
   ASSERT_TRUE(shot.ok());
   // A rig's glowing front, the gold upgrade button, the green sale button, the panel colour.
@@ -296,6 +302,9 @@ TEST_F(MineTest, TheWelcomePanelIsDrawnOverTheMine) {
   h.clock().Advance(3 * kHour + 15 * 60);
   OpenMine();
   ASSERT_TRUE(Active("MiningUI/Welcome"));
+  ScreenProbe probe = h.Probe("mine_welcome");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* path : {"MiningUI/Welcome/Panel", "MiningUI/Welcome/Panel/Collect"}) EXPECT_TRUE(probe.Shows(path));
   ScreenPixels shot(h, "mine_welcome");
   ASSERT_TRUE(shot.ok());
   EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("MiningUI/Welcome/Panel/Collect", {-150, 0}), UiKit::kGold));

@@ -1,10 +1,12 @@
 // Screenshots of every shop for people to look at, each checked at named places: the shown
-// model is drawn where the camera looks, and the buy button has its colour.
+// model is drawn where the camera looks, the buy button has its colour, and the shop's card and
+// top bar show their colours and labels where they are (named-object probes).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +16,7 @@
 #include "game/possessions/ShopScript.h"
 #include "tests/game/ShopShot.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 namespace {
 
@@ -35,8 +38,16 @@ class ShopScreenshot : public ::testing::Test {
     ASSERT_EQ(h.scene(), static_cast<int>(scene));
   }
   std::string Take(const std::string& name) {
-    EXPECT_TRUE(h.Screenshot(name));
+    probe.emplace(h.Probe(name));
+    EXPECT_TRUE(probe->ok()) << probe->error();
     return std::string(FD_SCREENSHOT_DIR) + "/" + name + ".png";
+  }
+  // The shop's frame in the last shot: the back button, the cash, the title and the card with
+  // the item's name and buy button, each drawn in its colour where it is.
+  void ExpectShopFrame() {
+    for (const char* path : {"ShopUI/Back", "ShopUI/Money", "ShopUI/Money/Amount", "ShopUI/Title", "ShopUI/Card",
+                             "ShopUI/Card/Name", "ShopUI/Card/Buy"})
+      EXPECT_TRUE(probe->Shows(path));
   }
   // The model at the spot the camera frames is drawn: its screen point is not the sky.
   void ExpectModelAt(const ShopShot& shot, const std::string& spotPath, engine::Vector3 lift, uint32_t sky) {
@@ -59,6 +70,7 @@ class ShopScreenshot : public ::testing::Test {
     EXPECT_EQ(green, enabled) << std::hex << c;
   }
   GameHarness h;
+  std::optional<ScreenProbe> probe;
 };
 
 TEST_F(ShopScreenshot, HouseShop) {
@@ -66,6 +78,8 @@ TEST_F(ShopScreenshot, HouseShop) {
   ShopShot shot(Take("shop_house"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Street/Spot0", {0, 2, 0}, 0x8FC9F0);
+  ExpectShopFrame();
+  EXPECT_TRUE(probe->Shows("Street/Spot0"));
   ExpectBuyButton(shot, true);  // house 0 is owned: "选择"
 }
 
@@ -74,6 +88,8 @@ TEST_F(ShopScreenshot, CarShop) {
   ShopShot shot(Take("shop_car"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Showroom/Spot0", {0, 0.7f, 0}, 0x232A40);
+  ExpectShopFrame();
+  EXPECT_TRUE(probe->Shows("ShopUI/Card/Price"));
   ExpectBuyButton(shot, false);  // $500 against $800
 }
 
@@ -82,6 +98,9 @@ TEST_F(ShopScreenshot, PlaneShop) {
   ShopShot shot(Take("shop_plane"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Airfield/Spot0", {0, 1.8f, 0}, 0x9ED2F5);
+  ExpectShopFrame();
+  EXPECT_TRUE(probe->Shows("Airfield/Spot0"));
+  EXPECT_TRUE(probe->Shows("ShopUI/Card/Price"));
   ExpectBuyButton(shot, true);  // exactly the price
 }
 
@@ -90,6 +109,9 @@ TEST_F(ShopScreenshot, BoatShop) {
   ShopShot shot(Take("shop_boat"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Marina/Spot0", {0, 0.5f, 0}, 0xA6DCF7);
+  ExpectShopFrame();
+  EXPECT_TRUE(probe->Shows("Marina/Spot0"));
+  EXPECT_TRUE(probe->Shows("ShopUI/Card/Price"));
   ExpectBuyButton(shot, false);
 }
 
@@ -98,6 +120,8 @@ TEST_F(ShopScreenshot, CharShop) {
   ShopShot shot(Take("shop_char"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Stage/Spot0", {0, 0.8f, 0}, 0x2A1F3D);
+  ExpectShopFrame();
+  EXPECT_TRUE(probe->Shows("Stage/Spot0"));
 }
 
 TEST_F(ShopScreenshot, PcShop) {
@@ -105,6 +129,8 @@ TEST_F(ShopScreenshot, PcShop) {
   ShopShot shot(Take("shop_pc"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Store/Spot0", {0, 1.0f, 0.04f}, 0x2A3350);  // the lit screen against the wall
+  ExpectShopFrame();
+  EXPECT_TRUE(probe->Shows("Store/Spot0"));
 }
 
 TEST_F(ShopScreenshot, BlingShop) {
@@ -112,6 +138,9 @@ TEST_F(ShopScreenshot, BlingShop) {
   ShopShot shot(Take("shop_bling"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "Counter/Spot0", {0, 0.33f, 0}, 0x241B2F);  // the strap
+  ExpectShopFrame();
+  EXPECT_TRUE(probe->Shows("Counter/Spot0"));
+  EXPECT_TRUE(probe->Shows("ShopUI/Card/Price"));
   ExpectBuyButton(shot, true);
 }
 
@@ -121,6 +150,8 @@ TEST_F(ShopScreenshot, CityView) {
   ShopShot shot(Take("shop_city"));
   ASSERT_TRUE(shot.ok());
   ExpectModelAt(shot, "City/Lot0", {0, 1.5f, 0}, 0x9ED2F5);
+  ExpectShopFrame();
+  EXPECT_TRUE(probe->Shows("City/Lot0"));
   ExpectBuyButton(shot, true);  // lot 0 is owned: "选择"
   // Downtown, across the river: the board of the lot for sale.
   engine::GameObject::Find("RealEstateShop")->GetComponent<ShopScript>()->NextPlane(9);

@@ -287,6 +287,15 @@ std::optional<ScreenProbe::Box> ScreenProbe::TextRectOf(Text& text) const {
   return Project(text.gameObject(), Rect{x, top - h, w, h});
 }
 
+Color ScreenProbe::TextColourAsDrawn(Text& text, const Box& area) const {
+  const float alpha = text.EffectiveAlpha();
+  if (alpha >= 0.99f) return text.color;
+  // Glyphs take a small part of their box: what is behind them is the box's dominant colour.
+  auto behind = DominantIn(area);
+  const Color bg = behind ? behind->color : Color::black();
+  return Color::Lerp(bg, text.color, alpha);
+}
+
 ::testing::AssertionResult ScreenProbe::Near(Color got, Color want, float tolerance) {
   if (Diff(got, want) <= tolerance) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "colour " << Describe(got) << " is not near " << Describe(want);
@@ -328,9 +337,11 @@ std::optional<ScreenProbe::Box> ScreenProbe::TextRectOf(Text& text) const {
     return true;
   };
   const SpriteKind kind = img->sprite.kind;
-  if (kind != SpriteKind::None && kind != SpriteKind::Rounded && kind != SpriteKind::Circle) {
-    // A drawing (an icon, a coin, a flag) covers part of its rectangle: its colour must be
-    // there, not everywhere.
+  const bool radial =
+      img->type == ImageType::Filled && img->fillMethod == FillMethod::Radial360 && img->fillAmount < 0.9999f;
+  if (radial || (kind != SpriteKind::None && kind != SpriteKind::Rounded && kind != SpriteKind::Circle)) {
+    // A drawing (an icon, a coin, a flag) or a wedge covers part of its rectangle: its colour
+    // must be there, not everywhere.
     const Box b = Clip(*drawn);
     int found = 0, total = 0;
     for (int y = b.y0; y < b.y1; ++y)
@@ -386,11 +397,12 @@ std::optional<ScreenProbe::Box> ScreenProbe::DrawnBox(Image& img) const {
   const Box area = Clip(*box);
   if (area.empty()) return Fail(path) << "its text rectangle " << Describe(*box) << " is off the frame";
   // Glyph strokes cover a small part of their box; their cores carry the full colour.
-  const int found = CountNear(area, text->color, 0.16f);
+  const Color want = TextColourAsDrawn(*text, area);
+  const int found = CountNear(area, want, 0.16f);
   const int needed = std::max(4, area.width() * area.height() / 100);
   if (found >= needed) return ::testing::AssertionSuccess();
   auto r = Fail(path);
-  r << "\"" << text->text << "\": " << found << " pixels of its colour " << Describe(text->color) << " inside "
+  r << "\"" << text->text << "\": " << found << " pixels of its colour " << Describe(want) << " inside "
     << Describe(area) << ", want at least " << needed;
   if (!savedAs_.empty()) r << "; see " << savedAs_;
   return r;
@@ -420,12 +432,13 @@ std::optional<ScreenProbe::Box> ScreenProbe::DrawnBox(Image& img) const {
     return Fail(path) << "its label \"" << label->text << "\" takes " << Describe(*textBox) << ", outside the button's "
                       << Describe(*box);
   const Box area = Clip(*textBox);
-  const int found = CountNear(area, label->color, 0.16f);
+  const Color want = TextColourAsDrawn(*label, area);
+  const int found = CountNear(area, want, 0.16f);
   const int needed = std::max(4, area.width() * area.height() / 100);
   if (found >= needed) return ::testing::AssertionSuccess();
   auto r = Fail(path);
-  r << "its label \"" << label->text << "\" shows " << found << " pixels of its colour " << Describe(label->color)
-    << " inside " << Describe(area) << ", want at least " << needed;
+  r << "its label \"" << label->text << "\" shows " << found << " pixels of its colour " << Describe(want) << " inside "
+    << Describe(area) << ", want at least " << needed;
   if (!savedAs_.empty()) r << "; see " << savedAs_;
   return r;
 }

@@ -15,6 +15,7 @@
 #include "game/services/Publisher.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 namespace {
 
@@ -83,6 +84,11 @@ TEST_F(AdsScreenshot, AdPanel) {
 TEST_F(AdsScreenshot, PrizeWheel) {
   h.ui().ShowGiftWindow();
   h.Advance(1.2f);
+  ScreenProbe probe = h.Probe("ads_prize_wheel");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* path : {"UI-6/GiftWindow/Wheel/Segment0", "UI-6/GiftWindow/Wheel/Segment2", "UI-6/GiftWindow/Hub",
+                           "UI-6/GiftWindow/Pointer", "UI-6/GiftWindow/OpenGift"})
+    EXPECT_TRUE(probe.Shows(path));
   auto shot = ShotProbe::Take(h, "ads_prize_wheel");
   ASSERT_TRUE(shot);
   // Boat and car red, cash green, coins gold, by segment, clockwise from the pointer.

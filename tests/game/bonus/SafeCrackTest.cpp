@@ -17,6 +17,7 @@
 #include "game/scenes/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 using namespace engine;
 
@@ -374,6 +375,13 @@ TEST_F(SafeCrackShot, InPlayOneLampLitAndTheDialRed) {
   const Color menu = start->AtUi("BonusUI/StartMenu");
   EXPECT_NEAR(menu.r, UiKit::kPanel.r, 0.1f);
   EXPECT_NEAR(menu.b, UiKit::kPanel.b, 0.1f);
+  // Once the scene has faded in, each part of the start menu in its colour where it is drawn.
+  h.Advance(0.4f);
+  ScreenProbe probe = h.Probe("bonus_safe_start_menu");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* path : {"BonusUI/StartMenu", "BonusUI/StartMenu/Heading", "BonusUI/StartMenu/Rules",
+                           "BonusUI/StartButton", "BonusUI/Banner", "BonusUI/Banner/Title"})
+    EXPECT_TRUE(probe.Shows(path));
   Approach();
   h.random().Script({100, 1.0f});
   ASSERT_TRUE(TurnUntilStep(600, 1));
@@ -409,6 +417,11 @@ TEST_F(SafeCrackShot, OpenSafeAndEndMenu) {
   EXPECT_LT(gold.b, gold.g - 0.2f);
 
   h.Advance(1.5f);
+  ScreenProbe probe = h.Probe("bonus_safe_end");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* path : {"BonusUI/EndMenu/Panel", "BonusUI/EndMenu/Panel/Result", "BonusUI/EndMenu/Panel/Reward",
+                           "BonusUI/EndMenu/Panel/Triple", "BonusUI/EndMenu/Panel/Continue", "BonusUI/Banner"})
+    EXPECT_TRUE(probe.Shows(path));
   auto end = ShotProbe::Take(h, "bonus_safe_end");
   ASSERT_TRUE(end);
   // The x3 button is the green of a buy, the continue button a panel; both off their labels.
