@@ -23,6 +23,7 @@
 #include "game/services/EventManager.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 using namespace engine;
 
@@ -362,6 +363,11 @@ TEST_F(FakeMoneyShot, EndMenuWithTheScore) {
   ASSERT_TRUE(h.RunUntil([&] { return Active("BonusUI/EndMenu"); }, 6));
   h.Advance(1.0f);
   ASSERT_EQ(ScoreText(), "4/5");
+  ScreenProbe probe = h.Probe("bonus_fake_end");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* path : {"BonusUI/EndMenu/Panel", "BonusUI/EndMenu/Panel/Result", "BonusUI/EndMenu/Panel/Reward",
+                           "BonusUI/EndMenu/Panel/Continue", "BonusUI/Banner", "BonusUI/Banner/Title"})
+    EXPECT_TRUE(probe.Shows(path));
   auto shot = ShotProbe::Take(h, "bonus_fake_end");
   ASSERT_TRUE(shot);
   // The score is written in green on the panel: some of its rect is green.

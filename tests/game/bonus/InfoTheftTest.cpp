@@ -23,6 +23,7 @@
 #include "game/services/EventManager.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 using namespace engine;
 
@@ -418,7 +419,11 @@ TEST_F(InfoTheftShot, SearchTypeAndLose) {
   const Color uniform = lost->AtWorld(GameObject::Find("Office/Guard/Body/Torso")->transform()->position());
   EXPECT_GT(uniform.b, uniform.r + 0.15f) << "guard";
   h.Advance(0.5f);
-  ASSERT_TRUE(ShotProbe::Take(h, "bonus_office_end"));
+  ScreenProbe probe = h.Probe("bonus_office_end");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* path : {"BonusUI/EndMenu/Panel", "BonusUI/EndMenu/Panel/Result", "BonusUI/EndMenu/Panel/Reward",
+                           "BonusUI/EndMenu/Panel/Continue", "BonusUI/Banner", "BonusUI/Banner/Title"})
+    EXPECT_TRUE(probe.Shows(path));
   // The end menu's banner leaves the guard's head in sight, above it and inside the screen.
   const Vector3 head =
       Camera::main()->WorldToScreenPoint(GameObject::Find("Office/Guard/Body/Head")->transform()->position());

@@ -22,6 +22,7 @@
 #include "game/scenes/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 using namespace engine;
 
@@ -389,6 +390,11 @@ TEST_F(UploadVirusShot, CaughtAndTheEndMenu) {
   EXPECT_GT(guard.b, guard.r + 0.15f) << "guard";
 
   h.Advance(1.5f);
+  ScreenProbe probe = h.Probe("bonus_virus_end");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* path : {"BonusUI/EndMenu/Panel", "BonusUI/EndMenu/Panel/Result", "BonusUI/EndMenu/Panel/Reward",
+                           "BonusUI/EndMenu/Panel/Continue", "BonusUI/Banner", "BonusUI/Banner/Title"})
+    EXPECT_TRUE(probe.Shows(path));
   auto end = ShotProbe::Take(h, "bonus_virus_end");
   ASSERT_TRUE(end);
   GameObject* cont = GameObject::Find("BonusUI/EndMenu/Panel/Continue");
