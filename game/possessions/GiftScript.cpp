@@ -40,7 +40,6 @@ void GiftScript::OnEnable() {
 }
 
 void GiftScript::Increase(int32_t step, bool shake) {
-  const bool wasFull = percent >= 100;
   percent = std::clamp(percent + step, 0, 100);
   if (percentText) percentText->text = std::to_string(percent) + "%";
   Store(percent);
@@ -48,9 +47,9 @@ void GiftScript::Increase(int32_t step, bool shake) {
     ShowButtons();
     return;
   }
-  DOFillAmount(*fillImage, static_cast<float>(percent) / 100, 1.0f)->OnComplete([this, shake, wasFull] {
-    // A full box no longer shakes.
-    if (shake && !wasFull && giftObject) DOPunchRotation(*giftObject, {0, 0, 2}, 2, 10, 1);
+  DOFillAmount(*fillImage, static_cast<float>(percent) / 100, 1.0f)->OnComplete([this, shake] {
+    // Only a box still filling shakes; a full one waits to be opened.
+    if (shake && percent < 100 && giftObject) DOPunchRotation(*giftObject, {0, 0, 2}, 2, 10, 1);
     ShowButtons();
   });
 }

@@ -377,8 +377,12 @@ void BuildStatsPanel(UIManager& ui, Transform* canvas) {
     y -= 116;
   }
 
+  // Planes are bought from the figures too, as from the invest menu.
+  UiKit::MakeButton(p, "PlaneShop", "飞机商店", Style::Primary,
+                    {{-230, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}},
+                    Call(&UIManager::OpenPlaneShop));
   UiKit::MakeButton(p, "Close", "关闭", Style::Secondary,
-                    {{0, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [] {
+                    {{230, 90}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, [] {
                       UIManager* u = UIManager::instance;
                       if (!u) return;
                       if (u->dashboardManager)

@@ -2,6 +2,8 @@
 // the store menu with its marks, and the weekend that collects the rent and greets the player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -173,6 +175,60 @@ TEST_F(HomeTest, TheStoreMenuSlidesUpWithItsMarksAndLeadsToTheShops) {
   ASSERT_TRUE(h.Click("HomeUI/StoreMenu/CarShop"));
   EXPECT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::CarShop); }, 3));
 }
+
+// The store menu's four marks: characters, jewellery (watches or necklaces), cars, houses. Every
+// kind is owned but one, whose cheapest item for sale the cash covers exactly or misses by a dollar.
+struct MarkerCase {
+  const char* name;
+  int32_t list;     // the one kind not owned
+  int64_t shortBy;  // dollars missing from its cheapest price
+  int lit;          // the mark that lights, -1 for none
+  friend void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HomeMarker : public HomeTest, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(HomeMarker, LightsExactlyAtThePrice) {
+  const MarkerCase& c = GetParam();
+  int64_t cheapest = 0;
+  const auto lists = Catalogue::Lists();
+  for (size_t k = 0; k < lists.size(); ++k) {
+    const auto& list = lists[k];
+    if (list.searchString.empty() || list.items.empty()) continue;
+    const bool open = static_cast<int32_t>(k) == c.list;
+    // The open kind's first item is owned (houses and characters start with a free one).
+    std::string status(list.items.size(), open ? '0' : '1');
+    status[0] = '1';
+    h.prefs().SetString(list.searchString, status);
+    if (!open) continue;
+    cheapest = list.items[1].price;
+    for (size_t i = 1; i < list.items.size(); ++i) cheapest = std::min<int64_t>(cheapest, list.items[i].price);
+  }
+  h.prefs().SetString("longmoney", std::to_string(cheapest - c.shortBy));
+  GoHome();
+  ASSERT_TRUE(h.Click("HomeUI/Store"));
+  h.Advance(0.6f);
+  const char* marks[] = {"CharShop", "BlingShop", "CarShop", "HouseShop"};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(Active(std::string("HomeUI/StoreMenu/") + marks[i] + "/Exclamation"), i == c.lit) << marks[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, HomeMarker,
+                         ::testing::Values(MarkerCase{"Character", Catalogue::kChars, 0, 0},
+                                           MarkerCase{"CharacterADollarShort", Catalogue::kChars, 1, -1},
+                                           MarkerCase{"Watch", Catalogue::kWatches, 0, 1},
+                                           MarkerCase{"Necklace", Catalogue::kNecklaces, 0, 1},
+                                           MarkerCase{"NecklaceADollarShort", Catalogue::kNecklaces, 1, -1},
+                                           // Rings and glasses are not looked at by the home's mark.
+                                           MarkerCase{"RingIsNotMarked", Catalogue::kRings, 0, -1},
+                                           MarkerCase{"GlassesAreNotMarked", Catalogue::kGlasses, 0, -1},
+                                           MarkerCase{"Car", Catalogue::kCars, 0, 2},
+                                           MarkerCase{"CarADollarShort", Catalogue::kCars, 1, -1},
+                                           MarkerCase{"House", Catalogue::kHouses, 0, 3},
+                                           MarkerCase{"HouseADollarShort", Catalogue::kHouses, 1, -1},
+                                           // A plane for sale lights none of the four.
+                                           MarkerCase{"PlaneIsNotMarked", Catalogue::kPlanes, 0, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeTest, BackReturnsToTheTradingDay) {
   GoHome();

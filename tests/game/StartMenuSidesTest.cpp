@@ -75,6 +75,31 @@ TEST(SidePanels, StatisticsAndInvestOpenTheirPanelsAndCloseAgain) {
   EXPECT_TRUE(ui.popUpOn);
 }
 
+TEST(SidePanels, TheStatisticsPanelLeadsToThePlaneShop) {
+  GameHarness h;
+  Boot(h);
+  UIManager& ui = h.ui();
+  ASSERT_TRUE(h.Click("UI-6/Start/Stats"));
+  h.Advance(0.6f);
+  ASSERT_TRUE(h.Click("UI-6/Stats/Panel/PlaneShop"));
+  EXPECT_FALSE(ui.stats->activeSelf());
+  EXPECT_FALSE(ui.popUpOn);
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::PlaneShop); }, 3));
+  h.Advance(0.6f);
+  EXPECT_FALSE(ShowsPlaceholder(h));
+  if (!GameHarness::ScreenshotsAvailable()) return;
+  // Back on the desk the panel shows both buttons side by side, gold and plain.
+  ui.SelectScene(Scenes::Gameplay);
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Gameplay); }, 3));
+  h.Advance(0.6f);
+  ui.OpenStats();
+  h.Advance(0.7f);
+  ScreenPixels shot(h, "stats_plane_shop");
+  ASSERT_TRUE(shot.ok());
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("UI-6/Stats/Panel/PlaneShop", {-160, 0}), UiKit::kGold));
+  EXPECT_FALSE(ScreenPixels::Near(shot.AtObject("UI-6/Stats/Panel/Close", {-160, 0}), UiKit::kGold));
+}
+
 struct InvestCase {
   const char* button;
   Scenes scene;

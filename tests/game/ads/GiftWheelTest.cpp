@@ -289,4 +289,48 @@ TEST(PlainGiftBox, FillsByTenAndOpensWithoutAPrize) {
   EXPECT_EQ(h.prefs().GetInt("gift"), 40) << "only a full box is cleared";
 }
 
+// The plain box shakes after an opening only while it is not yet full; an ad's fill never shakes.
+struct PlainShakeCase {
+  const char* name;
+  int stored;
+  bool byAd;
+  bool shakes;
+};
+
+class PlainGiftShake : public ::testing::TestWithParam<PlainShakeCase> {};
+
+TEST_P(PlainGiftShake, OnlyABoxStillFillingShakes) {
+  const PlainShakeCase& c = GetParam();
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetString("pc", "11111");
+  h.prefs().SetInt("gift", c.stored);
+  h.Boot();
+  h.Advance(0.6f);
+  engine::GameObject* go = engine::GameObject::CreateUI("PlainGift");
+  go->SetActive(false);
+  auto* box = go->AddComponent<GiftScript>();
+  box->fillImage = engine::GameObject::CreateUI("Fill", go->transform())->AddComponent<engine::Image>();
+  box->giftObject = engine::GameObject::CreateUI("Box", go->transform())->transform()->AsRect();
+  go->SetActive(true);
+  if (c.byAd) {
+    h.Advance(3.5f);  // the opening's fill and shake are over
+    box->IncreaseAfterAd();
+  }
+  h.Advance(1.25f);  // the fill, then a quarter of a second of the shake if there is one
+  const float z = box->giftObject->localEulerAngles().z;
+  const float tilt = std::min(z, 360 - z);
+  if (c.shakes)
+    EXPECT_GT(tilt, 0.05f);
+  else
+    EXPECT_NEAR(tilt, 0, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fill, PlainGiftShake,
+                         ::testing::Values(PlainShakeCase{"HalfFullShakes", 50, false, true},
+                                           PlainShakeCase{"TheOpeningThatFillsItDoesNot", 90, false, false},
+                                           PlainShakeCase{"AFullBoxDoesNot", 100, false, false},
+                                           PlainShakeCase{"AnAdsFillDoesNot", 10, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
