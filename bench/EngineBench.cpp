@@ -1,5 +1,10 @@
-// One frame of the engine with many active objects, each with an Update and a running tween.
+// One frame of the engine with many active objects, each with an Update and a running tween, at
+// 1,000, 10,000 and 100,000 objects: every per-object step is linear, so the time per object
+// (`ns_per_object`) stays flat. Creating objects is measured the same way.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,7 +33,27 @@ void BM_EngineFrame(benchmark::State& state) {
   eng.Step(1.0f / 60);
   for (auto _ : state) eng.Step(1.0f / 60);
   state.counters["objects"] = static_cast<double>(n);
+  state.counters["ns_per_object"] = benchmark::Counter(
+      static_cast<double>(n) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EngineFrame)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Objects with a component made in one go (a scene being built), then the first frame that
+// starts them all.
+void BM_CreateAndStart(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    auto eng = std::make_unique<Engine>();
+    for (int i = 0; i < n; ++i) GameObject::Create("Obj" + std::to_string(i))->AddComponent<Spinner>();
+    eng->Step(1.0f / 60);
+    state.PauseTiming();  // the teardown is BM_EngineTeardown's
+    eng.reset();
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = static_cast<double>(n);
+  state.counters["ns_per_object"] = benchmark::Counter(
+      static_cast<double>(n) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CreateAndStart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,10 +29,9 @@ class MeshRenderer : public Behaviour {
   bool ownMaterial_ = false;
 };
 
-// Creates an object with a MeshRenderer (and a matching collider when `withCollider`).
+// Creates an object with a MeshRenderer (engine/physics/PrimitiveCollider.h adds a collider).
 class GameObject;
 class Transform;
-GameObject* CreatePrimitive(PrimitiveType type, const std::string& name, Transform* parent, Color color,
-                            bool withCollider = false);
+GameObject* CreatePrimitive(PrimitiveType type, const std::string& name, Transform* parent, Color color);
 
 }  // namespace engine

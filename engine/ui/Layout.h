@@ -2,7 +2,7 @@
 // Stacks children top to bottom (VerticalLayoutGroup) and sizes an element to its content
 // (ContentSizeFitter). Applied by the event system before input and by the renderer before drawing.
 #include "engine/core/Behaviour.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 

@@ -233,6 +233,8 @@ void AutoPlayer::Decide() {
 // Windows that stand in the way of play, answered as a player who wants to get on would.
 bool AutoPlayer::PressPopups() {
   const bool greedy = strategy_ == AutoplayStrategy::Greedy;
+  // The notice of an unreadable save covers everything until it is closed.
+  if (PressPath("SaveNotice/Panel/Close")) return true;
   if (Active(GameObject::Find("UI-6/WelcomeBack")))
     return PressPath(greedy ? "UI-6/WelcomeBack/Panel/Double" : "UI-6/WelcomeBack/Panel/Collect") ||
            PressPath("UI-6/WelcomeBack/Panel/Collect");

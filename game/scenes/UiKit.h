@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 class GameObject;

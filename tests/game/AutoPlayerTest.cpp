@@ -27,6 +27,26 @@ TEST(AutoPlayer, WinsTheFirstDayThroughTheTutorial) {
   EXPECT_TRUE(bot.days()[0].won);
   EXPECT_EQ(h.ui().level, 2);
 }
+// A start on an unreadable save shows a notice over everything; the bot closes it and plays on
+// from the backup.
+TEST(AutoPlayer, ClosesTheUnreadableSaveNoticeAndPlaysOn) {
+  std::string backup;
+  {
+    GameHarness first;
+    first.Boot();
+    AutoPlayer bot(first.driver(), AutoplayStrategy::Careful);
+    ASSERT_TRUE(PlayDays(bot, 1, 300));
+    first.engine().SendQuit();
+    backup = first.StoredPrefs();
+  }
+  GameHarness h("{\"level\": 1e999", backup);
+  h.Boot();
+  ASSERT_EQ(h.ui().level, 2);
+  AutoPlayer bot(h.driver(), AutoplayStrategy::Careful);
+  ASSERT_TRUE(PlayDays(bot, 1, 300)) << "stuck in scene " << h.scene();
+  EXPECT_EQ(bot.days()[0].day, 2);
+}
+
 // The whole report of a run of `days` days from a fresh game with the harness's fixed seed.
 std::string RunCsv(AutoplayStrategy s, size_t days) {
   GameHarness h;

@@ -132,6 +132,18 @@ void DepthRaster::QueueClearColour(const SDL_Rect& r, SDL_Color c) {
   queuedArea_ += static_cast<double>(area.w) * area.h;
 }
 
+void DepthRaster::QueueRect(const SDL_Rect& r, SDL_Color c) {
+  SDL_Rect area{};
+  if (!surface_ || c.a == 0 || !SDL_IntersectRect(&r, &clip_, &area)) return;
+  Op op;
+  op.kind = OpKind::Rect;
+  op.rect = area;
+  op.color = c;
+  op.pixel = Pack(c.r, c.g, c.b);
+  ops_.push_back(op);
+  queuedArea_ += static_cast<double>(area.w) * area.h;
+}
+
 void DepthRaster::QueueFill(const Vertex* v, size_t count, bool test, bool write) {
   Queue(OpKind::Fill, v, count, test, write, nullptr);
 }
@@ -183,6 +195,28 @@ size_t DepthRaster::RunOps(int bandTop, int bandBottom) {
             std::fill_n(Row(y) + op.rect.x, op.rect.w, op.pixel);
           }
         }
+        break;
+      }
+      case OpKind::Rect: {
+        int y0 = std::max(op.rect.y, band.y), y1 = std::min(op.rect.y + op.rect.h, band.y + band.h);
+        if (op.color.a == 255) {
+          for (int y = y0; y < y1; ++y) std::fill_n(Row(y) + op.rect.x, op.rect.w, op.pixel);
+          break;
+        }
+        // The software renderer's blended fill: colour and what is there, each scaled and truncated.
+        int a = op.color.a, ia = 255 - a;
+        int r = op.color.r * a / 255, g = op.color.g * a / 255, b = op.color.b * a / 255;
+        for (int y = y0; y < y1; ++y) {
+          uint32_t* row = Row(y) + op.rect.x;
+          for (int x = 0; x < op.rect.w; ++x) {
+            uint32_t d = row[x];
+            row[x] = (static_cast<uint32_t>(r + ia * static_cast<int>((d >> rShift_) & 0xFF) / 255) << rShift_) |
+                     (static_cast<uint32_t>(g + ia * static_cast<int>((d >> gShift_) & 0xFF) / 255) << gShift_) |
+                     (static_cast<uint32_t>(b + ia * static_cast<int>((d >> bShift_) & 0xFF) / 255) << bShift_) |
+                     aMask_;
+          }
+        }
+        n += static_cast<size_t>(std::max(y1 - y0, 0)) * static_cast<size_t>(op.rect.w);
         break;
       }
       case OpKind::Fill:
@@ -341,8 +375,21 @@ size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Verte
   size_t written = 0;
   float tw = static_cast<float>(tex.w), th = static_cast<float>(tex.h);
   Plane z = MakePlane(a, b, c, a.invZ, b.invZ, c.invZ);
-  Plane u = MakePlane(a, b, c, a.u * tw, b.u * tw, c.u * tw);
-  Plane v = MakePlane(a, b, c, a.v * th, b.v * th, c.v * th);
+  // Texel coordinates in double, from the exact corners: the renderer computes them exactly, and
+  // a float a hair under a texel edge would pick the texel before it.
+  auto texelPlane = [&](double va, double vb, double vc, double& at0, double& dx, double& dy) {
+    double e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
+    double area = e1x * e2y - e2x * e1y;
+    at0 = va;
+    dx = dy = 0;
+    if (std::abs(area) < 1e-12) return;
+    double d1 = vb - va, d2 = vc - va;
+    dx = (d1 * e2y - d2 * e1y) / area;
+    dy = (d2 * e1x - d1 * e2x) / area;
+  };
+  double u0, udx, udy, v0, vdx, vdy;
+  texelPlane(static_cast<double>(a.u) * tw, static_cast<double>(b.u) * tw, static_cast<double>(c.u) * tw, u0, udx, udy);
+  texelPlane(static_cast<double>(a.v) * th, static_cast<double>(b.v) * th, static_cast<double>(c.v) * th, v0, vdx, vdy);
   auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
   // The common case: one modulation colour for the whole triangle (white: the texture as it is).
   bool uniform = same(a.color, b.color) && same(a.color, c.color);  // then the colour planes are flat
@@ -355,11 +402,11 @@ size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Verte
     float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
     uint32_t* row = Row(y);
     const float* depth = DepthRow(y);
-    float zv = z.At(xc, yc, a.x, a.y), uv = u.At(xc, yc, a.x, a.y), vv = v.At(xc, yc, a.x, a.y);
+    float zv = z.At(xc, yc, a.x, a.y);
+    double uv = u0 + udx * (xc - a.x) + udy * (yc - a.y) + 1e-7, vv = v0 + vdx * (xc - a.x) + vdy * (yc - a.y) + 1e-7;
     float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
           av = al.At(xc, yc, a.x, a.y);
-    for (int x = x0; x < x1;
-         ++x, zv += z.dx, uv += u.dx, vv += v.dx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
+    for (int x = x0; x < x1; ++x, zv += z.dx, uv += udx, vv += vdx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
       if (test && zv < depth[x]) continue;
       int tx = std::clamp(static_cast<int>(uv), 0, tex.w - 1), ty = std::clamp(static_cast<int>(vv), 0, tex.h - 1);
       uint32_t s = tex.data[static_cast<size_t>(ty) * static_cast<size_t>(tex.pitch) + static_cast<size_t>(tx)];

@@ -54,6 +54,8 @@ class DepthRaster {
   // Triangles of `tex` (nearest texel, affine) times the vertex colours, blended over the pixels.
   // The texture's pixels must stay as they are until Finish.
   void QueueTextured(const Vertex* v, size_t count, const Pixels& tex, bool test);
+  // A rectangle of surface pixels (clipped) in one colour, blended when its alpha is below 255.
+  void QueueRect(const SDL_Rect& r, SDL_Color c);
   void Finish();
   bool pending() const { return !ops_.empty(); }
   // `flat`: every vertex has the first one's colour (the common case, filled a span at a time).
@@ -92,13 +94,14 @@ class DepthRaster {
   size_t TextureIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, const Pixels& tex,
                    bool test);
 
-  enum class OpKind { ClearDepth, ClearColour, Fill, Blend, Textured };
+  enum class OpKind { ClearDepth, ClearColour, Rect, Fill, Blend, Textured };
   struct Op {
     OpKind kind = OpKind::Fill;
     bool test = false, write = false;
     size_t first = 0, count = 0;  // into queued_
     SDL_Rect rect{};
     uint32_t pixel = 0;
+    SDL_Color color{};
     Pixels tex;
   };
   void Queue(OpKind kind, const Vertex* v, size_t count, bool test, bool write, const Pixels* tex);

@@ -196,6 +196,8 @@ void DrawList::Flush() {
     mapScaleY_ = sy;
     mapX_ = static_cast<float>(vp.x) * sx;
     mapY_ = static_cast<float>(vp.y) * sy;
+    viewportX_ = static_cast<int>(std::lround(mapX_));
+    viewportY_ = static_cast<int>(std::lround(mapY_));
     SDL_Rect clip{static_cast<int>(std::lround(static_cast<float>(vp.x) * sx)),
                   static_cast<int>(std::lround(static_cast<float>(vp.y) * sy)),
                   static_cast<int>(std::lround(static_cast<float>(vp.w) * sx)),
@@ -275,12 +277,21 @@ void DrawList::ToRaster(const Command& c, std::vector<DepthRaster::Vertex>& out)
 }
 
 bool DrawList::Ours(const Command& c) const {
+  if (c.kind == Kind::Rect) return true;
   if (c.kind != Kind::Geometry && c.kind != Kind::Copy) return false;
   if (c.kind == Kind::Copy || c.texture) return pixels_.count(c.texture) != 0;
   return true;
 }
 
 void DrawList::QueueDirect(const Command& c) {
+  if (c.kind == Kind::Rect) {
+    // Whole pixels as the software renderer takes them: corner and size each scaled and truncated.
+    int x = static_cast<int>(c.dst.x * mapScaleX_), y = static_cast<int>(c.dst.y * mapScaleY_);
+    int w = std::max(static_cast<int>(c.dst.w * mapScaleX_), 1),
+        h = std::max(static_cast<int>(c.dst.h * mapScaleY_), 1);
+    raster_.QueueRect({x + viewportX_, y + viewportY_, w, h}, c.color);
+    return;
+  }
   bool test = c.depth != Depth::None;
   const DepthRaster::Pixels* pixels = nullptr;
   if (c.texture) {
@@ -359,6 +370,25 @@ void DrawList::DrawTested(const Command& c) {
   bool relocked = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
   raster_.Restore(rasterVerts_.data(), rasterVerts_.size(), cov.bounds, saved_);
   if (relocked) SDL_UnlockSurface(direct_);
+}
+
+void DrawList::SaveSince(const Mark& m, Segment& out) const {
+  out.commands_.assign(commands_.begin() + static_cast<ptrdiff_t>(m.commands), commands_.end());
+  for (Command& c : out.commands_)
+    if (c.kind == Kind::Geometry) c.first -= static_cast<int>(m.vertices);
+  out.vertices_.assign(vertices_.begin() + static_cast<ptrdiff_t>(m.vertices), vertices_.end());
+  out.invZ_.assign(invZ_.begin() + static_cast<ptrdiff_t>(m.vertices), invZ_.end());
+}
+
+void DrawList::Append(const Segment& s) {
+  int base = static_cast<int>(vertices_.size());
+  for (Command c : s.commands_) {
+    if (c.kind == Kind::Geometry) c.first += base;
+    commands_.push_back(c);
+  }
+  vertices_.insert(vertices_.end(), s.vertices_.begin(), s.vertices_.end());
+  invZ_.insert(invZ_.end(), s.invZ_.begin(), s.invZ_.end());
+  if (capture_) capture_->insert(capture_->end(), s.vertices_.begin(), s.vertices_.end());
 }
 
 void DrawList::Clear() {

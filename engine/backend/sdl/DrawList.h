@@ -33,6 +33,17 @@ class DrawList {
 
   void Flush();
   void Clear();
+
+  // A run of queued calls kept to be queued again in a later frame (the world's part of a frame
+  // a still camera sees again). Queued as they are, never merged with the call before them.
+  class Segment;
+  struct Mark {
+    size_t commands = 0, vertices = 0;
+  };
+  Mark mark() const { return {commands_.size(), vertices_.size()}; }
+  // The calls queued since `m`.
+  void SaveSince(const Mark& m, Segment& out) const;
+  void Append(const Segment& s);
   // A digest of what is queued: equal digests draw the same pixels (textures are told apart by
   // their TextureSerial, so one drawn anew counts as changed).
   uint64_t Hash() const;
@@ -87,12 +98,25 @@ class DrawList {
   std::vector<DepthRaster::Vertex> rasterVerts_;
   std::vector<uint32_t> saved_;
   float mapScaleX_ = 1, mapScaleY_ = 1, mapX_ = 0, mapY_ = 0;
+  int viewportX_ = 0, viewportY_ = 0;  // the viewport's corner in surface pixels
   size_t filled_ = 0;
   SDL_BlendMode blendMode_ = SDL_BLENDMODE_INVALID;
   // Whether our own filler draws the command on a direct target (else the renderer does).
   bool Ours(const Command& c) const;
   void QueueDirect(const Command& c);
   std::unordered_map<SDL_Texture*, DepthRaster::Pixels> pixels_;
+
+ public:
+  class Segment {
+   public:
+    bool empty() const { return commands_.empty(); }
+
+   private:
+    friend class DrawList;
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<float> invZ_;
+  };
 };
 
 }  // namespace engine

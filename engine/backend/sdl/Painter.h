@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/PaintTarget.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 

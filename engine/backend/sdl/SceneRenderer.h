@@ -55,8 +55,10 @@ class SceneRenderer {
     size_t worldCanvases = 0;
     size_t drawCommands = 0;  // calls issued for the main target
     size_t canvasesRedrawn = 0;
-    size_t canvasCopies = 0;   // screens copied 1:1 from a texture of the size they cover
-    bool frameReused = false;  // nothing had changed: the target kept the last frame
+    size_t canvasCopies = 0;        // screens copied 1:1 from a texture of the size they cover
+    bool frameReused = false;       // nothing had changed: the target kept the last frame
+    bool meshesReused = false;      // the meshes' triangles of the last frame were added again
+    bool worldCallsReused = false;  // and the world's calls were queued again as they were
   };
   const Stats& stats() const { return stats_; }
   TextCache& textCache() { return text_; }
@@ -106,6 +108,8 @@ class SceneRenderer {
   void RenderCanvasTextures(Frame& f);
   void DrawWorld(Frame& f);
   void DrawMeshes(Frame& f, const Matrix4x4& view, Vector3 eye);
+  // A digest of everything DrawMeshes reads: equal digests add the very same triangles.
+  uint64_t MeshDigest(const Frame& f, const Matrix4x4& view, Vector3 eye) const;
   void DrawSprites(Frame& f, const Matrix4x4& view);
   void DrawTextMeshes(Frame& f, const Matrix4x4& view);
   void DrawLines(Frame& f, const Matrix4x4& view);
@@ -131,6 +135,14 @@ class SceneRenderer {
   SDL_Surface* lastTarget_ = nullptr;
   uint64_t lastHash_ = 0;
   bool splitMeshes_ = true;  // for the painter's sort, when there is no depth buffer
+  // What a still camera on an unchanged world reuses: the meshes' triangles of the last frame
+  // (the first items of the world batch, up to meshMark_), and the world's queued calls.
+  uint64_t meshDigest_ = 0;
+  Matrix4x4 meshView_;
+  bool meshesKept_ = false;
+  WorldBatch::Mark meshMark_;
+  DrawList::Segment worldCalls_;
+  bool worldCallsDepth_ = false;
 };
 
 }  // namespace engine

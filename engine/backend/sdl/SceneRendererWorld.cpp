@@ -1,6 +1,7 @@
 // The 3D pass of SceneRenderer: everything the main camera sees, depth sorted.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/backend/sdl/MeshLibrary.h"
 #include "engine/backend/sdl/Painter.h"
@@ -62,7 +63,15 @@ void SceneRenderer::DrawWorld(Frame& f) {
   // With a depth buffer a long triangle needs no splitting: it is not sorted as a whole.
   splitMeshes_ = !depth;
   world_.SetSolid(true);
-  DrawMeshes(f, view, eye);
+  // A moving camera cannot see the same triangles: only a still one looks the meshes over.
+  bool still = std::memcmp(&view.m, &meshView_.m, sizeof view.m) == 0;
+  meshView_ = view;
+  uint64_t digest = still ? MeshDigest(f, view, eye) : 0;
+  stats_.meshesReused = still && meshesKept_ && digest == meshDigest_ && world_.RestoreFromLast(meshMark_);
+  if (!stats_.meshesReused) DrawMeshes(f, view, eye);
+  meshDigest_ = digest;
+  meshMark_ = world_.mark();
+  meshesKept_ = still;
   world_.SetSolid(false);
   world_.SetLayer(0);
   DrawSprites(f, view);
@@ -71,7 +80,59 @@ void SceneRenderer::DrawWorld(Frame& f) {
   DrawParticles(f, view);
   DrawCanvasQuads(f, view);
   stats_.worldItems = world_.itemCount();
+  // The same items as the last frame make the same calls: queue those again.
+  if (!worldCalls_.empty() && worldCallsDepth_ == depth && world_.SameAsLast()) {
+    draw_.Append(worldCalls_);  // the batch is emptied at the next Begin; its last frame stays
+    stats_.worldCallsReused = true;
+    return;
+  }
+  DrawList::Mark m = draw_.mark();
   world_.Flush(draw_, depth);
+  draw_.SaveSince(m, worldCalls_);
+  worldCallsDepth_ = depth;
+}
+
+uint64_t SceneRenderer::MeshDigest(const Frame& f, const Matrix4x4& view, Vector3 eye) const {
+  uint64_t h = 0x6A09E667F3BCC909ull;
+  auto add = [&h](const auto& v) {
+    const auto* b = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof v; i += 4) {
+      uint32_t w = 0;
+      std::memcpy(&w, b + i, std::min<size_t>(4, sizeof v - i));
+      h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+      h ^= h >> 29;
+    }
+  };
+  add(view.m);
+  add(eye);
+  add(world_.nearClip());
+  add(world_.PixelsPerUnitAt(1));
+  add(splitMeshes_);
+  Color ambient = RenderSettings::ambientLight();
+  add(ambient);
+  for (Light* l : f.lights) {
+    add(l);
+    add(l->type);
+    add(l->color);
+    add(l->intensity);
+    add(l->range);
+    add(l->transform()->position());
+    add(l->transform()->forward());
+  }
+  for (MeshRenderer* mr : f.meshes) {
+    const Material* mat = mr->sharedMaterial.get();
+    add(mr);
+    add(mr->mesh);
+    add(mr->sortingLayer);
+    add(mat);
+    if (mat) {
+      add(mat->color);
+      add(mat->emission);
+      add(mat->unlit);
+    }
+    add(mr->transform()->localToWorldMatrix().m);
+  }
+  return h;
 }
 
 void SceneRenderer::AddTriangle(const Vector3 v[3], SDL_Color c, int splits) {

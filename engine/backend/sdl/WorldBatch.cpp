@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 #include "engine/backend/sdl/DrawList.h"
@@ -191,12 +192,58 @@ void WorldBatch::Emit(DrawList& out, const std::vector<uint32_t>& order, bool wr
   }
 }
 
+bool WorldBatch::RestoreFromLast(const Mark& m) {
+  if (!items_.empty() || m.items > lastItems_.size() || m.vertices > lastVertices_.size()) return false;
+  vertices_.assign(lastVertices_.begin(), lastVertices_.begin() + static_cast<ptrdiff_t>(m.vertices));
+  invZ_.assign(lastInvZ_.begin(), lastInvZ_.begin() + static_cast<ptrdiff_t>(m.vertices));
+  items_.assign(lastItems_.begin(), lastItems_.begin() + static_cast<ptrdiff_t>(m.items));
+  return true;
+}
+
+bool WorldBatch::SameAsLast() const {
+  if (lastVertices_.size() != vertices_.size() || lastItems_.size() != items_.size() ||
+      lastCopies_.size() != copies_.size())
+    return false;
+  // SDL_Vertex and SDL_FRect have no padding; Item has, so it goes field by field.
+  auto same = [](const auto& a, const auto& b) {
+    return a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+  };
+  if (!same(vertices_, lastVertices_) || !same(invZ_, lastInvZ_) || !same(copies_, lastCopies_)) return false;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Item &a = items_[i], &b = lastItems_[i];
+    if (a.layer != b.layer || a.depth != b.depth || a.order != b.order || a.texture != b.texture ||
+        a.first != b.first || a.count != b.count || a.opaque != b.opaque || a.copy != b.copy || a.solid != b.solid ||
+        a.copyInvZ != b.copyInvZ)
+      return false;
+  }
+  return true;
+}
+
+namespace {
+
+// A float's bits as an unsigned number that orders as the float does.
+uint32_t Orderable(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, 4);
+  return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+
+}  // namespace
+
 void WorldBatch::Flush(DrawList& out, bool depth) {
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.order < b.order;
-  });
+  // By layer, then far to near, then in the order they came: one 64-bit key and the index
+  // (the order they came in) sort much faster than the items themselves.
+  keys_.resize(items_.size());
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    uint64_t layer = static_cast<uint64_t>(std::clamp(it.layer + 32768, 0, 65535));
+    uint64_t farFirst = ~Orderable(it.depth);
+    keys_[i] = {layer << 48 | farFirst << 16, static_cast<uint32_t>(i)};
+  }
+  std::sort(keys_.begin(), keys_.end());
+  byKey_.resize(items_.size());
+  for (size_t i = 0; i < keys_.size(); ++i) byKey_[i] = items_[keys_[i].second];
+  std::swap(items_, byKey_);
   size_t i = 0;
   while (i < items_.size()) {
     size_t end = i;
@@ -219,6 +266,11 @@ void WorldBatch::Flush(DrawList& out, bool depth) {
     }
     i = end;
   }
+  // Kept as they came (byKey_ holds that order now), for the next frame to reuse or compare.
+  std::swap(lastVertices_, vertices_);
+  std::swap(lastInvZ_, invZ_);
+  std::swap(lastItems_, byKey_);
+  std::swap(lastCopies_, copies_);
   vertices_.clear();
   invZ_.clear();
   items_.clear();

@@ -44,6 +44,17 @@ class WorldBatch {
   // Whether the items added from now on are solids that hide what is behind them.
   void SetSolid(bool solid) { solid_ = solid; }
 
+  // A still camera on an unchanged world adds the very same items frame after frame; the last
+  // flushed frame's items are kept (moved, not copied) so they can be reused or compared.
+  struct Mark {
+    size_t items = 0, vertices = 0;
+  };
+  Mark mark() const { return {items_.size(), vertices_.size()}; }
+  // Adds the first items of the last flushed frame, up to its mark `m`; the batch must be empty.
+  bool RestoreFromLast(const Mark& m);
+  // Whether the batch holds exactly what the last flushed frame held.
+  bool SameAsLast() const;
+
   // Render coordinates of a view-space point in front of the near plane.
   bool Project(Vector3 view, SDL_FPoint& out) const;
   // Logical pixels per world unit at view depth `z`.
@@ -84,6 +95,13 @@ class WorldBatch {
   std::vector<SDL_Vertex> sorted_;
   std::vector<float> sortedInvZ_;
   std::vector<uint32_t> pick_;
+  std::vector<std::pair<uint64_t, uint32_t>> keys_;
+  std::vector<Item> byKey_;
+  // The last flushed frame, in the order its items came.
+  std::vector<SDL_Vertex> lastVertices_;
+  std::vector<float> lastInvZ_;
+  std::vector<Item> lastItems_;
+  std::vector<SDL_FRect> lastCopies_;
   std::vector<SDL_FRect> copies_;
   std::vector<ViewVertex> a_, b_;
   int layer_ = 0;

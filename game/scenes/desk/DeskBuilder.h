@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 #include "game/scenes/UiKit.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/PrimitiveCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -112,7 +113,7 @@ ExchangeScript* BuildExchangeMachine(Transform* root) {
   // Set back on the ledge, so the disc leaves the label on the ledge's front readable.
   buttonHolder->transform()->SetLocalPosition({-0.16f, 0.76f, 0.32f});
   GameObject* button =
-      CreatePrimitive(PrimitiveType::Cylinder, "ExchangeButton", buttonHolder->transform(), UiKit::kGold, true);
+      CreatePrimitiveWithCollider(PrimitiveType::Cylinder, "ExchangeButton", buttonHolder->transform(), UiKit::kGold);
   button->transform()->SetLocalScale({0.2f, 0.025f, 0.2f});
   auto* press = button->AddComponent<Click3DButton>();
   press->exchangeScript = exchange;

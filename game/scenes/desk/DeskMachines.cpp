@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/PrimitiveCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -215,7 +216,7 @@ void BuildButton(Transform* console, const std::string& name, int32_t index, flo
   GameObject* collar = CreatePrimitive(PrimitiveType::Sphere, name + "Collar", holder->transform(), kGraphiteDark);
   collar->transform()->SetLocalPosition({0, -0.012f, 0});
   collar->transform()->SetLocalScale({0.25f, 0.03f, 0.25f});
-  GameObject* button = CreatePrimitive(PrimitiveType::Sphere, name, holder->transform(), material->color, true);
+  GameObject* button = CreatePrimitiveWithCollider(PrimitiveType::Sphere, name, holder->transform(), material->color);
   button->GetComponent<MeshRenderer>()->sharedMaterial = material;
   button->transform()->SetLocalScale({0.21f, 0.07f, 0.21f});
   // Each tier has its own kind of press.
