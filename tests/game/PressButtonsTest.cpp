@@ -8,10 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/possessions/Click3DButton.h"
 #include "game/possessions/ClickScript.h"
 #include "game/possessions/ClickScriptTM2.h"
 #include "game/possessions/ClickScriptTM2a.h"
 #include "game/possessions/ClickScriptTM3.h"
+#include "game/trading/ExchangeScript.h"
 #include "tests/game/TradingFixture.h"
 
 namespace {
@@ -100,5 +102,44 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"PushedGoesInAndBackOut", Kind::Pushed, 0, false, true, {0, 0, 0.022f}, {0, 0, 0}},
         PressCase{"PushedStaysWhenNothingIsSold", Kind::Pushed, 1, false, false, {0, 0, 0.022f}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The exchange machine's button takes a press only once the card is in: it runs its event (the
+// exchange) and dips by 0.044 from where it stands, then comes back up.
+class ExchangePress : public TradingDay {};
+
+TEST_F(ExchangePress, TheButtonWorksOnlyWhileTheMachineTakesTheExchange) {
+  Boot(5, 3000);
+  ui().PlayGame();
+  h.Advance(1.0f);
+  ExchangeScript& atm = *gm().exchangeScript;
+  ASSERT_EQ(atm.state, ExchangeScript::GameState::InsertCard);
+  Click3DButton* button = nullptr;
+  for (GameObject* go : h.engine().world().AllObjects())
+    if (auto* b = go->GetComponent<Click3DButton>()) button = b;
+  ASSERT_NE(button, nullptr);
+  int events = 0;
+  button->myClickEvent.AddListener([&events] { ++events; });
+  const float rest = button->transform()->localPosition().y;
+
+  button->OnPointerDown();  // no card yet
+  h.Advance(0.15f);
+  EXPECT_EQ(events, 0);
+  EXPECT_FLOAT_EQ(button->transform()->localPosition().y, rest);
+
+  h.Hold({540, 900}, 1.7f);
+  ASSERT_EQ(atm.state, ExchangeScript::GameState::Exchange);
+  button->OnPointerDown();
+  EXPECT_EQ(events, 1);
+  EXPECT_TRUE(atm.buttonClicked) << "the scene's own listener ran the exchange";
+  h.Advance(0.15f);
+  EXPECT_NEAR(button->transform()->localPosition().y, rest - 0.044f, 0.004f);
+  h.Advance(0.3f);
+  EXPECT_NEAR(button->transform()->localPosition().y, rest, 1e-5f);
+  // The exchange is taken: a second press neither runs the event nor moves.
+  button->OnPointerDown();
+  h.Advance(0.15f);
+  EXPECT_EQ(events, 1);
+  EXPECT_NEAR(button->transform()->localPosition().y, rest, 1e-5f);
+}
 
 }  // namespace
