@@ -13,7 +13,10 @@
 #include "app/GameApp.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/OpenAlAudioDevice.h"
+#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedClock.h"
 #include "engine/core/Log.h"
@@ -69,7 +72,11 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
     return GameApp::kExitSettings;
   }
   const int64_t total = *cl.autoplay;
-  // The game's own log lines would bury the progress; only errors are kept.
+  // The game's own log lines would bury the progress; only errors are kept while the bot plays.
+  struct LogLevelBack {
+    engine::LogLevel level = engine::Log::MinLevel();
+    ~LogLevelBack() { engine::Log::SetMinLevel(level); }
+  } levelBack;
   engine::Log::SetMinLevel(engine::LogLevel::Error);
   PublisherConfig::Current() = settings.publisher;
 
@@ -83,6 +90,25 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
   e.openUrl = [](const std::string&) {};
   if (fonts.ok()) e.SetTextMeasurer(std::make_unique<engine::SdlTextMeasurer>(fonts));
 
+  // Without --headless the run is the window's: every frame is drawn and presented (and heard) as
+  // in a played game, only as fast as frames go instead of at the display's pace.
+  std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<engine::SceneRenderer> renderer;
+  if (!cl.headless) {
+    std::string error;
+    engine::SdlWindow::Options options;
+    options.width = settings.WindowWidth();
+    options.height = settings.WindowHeight();
+    options.fullscreen = settings.fullscreen;
+    window = engine::SdlWindow::Create(options, error);
+    if (!window) {
+      err << "fortune-desk: " << error << "\n";
+      return GameApp::kExitFailure;
+    }
+    if (auto device = engine::OpenAlAudioDevice::Open("", error)) e.SetAudio(std::move(device));
+    renderer = std::make_unique<engine::SceneRenderer>(window->renderer(), fonts);
+  }
+
   RegisterGameScenes();
   engine::SceneManager::LoadSceneNow(0);
   engine::HeadlessDriver driver(e, kFrame);
@@ -95,8 +121,18 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
   double clockCarry = 0;
   auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   bool stuck = false;
+  // A window run is a hundred times slower than a headless one; its progress comes more often.
+  const size_t every = window ? 10 : 100;
   while (static_cast<int64_t>(bot.days().size()) < total && !stop.load() && !e.quitRequested) {
+    // The window's own events still count: closing it ends the run with the days played so far.
+    if (window && window->Poll(e).quit) break;
     bot.Frame();
+    if (window && !window->minimised()) {
+      window->BeginFrame();
+      renderer->SetDirectSurface(window->softwareSurface());
+      renderer->Render(e);
+      window->Present();
+    }
     // The wall clock moves with game time, so the mine and the welcome-back see a steady day.
     clockCarry += kFrame;
     if (clockCarry >= 1) {
@@ -114,7 +150,7 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
         const int64_t cash = UIManager::instance ? UIManager::instance->longMoney : 0;
         err << "\r" << ProgressLine(done, total, seconds(), cash) << std::flush;
       }
-    } else if (done / 100 != lastReported / 100) {
+    } else if (done / every != lastReported / every) {
       const int64_t cash = UIManager::instance ? UIManager::instance->longMoney : 0;
       err << ProgressLine(done, total, seconds(), cash) << "\n";
     }

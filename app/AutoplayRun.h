@@ -1,8 +1,10 @@
 #pragma once
-// `--headless --autoplay DAYS`: a bot plays a fresh game (an in-memory save, a clock that moves
-// with game time, the given seed) through the game's own buttons as fast as the machine allows,
-// shows its progress on standard error, prints a summary, and writes the CSV and the plot asked
-// for. The player's own save is never touched.
+// `--autoplay DAYS`: a bot plays a fresh game (an in-memory save, a clock that moves with game
+// time, the given seed) through the game's own buttons as fast as the machine allows, shows its
+// progress on standard error, prints a summary, and writes the CSV and the plot asked for. The
+// player's own save is never touched. With `--headless` nothing is drawn; without it the game
+// runs in its window, every frame drawn and presented, frames of 1/60 s stepped as fast as they
+// are drawn (how the window's memory over many played days is measured).
 #include <atomic>
 #include <ostream>
 

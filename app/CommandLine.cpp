@@ -41,7 +41,7 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, Comm
 
   app.add_option("--autoplay", out.autoplay,
                  "A bot plays DAYS days of a fresh game through the game's own buttons, as fast as the machine "
-                 "allows (needs --headless; the save is not touched)")
+                 "allows: headless with --headless, else in the window, every frame drawn (the save is not touched)")
       ->type_name("DAYS")
       ->check(CLI::Range(int64_t{1}, int64_t{1000000}));
   app.add_option("--strategy", out.strategy, "The bot's way of playing: careful (default), greedy or idle")
@@ -61,8 +61,8 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, Comm
     int code = app.exit(e, stdOut, stdErr);
     return code == 0 ? 0 : kUsageError;
   }
-  if (out.autoplay && !out.headless) {
-    stdErr << "fortune-desk: --autoplay runs without a window: add --headless\n";
+  if (out.autoplay && (out.frames || !out.screenshot.empty())) {
+    stdErr << "fortune-desk: --autoplay ends when its days are played: leave out --frames and --screenshot\n";
     return kUsageError;
   }
   if (!out.autoplay && (!out.report.empty() || !out.plot.empty())) {

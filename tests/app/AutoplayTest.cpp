@@ -3,9 +3,14 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "app/BalancePlot.h"
 #include "app/CommandLine.h"
@@ -35,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoplayArgs,
                                          ArgsCase{{"--headless", "--autoplay", "5", "--strategy", "greedy", "--report",
                                                    "r.csv", "--plot", "p.png", "--seed", "3"},
                                                   std::nullopt},
-                                         ArgsCase{{"--autoplay", "5"}, 2},                // needs --headless
+                                         ArgsCase{{"--autoplay", "5"}, std::nullopt},         // in the window
+                                         ArgsCase{{"--autoplay", "5", "--frames", "60"}, 2},  // ends by days
+                                         ArgsCase{{"--headless", "--autoplay", "5", "--screenshot", "x.png"}, 2},
                                          ArgsCase{{"--headless", "--autoplay", "0"}, 2},  // at least one day
                                          ArgsCase{{"--headless", "--autoplay", "5", "--strategy", "lazy"},
                                                   2},                                         // unknown strategy
@@ -119,6 +126,59 @@ TEST(AutoplayProgram, WritesTheReportAndThePlotAndLeavesNoSave) {
   EXPECT_EQ(rows, 9);  // the header and eight days
   EXPECT_TRUE(std::filesystem::exists(plot));
   EXPECT_NE(out.str().find("days played        8"), std::string::npos) << out.str();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.json"));
+}
+
+// A window run draws every frame into a real (dummy-driver) window; a stop ends it like a closed
+// window, with the summary of the days played so far.
+TEST(AutoplayProgram, InTheWindowStopsCleanlyWithTheDaysPlayedSoFar) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  TempDir dir;
+  const std::string config = dir.Write("settings.toml", "[window]\nscale = 0.25\n").string();
+  std::thread stopper([] {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    GameApp::RequestStop();
+  });
+  std::ostringstream out, err;
+  const int code = GameApp::Run({"fortune-desk", "--autoplay", "50", "--config", config, "--report",
+                                 (dir / "r.csv").string(), "--data-dir", dir.path().string()},
+                                out, err);
+  stopper.join();
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_NE(out.str().find("days played"), std::string::npos) << out.str();
+  EXPECT_TRUE(std::filesystem::exists(dir / "r.csv"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.json"));
+}
+
+// The window run plays the same game as the headless one: same seed, same days, same CSV. A day
+// drawn in a Debug build with sanitizers takes over a minute, so this runs on request
+// (FD_WINDOW_AUTOPLAY=1).
+TEST(AutoplayProgram, InTheWindowPlaysTheSameDaysAsHeadless) {
+  if (!std::getenv("FD_WINDOW_AUTOPLAY")) GTEST_SKIP() << "set FD_WINDOW_AUTOPLAY=1 to play a day in a window";
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  TempDir dir;
+  // A quarter-size window keeps the drawing cheap; what is drawn does not change the game.
+  const std::string config = dir.Write("settings.toml", "[window]\nscale = 0.25\n").string();
+  auto play = [&](bool headless, const std::string& report, std::string& err) {
+    std::vector<std::string> args{"fortune-desk",     "--autoplay", "1",        "--seed", "5",
+                                  "--config",         config,       "--report", report,   "--data-dir",
+                                  dir.path().string()};
+    if (headless) args.push_back("--headless");
+    std::ostringstream out, errs;
+    const int code = GameApp::Run(args, out, errs);
+    err = errs.str();
+    return code;
+  };
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream f(p);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  std::string err;
+  ASSERT_EQ(play(false, (dir / "window.csv").string(), err), 0) << err;
+  ASSERT_EQ(play(true, (dir / "headless.csv").string(), err), 0) << err;
+  const std::string window = read(dir / "window.csv");
+  EXPECT_EQ(std::count(window.begin(), window.end(), '\n'), 2) << window;  // the header and one day
+  EXPECT_EQ(window, read(dir / "headless.csv"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.json"));
 }
 

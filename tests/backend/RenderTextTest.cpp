@@ -48,14 +48,38 @@ TEST_F(RenderTextTest, FontconfigFindsAChineseFaceInBothWeights) {
   EXPECT_EQ(fonts_->Get(44, false), fonts_->Get(44, false));  // cached
 }
 
-// Best-fit sizing asks for many sizes; only a bounded number of faces stays open.
+// Best-fit sizing asks for many sizes; each face is opened a bounded number of times and set to
+// the size of each use, not opened once per size.
 TEST_F(RenderTextTest, OpenFontsStayBoundedWhateverTheSizesAskedFor) {
+  const size_t before = fonts_->opened();
   for (int size = 10; size < 200; ++size) ASSERT_NE(fonts_->Get(size, size % 2 == 0), nullptr) << size;
   EXPECT_LE(fonts_->openFonts(), FontLibrary::kMaxOpen);
+  EXPECT_LE(fonts_->opened() - before, 2 * FontLibrary::kPerFace);
   // A font closed to make room opens again when asked for.
   TTF_Font* f = fonts_->Get(10, false);
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(TTF_GlyphIsProvided32(f, U'赚'));
+}
+
+// A font set anew for another use has that use's size, outline and weight, as a fresh one would.
+TEST_F(RenderTextTest, AFontSetAnewMeasuresAsAFreshOne) {
+  FontLibrary fresh(fonts_->path(false));  // one face for both weights: bold is emboldened
+  ASSERT_TRUE(fresh.ok()) << fresh.error();
+  const std::string text = "第12天 Cash";
+  auto measure = [&](int size, bool bold, int outline) {
+    TTF_Font* f = fresh.Get(size, bold, outline);
+    EXPECT_NE(f, nullptr);
+    return f ? std::make_pair(TextLayout::Width(f, text), TTF_FontHeight(f)) : std::make_pair(0, 0);
+  };
+  const auto small = measure(20, false, 0), outlined = measure(20, false, 3), bold = measure(20, true, 0);
+  for (int size : {60, 90, 33, 47}) measure(size, size % 2 == 0, size % 3);  // every font set anew
+  EXPECT_EQ(measure(20, false, 0), small);
+  EXPECT_EQ(measure(20, false, 3), outlined);
+  EXPECT_EQ(measure(20, true, 0), bold);
+  EXPECT_GT(outlined.first, small.first);
+  EXPECT_GT(bold.first, small.first);
+  EXPECT_GT(measure(40, false, 0).first, small.first * 3 / 2);
+  EXPECT_LE(fresh.opened(), 2 * FontLibrary::kPerFace);
 }
 
 // Characters the Chinese face lacks come from another face, on the same line, with ink.

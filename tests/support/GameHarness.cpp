@@ -27,7 +27,7 @@ int g_liveHarnesses = 0;
 
 #ifdef FD_HARNESS_HAS_OFFSCREEN
 // Opened once per test process and never closed: fonts outlive every harness.
-FontLibrary& Fonts() {
+FontLibrary& SharedFonts() {
   static FontLibrary* fonts = new FontLibrary();
   return *fonts;
 }
@@ -73,7 +73,7 @@ void GameHarness::Init(const std::string* storedPrefs, const std::string* backup
   engine_->SetAudio(std::move(audio));
 #ifdef FD_HARNESS_HAS_OFFSCREEN
   // Texts are measured with the game's font, as in the program, so layouts match what is drawn.
-  if (Fonts().ok()) engine_->SetTextMeasurer(std::make_unique<SdlTextMeasurer>(Fonts()));
+  if (SharedFonts().ok()) engine_->SetTextMeasurer(std::make_unique<SdlTextMeasurer>(SharedFonts()));
 #endif
   driver_ = std::make_unique<HeadlessDriver>(*engine_);
 
@@ -141,11 +141,19 @@ bool GameHarness::ScreenshotsAvailable() {
 #endif
 }
 
+engine::FontLibrary* GameHarness::Fonts() {
+#ifdef FD_HARNESS_HAS_OFFSCREEN
+  return &SharedFonts();
+#else
+  return nullptr;
+#endif
+}
+
 bool GameHarness::ScreenshotTo(const std::string& path) {
 #ifdef FD_HARNESS_HAS_OFFSCREEN
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  return Offscreen::RenderToPng(*engine_, Fonts(), kScreenshotWidth, kScreenshotHeight, path);
+  return Offscreen::RenderToPng(*engine_, SharedFonts(), kScreenshotWidth, kScreenshotHeight, path);
 #else
   Log::Warn("screenshot " + path + " skipped: this build has no offscreen renderer");
   return false;
@@ -153,7 +161,7 @@ bool GameHarness::ScreenshotTo(const std::string& path) {
 }
 
 ScreenProbe GameHarness::ProbeTo(const std::string& path) {
-  ScreenProbe probe(*engine_, Fonts(), kScreenshotWidth, kScreenshotHeight);
+  ScreenProbe probe(*engine_, SharedFonts(), kScreenshotWidth, kScreenshotHeight);
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   probe.SavePng(path);

@@ -38,6 +38,10 @@
 #include "tests/support/RecordingPublisher.h"
 #include "tests/support/ScreenProbe.h"
 
+namespace engine {
+class FontLibrary;
+}
+
 class GameHarness {
  public:
   static constexpr uint32_t kSeed = 20250101;
@@ -98,6 +102,9 @@ class GameHarness {
   }
   bool ScreenshotTo(const std::string& path);
   static bool ScreenshotsAvailable();
+  // The fonts every harness measures and draws with; null in a build without the offscreen
+  // renderer.
+  static engine::FontLibrary* Fonts();
 
   // Renders the current frame at 540 x 960 to check named objects in it (see ScreenProbe), and
   // writes it as FD_SCREENSHOT_DIR/<name>.png for people to look at.

@@ -147,15 +147,40 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline) {
 TTF_Font* FontLibrary::OpenFace(int face, int pixelSize, bool bold, int outline) {
   pixelSize = std::clamp(pixelSize, 1, 1024);
   outline = std::max(outline, 0);
+  const FaceFile& file = faces_[static_cast<size_t>(face)];
+  const bool styled = bold && file.emboldenForBold;
+  // One that is already set this way; else the least recently used of this face, when it has
+  // its share, set anew.
+  auto reuse = open_.end();
+  size_t ofFace = 0;
   for (auto it = open_.begin(); it != open_.end(); ++it) {
-    if (it->face == face && it->size == pixelSize && it->outline == outline && it->bold == bold) {
+    if (it->face != face) continue;
+    if (it->size == pixelSize && it->outline == outline && it->styled == styled) {
       open_.splice(open_.begin(), open_, it);
       return it->font;
     }
+    ++ofFace;
+    reuse = it;
   }
   auto key = std::make_tuple(face, pixelSize, bold, outline);
   if (failed_.count(key)) return nullptr;
-  const FaceFile& file = faces_[static_cast<size_t>(face)];
+  if (reuse != open_.end() && ofFace >= kPerFace) {
+    if (reuse->size != pixelSize && TTF_SetFontSize(reuse->font, pixelSize) != 0) {
+      Log::Error("Cannot set font " + file.path + " to " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+      failed_[key] = true;
+      // The call may have left the font half set; close it rather than hand it out again.
+      TTF_CloseFont(reuse->font);
+      open_.erase(reuse);
+      return nullptr;
+    }
+    reuse->size = pixelSize;
+    if (reuse->outline != outline) TTF_SetFontOutline(reuse->font, outline);
+    reuse->outline = outline;
+    if (reuse->styled != styled) TTF_SetFontStyle(reuse->font, styled ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    reuse->styled = styled;
+    open_.splice(open_.begin(), open_, reuse);
+    return reuse->font;
+  }
   TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
   if (!font) {
     // Remembered, so a broken face logs once instead of every frame.
@@ -164,9 +189,10 @@ TTF_Font* FontLibrary::OpenFace(int face, int pixelSize, bool bold, int outline)
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  if (bold && file.emboldenForBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  if (styled) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   if (outline > 0) TTF_SetFontOutline(font, outline);
-  open_.push_front({face, pixelSize, outline, bold, font});
+  ++opened_;
+  open_.push_front({face, pixelSize, outline, styled, font});
   while (open_.size() > kMaxOpen) {
     TTF_CloseFont(open_.back().font);
     open_.pop_back();
@@ -215,7 +241,7 @@ int FontLibrary::FallbackFor(char32_t c, bool bold) {
   if (set) FcCharSetDestroy(set);
   if (pattern) FcPatternDestroy(pattern);
   // Bounded: the game shows a few hundred distinct characters.
-  if (fallback_.size() > 8192) fallback_.clear();
+  if (fallback_.size() >= kMaxFallbacks) fallback_.clear();
   fallback_[key] = found;
   return found;
 }

@@ -4,9 +4,10 @@
 // say): fontconfig names, per character, the face that has it. Text is measured and drawn run by
 // run, each run in the face that has its glyphs.
 //
-// Fonts open per face, pixel size and outline width; at most kMaxOpen are open at once, the
-// least recently used closed first (best-fit sizing tries many sizes, and every open CJK face
-// holds megabytes).
+// Every open CJK face holds megabytes, and best-fit sizing asks for many sizes, so a font is
+// opened per face (kPerFace) and set to the pixel size, outline and style of each use; at most
+// kMaxOpen are open in all, the least recently used closed first. Setting a size is cheap next
+// to rasterising the string that asked for it.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -55,8 +56,9 @@ class FontLibrary {
   static Face Locate(const std::string& family, bool bold);
 
   // A font of `pixelSize` px (em size), with an `outline` stroke in pixels when > 0; null when
-  // the library is not ok or the face cannot be opened at that size. Valid until kMaxOpen other
-  // fonts have been asked for.
+  // the library is not ok or the face cannot be opened at that size. Set to that size until
+  // another size of the same face, or kMaxOpen other fonts, have been asked for (through any
+  // call here): use it at once.
   TTF_Font* Get(int pixelSize, bool bold, int outline = 0);
 
   // A piece of text in one face.
@@ -75,8 +77,14 @@ class FontLibrary {
   // Characters of `utf8` that no face of the chain has (they would draw as boxes).
   std::u32string Missing(std::string_view utf8);
 
-  static constexpr size_t kMaxOpen = 16;
+  static constexpr size_t kPerFace = 1;
+  static constexpr size_t kMaxOpen = 6;
   size_t openFonts() const { return open_.size(); }
+  // Fonts opened from their files so far; asking for another size of an open face opens none.
+  size_t opened() const { return opened_; }
+  // Characters whose fallback face has been looked up (bounded by kMaxFallbacks).
+  size_t fallbacksKnown() const { return fallback_.size(); }
+  static constexpr size_t kMaxFallbacks = 8192;
   size_t faceCount() const { return faces_.size(); }
 
  private:
@@ -87,7 +95,7 @@ class FontLibrary {
   };
   struct Open {
     int face, size, outline;
-    bool bold;
+    bool styled;  // emboldened
     TTF_Font* font;
   };
   void Discover();
@@ -101,6 +109,7 @@ class FontLibrary {
   int regularIndex_ = 0, boldIndex_ = 0;
   bool syntheticBold_ = false;
   bool ttfReady_ = false;
+  size_t opened_ = 0;
   FcConfig* fallbackConfig_ = nullptr;                      // loaded on the first character the main face lacks
   std::vector<FaceFile> faces_;                             // 0 regular, 1 bold, then fallbacks as found
   std::list<Open> open_;                                    // most recently used first

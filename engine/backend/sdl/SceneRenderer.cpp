@@ -61,6 +61,13 @@ void SceneRenderer::DropCanvasTexture(CanvasTexture& ct) {
   ct.pixels.shrink_to_fit();
 }
 
+size_t SceneRenderer::canvasTextureBytes() const {
+  size_t bytes = 0;
+  for (const auto& [id, ct] : canvasTextures_)
+    if (ct.texture) bytes += static_cast<size_t>(ct.width) * static_cast<size_t>(ct.height) * 4u;
+  return bytes;
+}
+
 void SceneRenderer::Render(Engine& engine) {
   ++frame_;
   stats_ = {};

@@ -61,6 +61,9 @@ class SceneRenderer {
     bool worldCallsReused = false;  // and the world's calls were queued again as they were
   };
   const Stats& stats() const { return stats_; }
+  // World canvases' textures kept; each belongs to a canvas drawn in the last frame.
+  size_t canvasTextureCount() const { return canvasTextures_.size(); }
+  size_t canvasTextureBytes() const;
   TextCache& textCache() { return text_; }
   ShapeCache& shapeCache() { return shapes_; }
   SdlTextMeasurer& measurer() { return measurer_; }

@@ -34,8 +34,8 @@ void Unpremultiply(SDL_Surface* s) {
 
 }  // namespace
 
-ShapeCache::ShapeCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxBytes)
-    : renderer_(renderer), fonts_(fonts), maxBytes_(maxBytes) {}
+ShapeCache::ShapeCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxBytes, size_t maxEntries)
+    : renderer_(renderer), fonts_(fonts), maxBytes_(maxBytes), maxEntries_(std::max<size_t>(maxEntries, 1)) {}
 
 ShapeCache::~ShapeCache() { Clear(); }
 
@@ -72,7 +72,8 @@ SDL_Texture* ShapeCache::Keep(std::string key, SDL_Surface* pixels) {
 
 void ShapeCache::Evict() {
   auto it = entries_.end();
-  while (it != entries_.begin() && bytes_ > maxBytes_) {
+  // Small rings cost few bytes each; the count is bounded as well.
+  while (it != entries_.begin() && (bytes_ > maxBytes_ || entries_.size() > maxEntries_)) {
     --it;
     if (it->lastFrame >= frame_) break;  // still to be drawn this frame
     index_.erase(it->key);

@@ -20,7 +20,7 @@ class FontLibrary;
 
 class ShapeCache {
  public:
-  ShapeCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxBytes = 16u << 20);
+  ShapeCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxBytes = 16u << 20, size_t maxEntries = 2048);
   ~ShapeCache();
   ShapeCache(const ShapeCache&) = delete;
   ShapeCache& operator=(const ShapeCache&) = delete;
@@ -36,6 +36,13 @@ class ShapeCache {
   static constexpr int kMaxBakeSide = 512;
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
+  size_t maxBytes() const { return maxBytes_; }
+  size_t maxEntries() const { return maxEntries_; }
+  // New bounds, applied from the next shape made.
+  void SetLimits(size_t maxBytes, size_t maxEntries) {
+    maxBytes_ = maxBytes;
+    maxEntries_ = maxEntries > 0 ? maxEntries : 1;
+  }
   int made() const { return made_; }
   void Clear();
 
@@ -52,7 +59,7 @@ class ShapeCache {
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  size_t maxBytes_;
+  size_t maxBytes_, maxEntries_;
   uint64_t frame_ = 1;
   std::list<Entry> entries_;
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;

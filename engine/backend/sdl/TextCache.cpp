@@ -31,13 +31,26 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries, size_t maxBytes)
-    : renderer_(renderer), fonts_(fonts), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes) {
+    : renderer_(renderer),
+      fonts_(fonts),
+      maxEntries_(std::max<size_t>(maxEntries, 1)),
+      maxBytes_(maxBytes),
+      byteBound_(maxBytes) {
   SDL_RendererInfo info{};
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
     softwareTint_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 TextCache::~TextCache() { Clear(); }
+
+void TextCache::BeginFrame() {
+  ++frame_;
+  int w = 0, h = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  const double area = static_cast<double>(w) * h / (1080.0 * 1920.0);
+  const auto scaled = static_cast<size_t>(static_cast<double>(maxBytes_) * std::min(area, 1.0));
+  byteBound_ = std::min(maxBytes_, std::max(scaled, kMinBytes));
+}
 
 void TextCache::Clear() {
   for (auto& e : entries_) Release(e);
@@ -50,10 +63,9 @@ void TextCache::Release(Entry& e) {
   if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& t : e.tinted)
     if (t.texture) SDL_DestroyTexture(t.texture);
-  if (e.mask) SDL_FreeSurface(e.mask);
   e.texture = nullptr;
   e.tinted.clear();
-  e.mask = nullptr;
+  e.coverage = {};
   bytes_ -= std::min(bytes_, e.bytes);
   e.bytes = 0;
 }
@@ -116,10 +128,10 @@ SDL_Texture* TextCache::TintedTexture(Entry& e, SDL_Color c) {
   if (SDL_LockTexture(slot->texture, nullptr, &pixels, &pitch) != 0) return nullptr;
   const Uint32 rgb = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
   for (int y = 0; y < e.height; ++y) {
-    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(e.mask->pixels) + y * e.mask->pitch);
+    const uint8_t* src = e.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(e.width);
     auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
     for (int x = 0; x < e.width; ++x) {
-      Uint32 a = (src[x] >> 24) * c.a;
+      Uint32 a = Uint32{src[x]} * c.a;
       dst[x] = (((a + 127) / 255) << 24) | rgb;
     }
   }
@@ -133,7 +145,7 @@ SDL_Texture* TextCache::TintedTexture(Entry& e, SDL_Color c) {
 void TextCache::Evict() {
   // Entries drawn this frame stay: their textures are still to be issued.
   auto it = entries_.end();
-  while (it != entries_.begin() && (entries_.size() > maxEntries_ || bytes_ > maxBytes_)) {
+  while (it != entries_.begin() && (entries_.size() > maxEntries_ || bytes_ > byteBound_)) {
     --it;
     if (it->lastFrame >= frame_) break;
     index_.erase(it->key);
@@ -143,13 +155,15 @@ void TextCache::Evict() {
 }
 
 bool TextCache::Render(Entry& e) {
+  // Each font is read at once: asking for another size may set the same font anew.
   TTF_Font* layoutFont = fonts_.Get(e.key.fontSize, e.key.bold);
+  if (!layoutFont) return false;
+  e.lineHeight = TextLayout::LineHeight(layoutFont);
   TTF_Font* rasterFont = fonts_.Get(e.key.rasterSize, e.key.bold, e.key.outline);
-  if (!layoutFont || !rasterFont) return false;
+  if (!rasterFont) return false;
+  const int rasterSkip = TTF_FontLineSkip(rasterFont);
   int layoutSize = e.key.fontSize;
   bool bold = e.key.bold;
-  e.lineHeight = TextLayout::LineHeight(layoutFont);
-  int rasterSkip = TTF_FontLineSkip(rasterFont);
   e.lines =
       TextLayout::Break(e.key.text, e.key.wrap, [&](std::string_view s) { return fonts_.Width(s, layoutSize, bold); });
   e.lineRects.assign(e.lines.size(), SDL_Rect{0, 0, 0, 0});
@@ -194,8 +208,15 @@ bool TextCache::Render(Entry& e) {
   e.height = height;
   size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height) * 4u;
   if (softwareTint_) {
-    e.mask = mask;
-    e.bytes = pixels;
+    // Only the coverage is needed to tint: a quarter of the white picture's bytes.
+    e.coverage.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+      const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch);
+      uint8_t* dst = e.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+      for (int x = 0; x < width; ++x) dst[x] = static_cast<uint8_t>(src[x] >> 24);
+    }
+    SDL_FreeSurface(mask);
+    e.bytes = e.coverage.size();
     return true;
   }
   e.texture = SDL_CreateTextureFromSurface(renderer_, mask);

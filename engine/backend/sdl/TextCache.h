@@ -5,12 +5,13 @@
 // size, so text is drawn pixel for pixel whatever the window scale. A string is rasterised once,
 // in white. Other renderers tint it per draw (colour and alpha modulation); the software
 // renderer blits modulated textures about ten times slower, so there each colour in use gets
-// its own pre-tinted copy of the white mask.
+// its own pre-tinted copy, made from the string's coverage (kept at one byte a pixel).
 //
 // Textures handed out during a frame stay alive and unchanged until the next BeginFrame, since
 // the caller's draw lists are issued later.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -41,7 +42,7 @@ class TextCache {
   };
   struct Entry {
     Key key;
-    SDL_Surface* mask = nullptr;     // white coverage (software renderer)
+    std::vector<uint8_t> coverage;   // one byte a pixel, rows of `width` (software renderer)
     SDL_Texture* texture = nullptr;  // white texture (other renderers)
     std::vector<Tinted> tinted;      // software renderer
     int width = 0, height = 0;       // texture pixels; 0 when there is nothing to draw
@@ -58,12 +59,18 @@ class TextCache {
     SDL_Color mod{255, 255, 255, 255};
   };
 
-  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries = 512, size_t maxBytes = 16u << 20);
+  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries = 512, size_t maxBytes = kMaxBytes);
+  // For a 1080 x 1920 output, where a screen's text is a few megabytes: this keeps several
+  // screens'. A smaller output's strings are smaller, and so is the bound (byteBound), down to
+  // kMinBytes.
+  static constexpr size_t kMaxBytes = 8u << 20;
+  static constexpr size_t kMinBytes = 2u << 20;
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  void BeginFrame() { ++frame_; }
+  // Starts a frame: what is handed out from here on stays until the next one.
+  void BeginFrame();
   // The string laid out and rendered in `color`; entry null for an empty string or without a
   // font, texture null when there is nothing to draw (spaces only).
   Drawable Get(const std::string& text, int fontSize, bool bold, float wrapWidth, int rasterSize, int outline,
@@ -71,6 +78,16 @@ class TextCache {
 
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
+  size_t maxEntries() const { return maxEntries_; }
+  size_t maxBytes() const { return maxBytes_; }
+  // The bound in force: maxBytes scaled to the renderer's output area.
+  size_t byteBound() const { return byteBound_; }
+  // New bounds, applied from the next string asked for.
+  void SetLimits(size_t maxEntries, size_t maxBytes) {
+    maxEntries_ = maxEntries > 0 ? maxEntries : 1;
+    maxBytes_ = maxBytes;
+    byteBound_ = maxBytes;
+  }
   // Strings rasterised so far; a frame that changes no text adds none.
   int rasterised() const { return rasterised_; }
   bool softwareTint() const { return softwareTint_; }
@@ -87,7 +104,7 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  size_t maxEntries_, maxBytes_;
+  size_t maxEntries_, maxBytes_, byteBound_;
   bool softwareTint_ = false;
   uint64_t frame_ = 1;
   std::list<Entry> entries_;  // most recently used first
