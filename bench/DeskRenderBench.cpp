@@ -9,18 +9,18 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/Engine.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/DepthRaster.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/Engine.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"

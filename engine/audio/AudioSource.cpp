@@ -1,46 +1,48 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/core/Context.h"
 
 namespace engine {
 
 AudioSource::~AudioSource() {
-  if (voice_ >= 0 && Engine::CurrentOrNull()) Engine::Current().audio().DestroyVoice(voice_);
+  if (voice_ < 0) return;
+  if (AudioDevice* device = context().Find<AudioDevice>()) device->DestroyVoice(voice_);
 }
 
 int AudioSource::Voice() {
-  if (voice_ < 0) voice_ = Engine::Current().audio().CreateVoice();
+  if (voice_ < 0) voice_ = context().Get<AudioDevice>().CreateVoice();
   return voice_;
 }
 
 void AudioSource::SetVolume(float v) {
   params_.volume = v < 0 ? 0 : (v > 1 ? 1 : v);
-  if (voice_ >= 0) Engine::Current().audio().SetParams(voice_, params_);
+  if (voice_ >= 0) context().Get<AudioDevice>().SetParams(voice_, params_);
 }
 void AudioSource::SetPitch(float p) {
   params_.pitch = p;
-  if (voice_ >= 0) Engine::Current().audio().SetParams(voice_, params_);
+  if (voice_ >= 0) context().Get<AudioDevice>().SetParams(voice_, params_);
 }
 void AudioSource::SetMute(bool m) {
   params_.mute = m;
-  if (voice_ >= 0) Engine::Current().audio().SetParams(voice_, params_);
+  if (voice_ >= 0) context().Get<AudioDevice>().SetParams(voice_, params_);
 }
 void AudioSource::SetLoop(bool l) {
   params_.loop = l;
-  if (voice_ >= 0) Engine::Current().audio().SetParams(voice_, params_);
+  if (voice_ >= 0) context().Get<AudioDevice>().SetParams(voice_, params_);
 }
 
 void AudioSource::Play() { PlayScheduled(0); }
 
 void AudioSource::PlayScheduled(double dspTime) {
   if (!clip) return;
-  Engine::Current().audio().Play(Voice(), *clip, params_, dspTime);
+  context().Get<AudioDevice>().Play(Voice(), *clip, params_, dspTime);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& c, float volumeScale) {
   if (!c) return;
-  auto& dev = Engine::Current().audio();
+  auto& dev = context().Get<AudioDevice>();
   // One-shots overlap: each takes a fresh voice that the device frees when it ends.
   int v = dev.CreateVoice();
   VoiceParams p = params_;
@@ -57,16 +59,16 @@ void AudioSource::PlayOneShot(const AudioClipPtr& c, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-  if (voice_ >= 0) Engine::Current().audio().Stop(voice_);
+  if (voice_ >= 0) context().Get<AudioDevice>().Stop(voice_);
 }
 void AudioSource::Pause() {
-  if (voice_ >= 0) Engine::Current().audio().Pause(voice_, true);
+  if (voice_ >= 0) context().Get<AudioDevice>().Pause(voice_, true);
 }
 void AudioSource::UnPause() {
-  if (voice_ >= 0) Engine::Current().audio().Pause(voice_, false);
+  if (voice_ >= 0) context().Get<AudioDevice>().Pause(voice_, false);
 }
-bool AudioSource::isPlaying() const { return voice_ >= 0 && Engine::Current().audio().IsPlaying(voice_); }
-float AudioSource::time() const { return voice_ >= 0 ? Engine::Current().audio().PlaybackTime(voice_) : 0; }
+bool AudioSource::isPlaying() const { return voice_ >= 0 && context().Get<AudioDevice>().IsPlaying(voice_); }
+float AudioSource::time() const { return voice_ >= 0 ? context().Get<AudioDevice>().PlaybackTime(voice_) : 0; }
 
 void AudioSource::Awake() {
   if (playOnAwake) Play();
@@ -74,6 +76,6 @@ void AudioSource::Awake() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-double AudioSettings::dspTime() { return Engine::Current().audio().DspTime(); }
+double AudioSettings::dspTime() { return Context::Current().Get<AudioDevice>().DspTime(); }
 
 }  // namespace engine

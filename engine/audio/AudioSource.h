@@ -42,9 +42,4 @@ class AudioSource : public Behaviour {
   VoiceParams params_;
 };
 
-class AudioSettings {
- public:
-  static double dspTime();
-};
-
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include "engine/audio/NullAudioDevice.h"
+
 #include "engine/audio/AudioDevice.h"
 
 namespace engine {

@@ -1,14 +1,14 @@
 #include "engine/core/Application.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-void Application::Quit() { Engine::Current().quitRequested = true; }
+void Application::Quit() { Context::Current().quitRequested = true; }
 
 void Application::OpenURL(const std::string& url) {
-  auto& e = Engine::Current();
+  auto& e = Context::Current();
   if (e.openUrl) {
     e.openUrl(url);
   } else {
@@ -16,8 +16,8 @@ void Application::OpenURL(const std::string& url) {
   }
 }
 
-const std::string& Application::persistentDataPath() { return Engine::Current().dataDir; }
+const std::string& Application::persistentDataPath() { return Context::Current().dataDir; }
 
-bool Application::isPlaying() { return Engine::CurrentOrNull() != nullptr; }
+bool Application::isPlaying() { return Context::CurrentOrNull() != nullptr; }
 
 }  // namespace engine

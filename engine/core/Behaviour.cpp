@@ -1,8 +1,9 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ const std::string& Behaviour::name() const { return gameObject_->name; }
 void Behaviour::SetEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
-  if (gameObject_) Engine::Current().world().OnEnabledChanged(this);
+  if (gameObject_) gameObject_->world().OnEnabledChanged(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -21,22 +22,22 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 void Behaviour::Invoke(const std::string& name, float seconds, std::function<void()> fn) {
-  auto& e = Engine::Current();
+  auto& e = *context_;
   hadInvoke_ = true;
   e.invokes().Add(this, name, e.time().time + seconds, 0, std::move(fn));
 }
 
 void Behaviour::InvokeRepeating(const std::string& name, float seconds, float rate, std::function<void()> fn) {
-  auto& e = Engine::Current();
+  auto& e = *context_;
   hadInvoke_ = true;
   e.invokes().Add(this, name, e.time().time + seconds, rate > 0 ? rate : 0.0001f, std::move(fn));
 }
 
-void Behaviour::CancelInvoke(const std::string& name) { Engine::Current().invokes().Cancel(this, &name); }
+void Behaviour::CancelInvoke(const std::string& name) { context_->invokes().Cancel(this, &name); }
 
-void Behaviour::CancelInvoke() { Engine::Current().invokes().Cancel(this, nullptr); }
+void Behaviour::CancelInvoke() { context_->invokes().Cancel(this, nullptr); }
 
-bool Behaviour::IsInvoking(const std::string& name) const { return Engine::Current().invokes().IsInvoking(this, name); }
+bool Behaviour::IsInvoking(const std::string& name) const { return context_->invokes().IsInvoking(this, name); }
 
 RoutineId Behaviour::StartRoutine(Routine r) {
   if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) {
@@ -44,11 +45,11 @@ RoutineId Behaviour::StartRoutine(Routine r) {
     return 0;
   }
   hadRoutine_ = true;
-  return Engine::Current().routines().Start(this, std::move(r));
+  return context_->routines().Start(this, std::move(r));
 }
 
-void Behaviour::StopRoutine(RoutineId id) { Engine::Current().routines().Stop(id); }
+void Behaviour::StopRoutine(RoutineId id) { context_->routines().Stop(id); }
 
-void Behaviour::StopAllRoutines() { Engine::Current().routines().StopAll(this); }
+void Behaviour::StopAllRoutines() { context_->routines().StopAll(this); }
 
 }  // namespace engine

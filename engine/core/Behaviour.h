@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class Context;
 class GameObject;
 class Transform;
 class Collider;
@@ -27,6 +28,9 @@ class Behaviour : public Object {
   ~Behaviour() override = default;
 
   GameObject* gameObject() const { return gameObject_; }
+  // The engine context of this component's world, kept from the moment it is attached (so it
+  // still answers in OnDestroy and the destructor). Components reach their services here.
+  Context& context() const { return *context_; }
   Transform* transform() const;
   const std::string& name() const;
 
@@ -71,6 +75,7 @@ class Behaviour : public Object {
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  Context* context_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -2,18 +2,25 @@
 
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 GameObject::~GameObject() = default;
 
+namespace {
+// The static API's one way to the current context's world.
+World& CurrentWorld() { return Context::Current().world(); }
+World& WorldFor(Transform* parent) { return parent ? parent->gameObject()->world() : CurrentWorld(); }
+}  // namespace
+
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-  return Engine::Current().world().NewObject(name, parent, false);
+  return WorldFor(parent).NewObject(name, parent, false);
 }
 
 GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
-  return Engine::Current().world().NewObject(name, parent, true);
+  return WorldFor(parent).NewObject(name, parent, true);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -27,15 +34,16 @@ void GameObject::SetActive(bool active) {
   bool was = activeInHierarchy();
   activeSelf_ = active;
   bool now = activeInHierarchy();
-  if (was != now) Engine::Current().world().OnActivationChanged(this, now);
+  if (was != now) world_->OnActivationChanged(this, now);
 }
 
 void GameObject::Attach(std::unique_ptr<Behaviour> c) {
   c->gameObject_ = this;
+  c->context_ = &world_->context();
   Behaviour* raw = c.get();
   components_.push_back(std::move(c));
   raw->OnAttach();
-  Engine::Current().world().OnComponentAttached(raw);
+  world_->OnComponentAttached(raw);
 }
 
 GameObject* GameObject::Find(const std::string& path) {
@@ -45,13 +53,13 @@ GameObject* GameObject::Find(const std::string& path) {
     rest = path.substr(slash + 1);
   }
   if (first.empty() && !rest.empty()) return Find(rest);  // "/Root/Child"
-  for (GameObject* r : Engine::Current().world().roots()) {
+  for (GameObject* r : CurrentWorld().roots()) {
     if (r->destroying_ || r->name != first) continue;
     if (rest.empty()) return r;
     if (Transform* t = r->transform_->Find(rest)) return t->gameObject();
   }
   // Not from a root: the path may start below one (a UI root under the controller's object).
-  for (GameObject* g : Engine::Current().world().AllObjects()) {
+  for (GameObject* g : CurrentWorld().AllObjects()) {
     if (g->destroying_ || g->name != first || !g->transform_->parent()) continue;
     if (rest.empty()) return g;
     if (Transform* t = g->transform_->Find(rest)) return t->gameObject();
@@ -60,28 +68,28 @@ GameObject* GameObject::Find(const std::string& path) {
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-  for (GameObject* g : Engine::Current().world().AllObjects())
+  for (GameObject* g : CurrentWorld().AllObjects())
     if (!g->destroying_ && g->tag == tag && g->activeInHierarchy()) return g;
   return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  for (GameObject* g : Engine::Current().world().AllObjects())
+  for (GameObject* g : CurrentWorld().AllObjects())
     if (!g->destroying_ && g->tag == tag && g->activeInHierarchy()) out.push_back(g);
   return out;
 }
 
 void Destroy(Object* obj) {
-  if (obj) Engine::Current().world().MarkDestroy(obj);
+  if (obj) CurrentWorld().MarkDestroy(obj);
 }
 
 void Destroy(Object* obj, float delaySeconds) {
-  if (obj) Engine::Current().world().MarkDestroyDelayed(obj, delaySeconds);
+  if (obj) CurrentWorld().MarkDestroyDelayed(obj, delaySeconds);
 }
 
-const std::vector<Behaviour*>& AllBehaviours() { return Engine::Current().world().behaviours(); }
+const std::vector<Behaviour*>& AllBehaviours() { return CurrentWorld().behaviours(); }
 
-void DontDestroyOnLoad(GameObject* obj) { Engine::Current().world().DontDestroyOnLoad(obj); }
+void DontDestroyOnLoad(GameObject* obj) { CurrentWorld().DontDestroyOnLoad(obj); }
 
 }  // namespace engine

@@ -6,15 +6,19 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+class World;
 
 class GameObject : public Object {
  public:
   ~GameObject() override;
 
-  // Creates an active object in the loading/active scene, under `parent` when given.
+  // Creates an active object in the loading/active scene, under `parent` when given (in the
+  // parent's world; without one, in the current context's world).
   static GameObject* Create(const std::string& name, Transform* parent = nullptr);
   // Same, with a RectTransform for UI.
   static GameObject* CreateUI(const std::string& name, Transform* parent = nullptr);
@@ -33,6 +37,8 @@ class GameObject : public Object {
   void SetActive(bool active);
   bool CompareTag(const std::string& t) const { return tag == t; }
   int scene() const { return scene_; }
+  // The world that owns this object, set when the world creates it.
+  World& world() const { return *world_; }
   bool isDestroying() const { return destroying_; }
 
   template <class T, class... Args>
@@ -97,7 +103,8 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Behaviour>> components_;
   bool activeSelf_ = true;
   bool destroying_ = false;
-  bool detached_ = false;   // destroyed; its parent's or the roots' list drops it at the sweep
+  bool detached_ = false;  // destroyed; its parent's or the roots' list drops it at the sweep
+  World* world_ = nullptr;
   size_t objectIndex_ = 0;  // slot in the world's object list
   int scene_ = 0;           // build index of the owning scene; kPersistentScene when kept across loads
 };

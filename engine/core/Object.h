@@ -1,6 +1,6 @@
 #pragma once
-// Base of everything the scene owns (game objects and components) and the weak
-// handle `Ref<T>` that game code keeps instead of raw pointers.
+// Base of everything the scene owns (game objects and components). LifeToken is the shared
+// alive flag an object hands to its Refs; it has no other use, so it lives here.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -32,43 +32,6 @@ class Object {
 
  private:
   uint64_t id_;
-  std::shared_ptr<LifeToken> life_;
-};
-
-// Thrown when code uses a Ref whose object is gone; a bug, caught instead of undefined behaviour.
-class DeadReferenceError : public std::logic_error {
- public:
-  using std::logic_error::logic_error;
-};
-
-// Weak handle to a scene object or component: reads as null once the target is destroyed.
-template <class T>
-class Ref {
- public:
-  Ref() = default;
-  Ref(std::nullptr_t) {}
-  Ref(T* p) : ptr_(p), life_(p ? p->Life() : nullptr) {}
-  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& o) : ptr_(o.GetUnchecked()), life_(o.Token()) {}
-
-  T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
-  explicit operator bool() const { return Get() != nullptr; }
-  T* operator->() const { return Checked(); }
-  T& operator*() const { return *Checked(); }
-  bool operator==(const Ref& o) const { return Get() == o.Get(); }
-  bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-  bool operator==(const T* p) const { return Get() == p; }
-
-  T* GetUnchecked() const { return ptr_; }
-  const std::shared_ptr<LifeToken>& Token() const { return life_; }
-
- private:
-  T* Checked() const {
-    T* p = Get();
-    if (!p) throw DeadReferenceError(ptr_ ? "use of a destroyed object through a Ref" : "use of an empty Ref");
-    return p;
-  }
-  T* ptr_ = nullptr;
   std::shared_ptr<LifeToken> life_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -61,7 +61,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();
   GameObject* go = gameObject();
-  World& world = Engine::Current().world();
+  World& world = go->world();
   bool wasActive = go->activeInHierarchy();
   if (parent_) {
     std::erase(parent_->children_, this);
@@ -113,7 +113,7 @@ bool Transform::IsChildOf(const Transform* p) const {
 
 int Transform::GetSiblingIndex() const {
   if (!parent_) {
-    auto& roots = Engine::Current().world().roots();
+    auto& roots = gameObject()->world().roots();
     return static_cast<int>(std::find(roots.begin(), roots.end(), gameObject()) - roots.begin());
   }
   auto& sib = parent_->children_;

@@ -2,26 +2,29 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Log.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-World::World() = default;
+World::World(Context& context) : context_(context) {}
 
 World::~World() { DestroyEverything(); }
 
 GameObject* World::NewObject(const std::string& name, Transform* parent, bool rect) {
+  if (rect && !makeRectTransform_)
+    throw std::logic_error("CreateUI('" + name + "'): this world has no UI layer to make a RectTransform");
   auto go = std::unique_ptr<GameObject>(new GameObject());
   GameObject* raw = go.get();
   raw->name = name;
   raw->scene_ = activeScene;
   raw->objectIndex_ = objects_.size();
+  raw->world_ = this;
   objects_.push_back(std::move(go));
-  std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+  std::unique_ptr<Transform> t = rect ? makeRectTransform_() : std::make_unique<Transform>();
   t->gameObject_ = raw;
+  t->context_ = &context_;
   raw->transform_ = t.get();
   raw->components_.push_back(std::move(t));
   if (parent) {
@@ -115,7 +118,7 @@ void World::SetHierarchyActive(GameObject* go, bool active) {
       ActivateComponent(c);
     } else {
       DeactivateComponent(c);
-      if (c->hadRoutine_) Engine::Current().routines().StopAll(c);
+      if (c->hadRoutine_) context_.routines().StopAll(c);
     }
     // A callback may have flipped the object back; stop propagating a stale change.
     if (go->activeInHierarchy() != active) return;
@@ -146,7 +149,7 @@ void World::MarkDestroy(Object* obj) {
 
 void World::MarkDestroyDelayed(Object* obj, float seconds) {
   if (!obj) return;
-  delayedDestroy_.push_back({obj->Life(), obj, Time::timeAsDouble() + seconds});
+  delayedDestroy_.push_back({obj->Life(), obj, context_.time().time + seconds});
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {
@@ -213,7 +216,7 @@ void World::DestroyComponentNow(Behaviour* c) {
   c->destroyed_ = true;
   if (c->awoken_) Faults::Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   // Only components that ever scheduled something pay for the scan of the schedulers.
-  if (c->hadRoutine_) Engine::Current().routines().StopAll(c);
+  if (c->hadRoutine_) context_.routines().StopAll(c);
   // Its delayed calls need no search: the scheduler drops calls whose owner is dead.
   // By index, so tearing down n components costs O(n), not O(n^2).
   if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c)
@@ -276,7 +279,7 @@ void World::SweepDetached() {
 }
 
 void World::ApplyDestroys() {
-  double now = Time::timeAsDouble();
+  double now = context_.time().time;
   for (auto& d : delayedDestroy_)
     if (d.life->alive && d.at <= now) MarkDestroy(d.obj);
   std::erase_if(delayedDestroy_, [now](const DelayedDestroy& d) { return !d.life->alive || d.at <= now; });
@@ -357,10 +360,6 @@ void World::BroadcastQuit() {
 }
 
 void World::DestroyEverything() {
-  if (!Engine::CurrentOrNull()) {
-    objects_.clear();
-    return;
-  }
   auto roots = roots_;
   for (GameObject* r : roots) MarkDestroy(r);
   ApplyDestroys();

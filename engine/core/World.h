@@ -7,14 +7,28 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneInfo.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
+class Context;
+class Transform;
+
 class World {
  public:
-  World();
+  explicit World(Context& context);
   ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The context that created this world; its objects and components reach the engine through it.
+  Context& context() const { return context_; }
+
+  // UI objects get the ui layer's rect transform; the ui layer installs how to make one (core
+  // does not know it). Creating a UI object without it is a logic error.
+  using RectTransformFactory = std::unique_ptr<Transform> (*)();
+  void SetRectTransformFactory(RectTransformFactory make) { makeRectTransform_ = make; }
 
   GameObject* NewObject(const std::string& name, Transform* parent, bool rect);
   void OnComponentAttached(Behaviour* c);
@@ -65,6 +79,8 @@ class World {
   void SweepDetached();
   void Compact();
 
+  Context& context_;
+  RectTransformFactory makeRectTransform_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;  // creation order; nulls compacted at the end of the frame

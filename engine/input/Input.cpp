@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 
@@ -51,15 +53,20 @@ void InputState::BeginFrame() {
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(i));
 }
 
-bool Input::GetMouseButtonDown(int b) { return b == 0 && Engine::Current().input().down(); }
-bool Input::GetMouseButton(int b) { return b == 0 && Engine::Current().input().held(); }
-bool Input::GetMouseButtonUp(int b) { return b == 0 && Engine::Current().input().up(); }
-Vector3 Input::mousePosition() { return Vector3(Engine::Current().input().position()); }
-bool Input::GetKeyDown(KeyCode k) { return Engine::Current().input().KeyDown(k); }
-bool Input::GetKey(KeyCode k) { return Engine::Current().input().KeyHeld(k); }
-bool Input::GetKeyUp(KeyCode k) { return Engine::Current().input().KeyUp(k); }
+namespace {
+// The static view reads the current context's input.
+const InputState& State() { return Context::Current().Get<InputState>(); }
+}  // namespace
+
+bool Input::GetMouseButtonDown(int b) { return b == 0 && State().down(); }
+bool Input::GetMouseButton(int b) { return b == 0 && State().held(); }
+bool Input::GetMouseButtonUp(int b) { return b == 0 && State().up(); }
+Vector3 Input::mousePosition() { return Vector3(State().position()); }
+bool Input::GetKeyDown(KeyCode k) { return State().KeyDown(k); }
+bool Input::GetKey(KeyCode k) { return State().KeyHeld(k); }
+bool Input::GetKeyUp(KeyCode k) { return State().KeyUp(k); }
 int Input::touchCount() {
-  auto& in = Engine::Current().input();
+  auto& in = State();
   return in.held() || in.down() ? 1 : 0;
 }
 

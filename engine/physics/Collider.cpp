@@ -1,10 +1,14 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 
@@ -15,7 +19,8 @@ bool ShapeRaycast(const Collider& c, const Ray& ray, float maxDistance, RaycastH
   Vector3 normal{};
   if (!ColliderShape::Of(c).Raycast(ray, maxDistance, distance, normal)) return false;
   hit.collider = const_cast<Collider*>(&c);
-  // Like the platform: the transform of the body the collider belongs to, else its own.
+  // The body that moves is what was hit: the rigidbody's transform when there is one, else the
+  // collider's own.
   Rigidbody* body = c.attachedRigidbody();
   hit.transform = body ? body->transform() : c.transform();
   hit.point = ray.origin + ray.direction.Normalized() * distance;
@@ -30,11 +35,11 @@ Rigidbody* Collider::attachedRigidbody() const {
   return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr;
 }
 
-void Collider::OnEnable() { Engine::Current().physics().AddCollider(this); }
+void Collider::OnEnable() { context().Get<PhysicsWorld>().AddCollider(this); }
 
 void Collider::OnDisable() {
   // During an engine's teardown there may be no current engine; its physics world goes with it.
-  if (Engine* e = Engine::CurrentOrNull()) e->physics().RemoveCollider(this);
+  if (auto* physics = context().Find<PhysicsWorld>()) physics->RemoveCollider(this);
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {

@@ -1,7 +1,8 @@
+#include "engine/physics/LayerMask.h"
+
 #include <array>
 
 #include "engine/core/Log.h"
-#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ namespace {
 constexpr int kLayerCount = 32;
 constexpr std::array<int, 5> kBuiltInLayers = {0, 1, 2, 4, 5};
 
-// Process-wide, like a project's layer settings: every Engine sees the same names.
+// Process-wide: layers are part of the game, not of one run, so every Engine sees the same names.
 std::array<std::string, kLayerCount>& Names() {
   static std::array<std::string, kLayerCount> names = [] {
     std::array<std::string, kLayerCount> n;

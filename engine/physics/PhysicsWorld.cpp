@@ -1,11 +1,14 @@
+#include "engine/physics/PhysicsWorld.h"
+
 #include <algorithm>
 #include <cstdint>
 
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

@@ -1,7 +1,9 @@
 #include "engine/physics/PrimitiveCollider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 

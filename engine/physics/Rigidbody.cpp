@@ -1,14 +1,14 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 Vector3 Rigidbody::position() const { return transform()->position(); }
 
-void Rigidbody::OnAttach() { Engine::Current().physics().AddRigidbody(this); }
+void Rigidbody::OnAttach() { context().Get<PhysicsWorld>().AddRigidbody(this); }
 
 void Rigidbody::ApplyMoves() {
   Transform* t = transform();

@@ -24,8 +24,8 @@ class Animator : public Behaviour {
 
   void AddState(const std::string& name, Motion motion, bool loop = true, float length = 1);
   void AddEvent(const std::string& state, float time, std::function<void()> fn);
-  // Called each frame before the motion; reads parameters and may call Play. Triggers not used by
-  // the end of the frame stay set, as on the platform.
+  // Called each frame before the motion; reads parameters and may call Play. A trigger the rule
+  // does not use by the end of the frame stays set, so a press made between frames is not lost.
   std::function<void(Animator&)> rule;
 
   void SetBool(const std::string& n, bool v) { bools_[n] = v; }

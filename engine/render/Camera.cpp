@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 Camera* Camera::main() {
   Camera* first = nullptr;
-  for (Behaviour* b : Engine::Current().world().behaviours()) {
+  for (Behaviour* b : Context::Current().world().behaviours()) {
     auto* c = dynamic_cast<Camera*>(b);
     if (!c || !c->isActiveAndEnabled()) continue;
     if (c->gameObject()->tag == "MainCamera") return c;

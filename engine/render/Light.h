@@ -14,10 +14,4 @@ class Light : public Behaviour {
   float range = 10;
 };
 
-class RenderSettings {
- public:
-  static Color ambientLight();
-  static void SetAmbientLight(Color c);
-};
-
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 namespace {

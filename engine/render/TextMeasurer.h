@@ -14,9 +14,4 @@ class TextMeasurer {
   virtual Vector2 Measure(const std::string& utf8, int fontSize, bool bold, float wrapWidth) = 0;
 };
 
-class EstimateTextMeasurer : public TextMeasurer {
- public:
-  Vector2 Measure(const std::string& utf8, int fontSize, bool bold, float wrapWidth) override;
-};
-
 }  // namespace engine

@@ -19,12 +19,4 @@ class Canvas : public Behaviour {
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
 };
 
-// Alpha and input for a whole subtree.
-class CanvasGroup : public Behaviour {
- public:
-  float alpha = 1;
-  bool interactable = true;
-  bool blocksRaycasts = true;
-};
-
 }  // namespace engine

@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/core/World.h"
+#include "engine/input/InputState.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ApplyLayouts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -78,7 +81,7 @@ bool GraphicContains(const Graphic& g, Vector2 screen) {
 
 Graphic* EventSystem::RaycastUI(Vector2 screen) const {
   std::vector<Canvas*> canvases;
-  for (Behaviour* b : Engine::Current().world().behaviours()) {
+  for (Behaviour* b : context_.world().behaviours()) {
     auto* c = dynamic_cast<Canvas*>(b);
     if (!c || !c->isActiveAndEnabled()) continue;
     // Only root canvases; nested canvases draw as part of their root.
@@ -151,10 +154,10 @@ void EventSystem::Dispatch3D(Vector2 screen) {
 }
 
 void EventSystem::Process() {
-  auto& in = Engine::Current().input();
+  auto& in = context_.Get<InputState>();
   Vector2 pos = in.position();
   if (in.down()) {
-    ApplyLayouts();
+    ApplyLayouts(context_.world());
     Graphic* g = RaycastUI(in.downPosition());
     overUI_ = g != nullptr;
     InputField* field = g ? FindInParents<InputField>(g->gameObject()) : nullptr;
@@ -193,7 +196,7 @@ void EventSystem::Process() {
   if (in.up()) {
     if (Button* b = pressedButton_.Get()) {
       pressedButton_ = nullptr;
-      ApplyLayouts();
+      ApplyLayouts(context_.world());
       b->Release(OverObject(pos, b->gameObject()));
     }
     if (GameObject* go = pressedObject_.Get()) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -17,8 +17,12 @@ class InputField;
 class GameObject;
 class Behaviour;
 
+class Context;
+
 class EventSystem {
  public:
+  // Routes the presses of `context`'s input into its world.
+  explicit EventSystem(Context& context) : context_(context) {}
   // Step 3 of the frame.
   void Process();
   // The topmost raycast target at a logical screen point, or null.
@@ -31,6 +35,7 @@ class EventSystem {
  private:
   void Dispatch3D(Vector2 screen);
   bool OverObject(Vector2 screen, GameObject* go) const;
+  Context& context_;
   Ref<Button> pressedButton_;
   Ref<GameObject> pressedObject_;
   Ref<InputField> focused_;

@@ -1,7 +1,10 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -48,7 +51,7 @@ void InputField::EndEdit() {
 void InputField::Update() {
   if (!focused_) return;
   caretTime_ += Time::unscaledDeltaTime();
-  auto& in = Engine::Current().input();
+  auto& in = context().Get<InputState>();
   bool changed = false;
   for (char c : in.text()) {
     if (characterLimit > 0 && static_cast<int>(Utf8Length(text_)) >= characterLimit) break;

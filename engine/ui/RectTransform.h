@@ -9,6 +9,8 @@ namespace engine {
 class RectTransform : public Transform {
  public:
   RectTransform() { isRect_ = true; }
+  // How the world makes the transform of a UI object; the engine installs it on its world.
+  static std::unique_ptr<Transform> Make() { return std::make_unique<RectTransform>(); }
 
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/bonus/UIBonus.h"
 

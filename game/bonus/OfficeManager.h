@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
 #include "game/bonus/BonusMenu.h"
 
 namespace engine {

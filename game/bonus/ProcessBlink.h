@@ -3,7 +3,7 @@
 // drawn once per lamp so a rack of them never blinks in step.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {

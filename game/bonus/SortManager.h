@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/bonus/BonusMenu.h"
 #include "game/bonus/MoneyType.h"
 

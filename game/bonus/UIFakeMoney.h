@@ -3,7 +3,7 @@
 // genuine bills kept, counted up over 5 in the end menu.
 #include <cstdint>
 
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/bonus/UIBonus.h"
 

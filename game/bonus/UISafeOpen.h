@@ -1,7 +1,7 @@
 #pragma once
 // The safe-crack level's menus: the bonus frame with the safe's row (the turning hint, and only
 // the end menu hidden at creation). The safe closes the start menu when its camera arrives.
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/bonus/UIBonus.h"
 
 class SafeCrack;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "game/core/Loader.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/Consts.h"
 #include "game/core/UIManager.h"

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/core/MonoSingletonPath.h"
 #include "game/core/ObjectFinder.h"
 #include "game/core/TypeName.h"

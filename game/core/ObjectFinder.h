@@ -2,7 +2,7 @@
 // Looks up live components among the loaded and persistent objects of the current engine.
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -17,7 +17,7 @@ class TypeName {
                                                      std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
   }
-  // The name without namespaces, as the platform names a class ("ADManager").
+  // The name without namespaces ("ADManager"), the form tags and logs use.
   template <class T>
   static std::string Short() {
     std::string full = Of<T>();

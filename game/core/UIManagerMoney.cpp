@@ -42,8 +42,8 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
   return out;
 }
 
-// A single-precision value truncated into the 32-bit range (the platform's conversion is
-// undefined outside it).
+// A single-precision value truncated into the 32-bit range (a plain cast is undefined behaviour
+// outside it).
 int32_t TruncateToInt32(float v) {
   if (!(v == v)) return 0;
   if (v >= 2147483520.0f) return std::numeric_limits<int32_t>::max();

@@ -2,7 +2,7 @@
 // A car that drives out of its parking spot when the scene starts: three units back along the
 // world z axis in one second, speeding up.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Transform;

@@ -2,7 +2,7 @@
 // The exchange machine's button: while the machine takes the exchange it runs its click event
 // and sinks, then comes back up.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
 class ExchangeScript;

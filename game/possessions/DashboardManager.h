@@ -9,8 +9,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Consts.h"
 #include "game/possessions/Item.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/possessions/Item.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/ChooseCharacterScene.h"
 #include "game/scenes/GameplayScene.h"

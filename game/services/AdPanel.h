@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/services/PublisherServices.h"
 
 namespace engine {

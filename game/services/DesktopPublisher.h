@@ -5,7 +5,7 @@
 // PublisherConfig. Its panels live on a persistent overlay canvas made on first use.
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/services/PublisherServices.h"
 
 namespace engine {

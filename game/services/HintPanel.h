@@ -3,7 +3,7 @@
 // it also shows while the game's time scale is 0. Builds its own overlay canvas on first use.
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "game/core/MonoSingleton.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 class TimeManager;
 

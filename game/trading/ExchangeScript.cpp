@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"

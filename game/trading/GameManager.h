@@ -10,8 +10,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 
 namespace engine {

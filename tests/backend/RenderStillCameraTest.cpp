@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "tests/backend/RenderTestScene.h"
 
 using namespace engine;

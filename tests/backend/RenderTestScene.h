@@ -4,7 +4,7 @@
 // coin. Built into the current engine; the pointers stay valid while it lives.
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"

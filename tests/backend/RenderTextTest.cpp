@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/TextLayout.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

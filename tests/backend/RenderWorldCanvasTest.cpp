@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/SceneRenderer.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"

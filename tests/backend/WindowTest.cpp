@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 
 namespace engine {

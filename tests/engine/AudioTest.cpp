@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 

@@ -4,10 +4,11 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/ApplyLayouts.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 using namespace engine;
 

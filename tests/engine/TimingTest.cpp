@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

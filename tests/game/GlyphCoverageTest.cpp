@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "game/core/KeyboardControls.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/trading/BidScript.h"

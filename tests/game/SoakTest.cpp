@@ -8,7 +8,8 @@
 #include <string>
 
 #include "engine/core/Faults.h"
-#include "engine/core/Schedulers.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "tests/support/GameHarness.h"
 

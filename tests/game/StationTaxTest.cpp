@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

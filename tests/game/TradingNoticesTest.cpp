@@ -2,8 +2,8 @@
 // stars, the new-purchase list, the settings panel and the desk's celebrations.
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/HintPanel.h"

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/Engine.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/core/Engine.h"
 #include "engine/core/FixedClock.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Math.h"

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/InstanceLock.h"
+#include "engine/Engine.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/autoplay/AutoPlayer.h"

@@ -3,9 +3,10 @@
 // and by the game's --headless mode.
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Math.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 

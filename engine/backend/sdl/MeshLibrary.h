@@ -1,6 +1,6 @@
 #pragma once
 // The primitive meshes, generated once: positions and triangles whose cross(b - a, c - a)
-// points out of the surface. Sizes follow the platform's primitives: cube 1 x 1 x 1, sphere of
+// points out of the surface. Sizes are the engine's unit primitives: cube 1 x 1 x 1, sphere of
 // diameter 1, cylinder and capsule of diameter 1 and height 2 (as CapsuleCollider's defaults),
 // quad 1 x 1 in XY facing -Z, plane 10 x 10 in XZ facing +Y; all centred on the origin.
 #include <cstdint>

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/backend/sdl/ClipPaintTarget.h"
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/ScreenPaintTarget.h"
 #include "engine/backend/sdl/SpritePainter.h"
 #include "engine/backend/sdl/TextureSerial.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -18,9 +18,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/ApplyLayouts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/EstimateTextMeasurer.h"
 #include "engine/render/TextMeasurer.h"
 
 namespace engine {

@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/input/InputState.h"
 
 namespace engine {
 namespace {

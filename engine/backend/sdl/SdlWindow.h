@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,7 +1,7 @@
 #pragma once
 // Shows the boat shop's party button only while the boat on show is owned (and no party is on).
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 // one end to the other; a cash box waits at the far edge for the genuine bills.
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/CameraScript.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 class IdleScreenSwitch : public engine::Behaviour {
  public:

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/possessions/CarShop.h"
 #include "game/scenes/SceneBuilders.h"

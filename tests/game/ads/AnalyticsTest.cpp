@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/bonus/UIBonus.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/ShopScript.h"

@@ -1,6 +1,8 @@
-#include "engine/render/TextMeasurer.h"
+#include "engine/render/EstimateTextMeasurer.h"
 
 #include <algorithm>
+
+#include "engine/render/EstimateTextMeasurer.h"
 
 namespace engine {
 

@@ -1,7 +1,9 @@
 #pragma once
-// One engine context: the world, time, schedulers and services of one running game (or test).
-// The static accessors (Time, Input, PlayerPrefs, Random, UtcClock, ...) forward to the current
-// context; constructing an Engine makes it current, destroying it clears it.
+// The composition root: one running game (or test). It sits above every layer, owns the layers'
+// services (tweens, input, UI events, physics, preferences, random, clock, audio, text measuring),
+// provides them to its core Context and runs the frame. Constructing an Engine makes it the
+// current context, destroying it restores the previous one; how code reaches the context is
+// documented on Context (engine/core/Context.h).
 //
 // One frame (Step) runs, in this order:
 //   1. input edges of the frame           6. routines whose wait is over
@@ -14,8 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Schedulers.h"
-#include "engine/core/Time.h"
+#include "engine/core/Context.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -30,23 +31,18 @@ class PhysicsWorld;
 class AudioDevice;
 class TextMeasurer;
 
-class Engine {
+class Engine : public Context {
  public:
   Engine();
-  ~Engine();
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
+  ~Engine() override;
 
+  // The current context as the full engine (the one constructed last and not yet destroyed).
   static Engine& Current();
   static Engine* CurrentOrNull();
 
   // Advances one frame of `dt` real seconds.
   void Step(float dt);
 
-  World& world() { return *world_; }
-  TimeState& time() { return time_; }
-  InvokeScheduler& invokes() { return invokes_; }
-  RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return *tweens_; }
   InputState& input() { return *input_; }
   EventSystem& events() { return *events_; }
@@ -65,20 +61,15 @@ class Engine {
   TextMeasurer& textMeasurer() { return *textMeasurer_; }
   void SetTextMeasurer(std::unique_ptr<TextMeasurer> m);
 
-  // Quit requested by the game (Application::Quit); the driver ends the loop.
-  bool quitRequested = false;
-  std::function<void(const std::string&)> openUrl;  // how the platform opens a web page
-  std::string dataDir;
-
   // Applies the lifecycle to the application (pause/focus/quit) as a platform would.
   void SendPause(bool paused);
   void SendFocus(bool focus);
   void SendQuit();
 
  private:
-  TimeState time_;
-  InvokeScheduler invokes_;
-  RoutineScheduler routines_;
+  // Points the services' own static accessors at this engine's services.
+  void PublishStatics();
+
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<InputState> input_;
   std::unique_ptr<EventSystem> events_;
@@ -88,8 +79,6 @@ class Engine {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<TextMeasurer> textMeasurer_;
-  std::unique_ptr<World> world_;  // last member: destroyed first, while the services still exist
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,11 +1,10 @@
-#include "engine/ui/Layout.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -44,32 +43,6 @@ void VerticalLayoutGroup::Layout() {
     if (childControlWidth) rt->sizeDelta.x = -(padding.left + padding.right);
     rt->anchoredPosition = {childControlWidth ? (padding.left - padding.right) * 0.5f : 0, -y};
     y += h + spacing;
-  }
-}
-
-void ContentSizeFitter::Fit() {
-  RectTransform* rt = transform()->AsRect();
-  if (!rt) return;
-  GameObject* g = gameObject();
-  float w = 0, h = 0;
-  if (auto* lg = g->GetComponent<VerticalLayoutGroup>()) {
-    h = lg->PreferredHeight();
-  } else if (auto* t = g->GetComponent<Text>()) {
-    w = t->preferredWidth();
-    h = t->preferredHeight();
-  }
-  if (fitVertical) rt->SetSizeWithCurrentAnchors(false, h);
-  if (fitHorizontal) rt->SetSizeWithCurrentAnchors(true, w);
-}
-
-void ApplyLayouts() {
-  for (Behaviour* b : Engine::Current().world().behaviours()) {
-    if (!b || !b->isActiveAndEnabled()) continue;
-    if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) f->Fit();
-  }
-  for (Behaviour* b : Engine::Current().world().behaviours()) {
-    if (!b || !b->isActiveAndEnabled()) continue;
-    if (auto* l = dynamic_cast<VerticalLayoutGroup*>(b)) l->Layout();
   }
 }
 

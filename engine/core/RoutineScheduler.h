@@ -1,8 +1,8 @@
 #pragma once
-// Delayed calls and routines of one engine. Both belong to a component and end with it.
-#include <functional>
+// Routines of one engine. Each belongs to a component and ends with it. RoutineState is the
+// scheduler's own record of one running routine and lives with it.
+#include <exception>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -11,28 +11,6 @@
 namespace engine {
 
 class Behaviour;
-
-class InvokeScheduler {
- public:
-  void Add(Behaviour* owner, const std::string& name, double due, float rate, std::function<void()> fn);
-  void Cancel(const Behaviour* owner, const std::string* name);
-  bool IsInvoking(const Behaviour* owner, const std::string& name) const;
-  // Runs the calls due at scaled time `now`; calls added meanwhile wait for the next frame.
-  void RunDue(double now);
-  size_t Count() const { return entries_.size(); }
-
- private:
-  struct Entry {
-    Behaviour* owner;
-    std::shared_ptr<LifeToken> life;
-    std::string name;
-    double due;
-    float rate;
-    std::function<void()> fn;
-    bool cancelled = false;
-  };
-  std::vector<Entry> entries_;
-};
 
 struct RoutineState {
   RoutineId id = 0;

@@ -1,18 +1,11 @@
 #pragma once
 // Scenes are registered by build index; each is a builder that creates the scene's objects.
 #include <functional>
-#include <map>
 #include <string>
 
 #include "engine/core/Signal.h"
 
 namespace engine {
-
-struct SceneInfo {
-  int buildIndex = 0;
-  std::string name;
-  std::function<void()> build;
-};
 
 class SceneManager {
  public:

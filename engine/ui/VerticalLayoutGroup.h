@@ -1,6 +1,6 @@
 #pragma once
-// Stacks children top to bottom (VerticalLayoutGroup) and sizes an element to its content
-// (ContentSizeFitter). Applied by the event system before input and by the renderer before drawing.
+// Stacks the children top to bottom with spacing and padding; applied by ApplyLayouts.
+// Padding is kept here: it is only the group's inset.
 #include "engine/core/Behaviour.h"
 #include "engine/render/TextAnchor.h"
 
@@ -19,15 +19,5 @@ class VerticalLayoutGroup : public Behaviour {
   void Layout();
   float PreferredHeight() const;
 };
-
-class ContentSizeFitter : public Behaviour {
- public:
-  bool fitHorizontal = false;
-  bool fitVertical = true;
-  void Fit();
-};
-
-// Lays out every layout group and fitter of the world, children first.
-void ApplyLayouts();
 
 }  // namespace engine
