@@ -288,11 +288,16 @@ std::optional<ScreenProbe::Box> ScreenProbe::TextRectOf(Text& text) const {
   return Project(text.gameObject(), Rect{x, top - h, w, h});
 }
 
+std::optional<ScreenProbe::Dominant> ScreenProbe::Surround(const Box& box) const {
+  // What is behind a text shows in a thin frame around its characters' rectangle.
+  const int m = 3;
+  return DominantIn({box.x0 - m, box.y0 - m, box.x1 + m, box.y1 + m}, {box});
+}
+
 Color ScreenProbe::TextColourAsDrawn(Text& text, const Box& area) const {
   const float alpha = text.EffectiveAlpha();
   if (alpha >= 0.99f) return text.color;
-  // Glyphs take a small part of their box: what is behind them is the box's dominant colour.
-  auto behind = DominantIn(area);
+  auto behind = Surround(area);
   const Color bg = behind ? behind->color : Color::black();
   return Color::Lerp(bg, text.color, alpha);
 }
@@ -399,6 +404,9 @@ std::optional<ScreenProbe::Box> ScreenProbe::DrawnBox(Image& img) const {
   if (area.empty()) return Fail(path) << "its text rectangle " << Describe(*box) << " is off the frame";
   // Glyph strokes cover a small part of their box; their cores carry the full colour.
   const Color want = TextColourAsDrawn(*text, area);
+  if (auto behind = Surround(area); behind && Diff(behind->color, want) <= 0.16f)
+    return Fail(path) << "\"" << text->text << "\": its colour " << Describe(want)
+                      << " cannot be told from what is behind it, " << Describe(behind->color);
   const int found = CountNear(area, want, 0.16f);
   const int needed = std::max(4, area.width() * area.height() / 100);
   if (found >= needed) return ::testing::AssertionSuccess();
@@ -434,6 +442,9 @@ std::optional<ScreenProbe::Box> ScreenProbe::DrawnBox(Image& img) const {
                       << Describe(*box);
   const Box area = Clip(*textBox);
   const Color want = TextColourAsDrawn(*label, area);
+  if (auto behind = Surround(area); behind && Diff(behind->color, want) <= 0.16f)
+    return Fail(path) << "its label \"" << label->text << "\" in " << Describe(want)
+                      << " cannot be told from what is behind it, " << Describe(behind->color);
   const int found = CountNear(area, want, 0.16f);
   const int needed = std::max(4, area.width() * area.height() / 100);
   if (found >= needed) return ::testing::AssertionSuccess();

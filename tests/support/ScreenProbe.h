@@ -97,6 +97,8 @@ class ScreenProbe {
   std::optional<Box> Project(engine::GameObject* go, const engine::Rect& local) const;
   // The part of an image's rectangle it draws (a part-filled bar its filled part).
   std::optional<Box> DrawnBox(engine::Image& img) const;
+  // The dominant colour just around a box: what a text is drawn on.
+  std::optional<Dominant> Surround(const Box& box) const;
   // A text's colour as drawn: at its alpha over what is behind it.
   engine::Color TextColourAsDrawn(engine::Text& text, const Box& area) const;
   Box Clip(Box b) const;

@@ -1,0 +1,84 @@
+// The named-object probes fail where the frame does not show the object as the scene says it is:
+// another colour, a label pushed out of its button, something drawn over it, a 3D button in
+// another material.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/UiKit.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
+
+namespace {
+
+using engine::GameObject;
+
+class ScreenProbeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+    h.prefs().SetInt("firstrun", 1);
+    h.prefs().SetInt("level", 2);
+    h.Boot();
+    h.Advance(1.5f);
+  }
+  GameHarness h;
+};
+
+TEST_F(ScreenProbeTest, APanelDrawnInAnotherColourThanItsOwnFails) {
+  ScreenProbe probe = h.Probe("probe_start");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  ASSERT_TRUE(probe.ShowsPanel("UI-6/MoneyBar"));
+  // The scene now says red, the frame shows the panel colour.
+  auto* image = GameObject::Find("UI-6/MoneyBar")->GetComponent<engine::Image>();
+  image->color = UiKit::kRed;
+  EXPECT_FALSE(probe.ShowsPanel("UI-6/MoneyBar"));
+  // A slight change is still a change: the panel against the menu's night sky.
+  image->color = engine::Color::Hex(0x1B2238);
+  EXPECT_FALSE(probe.ShowsPanel("UI-6/MoneyBar"));
+}
+
+TEST_F(ScreenProbeTest, ALabelPushedOutOfItsButtonFails) {
+  ASSERT_TRUE(h.Probe("probe_start").ShowsButton("UI-6/Start/Play"));
+  GameObject::Find("UI-6/Start/Play/Label")->transform()->AsRect()->anchoredPosition.y += 200;
+  EXPECT_FALSE(h.Probe("probe_label_out").ShowsButton("UI-6/Start/Play"));
+}
+
+TEST_F(ScreenProbeTest, ALabelInTheColourOfItsButtonFails) {
+  GameObject* play = GameObject::Find("UI-6/Start/Play");
+  GameObject::Find("UI-6/Start/Play/Label")->GetComponent<engine::Text>()->color =
+      play->GetComponent<engine::Image>()->color;
+  EXPECT_FALSE(h.Probe("probe_label_unreadable").ShowsButton("UI-6/Start/Play"));
+}
+
+TEST_F(ScreenProbeTest, WhatIsCoveredOrHiddenIsNotShown) {
+  // The fader, opaque, over everything.
+  auto* fader = GameObject::Find("Fader/Image")->GetComponent<engine::Image>();
+  ASSERT_NE(fader, nullptr);
+  fader->gameObject()->SetActive(true);
+  fader->color = engine::Color::black();
+  ScreenProbe covered = h.Probe("probe_covered");
+  EXPECT_FALSE(covered.Shows("UI-6/Start/Play"));
+  EXPECT_FALSE(covered.Shows("UI-6/LevelText"));
+  EXPECT_FALSE(covered.Shows("Desk/Character0/Body/Torso"));
+  fader->color = engine::Color::clear();
+  GameObject::Find("UI-6/Start/Play")->SetActive(false);
+  EXPECT_FALSE(h.Probe("probe_hidden").Shows("UI-6/Start/Play"));
+  EXPECT_FALSE(h.Probe("probe_hidden").Shows("UI-6/No/Such/Object"));
+}
+
+TEST_F(ScreenProbeTest, AWorldButtonInAnotherMaterialFails) {
+  ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+  h.Advance(4.0f);
+  const std::string buy = "Desk/TradeMachine0/Console/BuyButtonHolder/BuyButton";
+  ScreenProbe probe = h.Probe("probe_trade");
+  ASSERT_TRUE(probe.ShowsWorldObject(buy));
+  auto* mesh = GameObject::Find(buy)->GetComponent<engine::MeshRenderer>();
+  mesh->material().color = engine::Color::Hex(0x3060E0);
+  EXPECT_FALSE(probe.ShowsWorldObject(buy));
+}
+
+}  // namespace
