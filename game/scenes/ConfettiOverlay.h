@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 

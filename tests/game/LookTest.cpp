@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
