@@ -1,6 +1,6 @@
 // One frame of the engine with many active objects, each with an Update and a running tween, at
-// 1,000, 10,000 and 100,000 objects: every per-object step is linear, so the time per object
-// (`ns_per_object`) stays flat. Creating objects is measured the same way.
+// 1,000, 10,000 and 100,000 objects: every per-object step is linear, so the time divided by
+// the objects stays about flat. Creating objects is measured the same way.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -34,8 +34,6 @@ void BM_EngineFrame(benchmark::State& state) {
   eng.Step(1.0f / 60);
   for (auto _ : state) eng.Step(1.0f / 60);
   state.counters["objects"] = static_cast<double>(n);
-  state.counters["ns_per_object"] = benchmark::Counter(
-      static_cast<double>(n) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -52,8 +50,6 @@ void BM_CreateAndStart(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["objects"] = static_cast<double>(n);
-  state.counters["ns_per_object"] = benchmark::Counter(
-      static_cast<double>(n) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CreateAndStart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
