@@ -20,11 +20,11 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { playing_ = false; }
 
 void ParticleSystem::Emit(int n) {
-  // Cosmetic spread: a private generator so particles never consume the game's random draws.
-  static uint32_t seed = 12345u;
-  auto next = [] {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  // Cosmetic spread: a private generator per system so particles never consume the game's
+  // random draws and a burst looks the same whatever played before it.
+  auto next = [this] {
+    seed_ = seed_ * 1664525u + 1013904223u;
+    return static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
   };
   Vector3 origin = transform()->position();
   Quaternion rot = transform()->rotation();

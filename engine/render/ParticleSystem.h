@@ -1,5 +1,6 @@
 #pragma once
 // A burst of coloured bits (confetti, coins, sparks) simulated while it plays.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -44,6 +45,7 @@ class ParticleSystem : public Behaviour {
   std::vector<Particle> particles_;
   bool playing_ = false;
   float elapsed_ = 0;
+  uint32_t seed_ = 12345u;
 };
 
 }  // namespace engine

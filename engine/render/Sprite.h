@@ -43,6 +43,7 @@ enum IconKind {
   kIconArrowUp,
   kIconArrowDown,
   kIconAd,
+  kIconCity,  // a skyline of towers
   kIconCount
 };
 

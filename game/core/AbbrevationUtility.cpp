@@ -44,3 +44,19 @@ std::string AbbrevationUtility::AbbreviateNumber(double number) {
   }
   return NumberFormat::General(Round(number, 0));
 }
+
+namespace {
+
+// A minus belongs in front of the currency sign.
+std::string WithDollarSign(const std::string& digits) {
+  if (!digits.empty() && digits[0] == '-') return "-$" + digits.substr(1);
+  return "$" + digits;
+}
+
+}  // namespace
+
+std::string AbbrevationUtility::Dollars(int64_t amount) {
+  return WithDollarSign(AbbreviateNumber(static_cast<double>(amount)));
+}
+
+std::string AbbrevationUtility::WholeDollars(int64_t amount) { return WithDollarSign(std::to_string(amount)); }

@@ -10,8 +10,10 @@ class AbbrevationUtility {
   static const std::map<double, std::string>& abbrevations();
 
   static std::string AbbreviateNumber(double number);
-  // The dollar text of an amount: "$" and the abbreviation.
-  static std::string Dollars(int64_t amount) { return "$" + AbbreviateNumber(static_cast<double>(amount)); }
+  // The dollar text of an amount: the sign, "$" and the abbreviation ("-$6", "$1.23K").
+  static std::string Dollars(int64_t amount);
+  // The same sign placement for a whole number written out in full ("-$84", "$120").
+  static std::string WholeDollars(int64_t amount);
   // `value` rounded to `digits` decimal places, halves to even.
   static double Round(double value, double digits);
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/QuitUI.h"
 
@@ -18,6 +19,7 @@ QuitUI* ExitPanelUi::Build() {
   GameObject* panelRoot = UiKit::MakeGroup(root->transform(), "Quit");
   UiKit::MakeBackdrop(panelRoot->transform(), "Backdrop", Color(0, 0, 0, 0.7f));
   GameObject* panel = UiKit::MakePanel(panelRoot->transform(), "Panel", {{0, 60}, {900, 1080}});
+  PopIn::Attach(panel);
   Transform* p = panel->transform();
   Sprite icon;
   icon.kind = SpriteKind::Icon;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/SpinTheWheel.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
 
 using namespace engine;
@@ -54,8 +55,9 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   // The rim stays still; the wheel inside it turns.
   Sprite ring;
   ring.kind = SpriteKind::Circle;
-  UiKit::MakeImage(w, "Rim", ring, UiKit::kPanelEdge, {{0, GiftWindowUi::kWheelCentreY}, {2 * R + 36, 2 * R + 36}});
+  PopIn::Attach(UiKit::MakeImage(w, "Rim", ring, UiKit::kPanelEdge, {{0, GiftWindowUi::kWheelCentreY}, {2 * R + 36, 2 * R + 36}})->gameObject());
   GameObject* wheel = UiKit::MakeGroup(w, "Wheel", {{0, GiftWindowUi::kWheelCentreY}, {2 * R, 2 * R}});
+  PopIn::Attach(wheel);
   spin.wheel = wheel->transform()->AsRect();
   Transform* wt = wheel->transform();
 
@@ -98,10 +100,10 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   }
   Sprite hub;
   hub.kind = SpriteKind::Circle;
-  UiKit::MakeImage(w, "Hub", hub, UiKit::kPanel, {{0, GiftWindowUi::kWheelCentreY}, {130, 130}});
+  PopIn::Attach(UiKit::MakeImage(w, "Hub", hub, UiKit::kPanel, {{0, GiftWindowUi::kWheelCentreY}, {130, 130}})->gameObject());
   Sprite star;
   star.kind = SpriteKind::Star;
-  UiKit::MakeImage(w, "HubStar", star, UiKit::kGold, {{0, GiftWindowUi::kWheelCentreY}, {80, 80}});
+  PopIn::Attach(UiKit::MakeImage(w, "HubStar", star, UiKit::kGold, {{0, GiftWindowUi::kWheelCentreY}, {80, 80}})->gameObject());
   // The pointer at the top, tip down onto the wheel.
   Sprite tri;
   tri.kind = SpriteKind::Triangle;
@@ -154,6 +156,8 @@ SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
   Button* cont = UiKit::MakeButton(w, "Continue", "继续", Style::Secondary, {{0, -670}, {UiKit::kButtonWidth, 130}},
                                    spin, [spin] { spin->CloseWindow(); });
   spin->continueButton = cont->gameObject();
+  // The box and the buttons pop in with the wheel.
+  for (GameObject* go : {boxGo, open->gameObject(), faster->gameObject(), cont->gameObject()}) PopIn::Attach(go);
 
   root->SetActive(false);
   return spin;

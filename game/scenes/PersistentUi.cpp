@@ -12,9 +12,12 @@
 #include "game/possessions/SpinTheWheel.h"
 #include "game/possessions/StatItem.h"
 #include "game/scenes/GiftWindowUi.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/WorldAnchor.h"
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/services/AdButtonActivator.h"
+#include "game/trading/GameManager.h"
 
 using namespace engine;
 
@@ -74,11 +77,14 @@ void MarkRewarded(Button* b, UIManager::RewardedAds reason) {
   b->gameObject()->AddComponent<AdButtonActivator>()->AdType = reason;
 }
 
-// A modal popup: a dimmed backdrop that takes presses and a panel in the middle.
-GameObject* MakePopup(Transform* parent, const std::string& name, Vector2 size, GameObject** panelOut) {
+// A modal popup: a dimmed backdrop that takes presses and a panel in the middle that pops in,
+// unless the controller gives the panel a motion of its own.
+GameObject* MakePopup(Transform* parent, const std::string& name, Vector2 size, GameObject** panelOut,
+                      bool popIn = true) {
   GameObject* root = UiKit::MakeGroup(parent, name);
   UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f));
   GameObject* panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, size});
+  if (popIn) PopIn::Attach(panel);
   if (panelOut) *panelOut = panel;
   root->SetActive(false);
   return root;
@@ -111,7 +117,7 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
     void (UIManager::*fn)();
   };
   const Nav left[] = {{"Home", kIconHome, "家", &UIManager::GoHome},
-                      {"City", kIconHouse, "城市", &UIManager::OpenCityView},
+                      {"City", kIconCity, "城市", &UIManager::OpenCityView},
                       {"Mining", kIconBitcoin, "矿场", &UIManager::OpenBitcoinShop}};
   const Nav right[] = {{"Upgrade", kIconArrowUp, "升级", &UIManager::OpenUpgradeShop},
                        {"Stats", kIconChart, "统计", &UIManager::OpenStats},
@@ -151,6 +157,7 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
     if (UIManager::instance) UIManager::instance->ShowRewarded(UIManager::RewardedAds::StoreCoins);
   });
   ui.getFreeMoney = free->gameObject();
+  PopIn::Attach(free->gameObject());
   ui.freeMoneyText = free->transform()->Find("Label")->gameObject()->GetComponent<Text>();
   free->gameObject()->SetActive(false);
   Button* repeat = UiKit::MakeButton(s, "RepeatBonusLevel", "再玩一次", Style::Secondary,
@@ -159,15 +166,16 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
                                          UIManager::instance->ShowRewarded(UIManager::RewardedAds::RepeatMini);
                                      });
   ui.repeatBonusLevel = repeat->gameObject();
+  PopIn::Attach(repeat->gameObject());
   MarkRewarded(repeat, UIManager::RewardedAds::RepeatMini);
   repeat->gameObject()->SetActive(false);
 
   UiKit::MakeButton(s, "Play", "开始交易", Style::Primary, {{0, 260}, {640, 190}, {0.5f, 0}},
                     Call(&UIManager::PlayGame));
 
-  // The weekend's rent window: child 1 is the panel that pops up.
+  // The weekend's rent window: child 1 is the panel that pops up (the controller scales it).
   GameObject* rentPanel = nullptr;
-  GameObject* rent = MakePopup(s, "RentMenu", {860, 760}, &rentPanel);
+  GameObject* rent = MakePopup(s, "RentMenu", {860, 760}, &rentPanel, false);
   UiKit::MakeText(rentPanel->transform(), "Title", "周末收租", UiKit::kTitle, UiKit::kText,
                   {{0, -100}, {800, 100}, {0.5f, 1}}, true);
   ui.rentCollectAmount =
@@ -227,6 +235,19 @@ void BuildGameplayMenu(UIManager& ui, Transform* canvas) {
   Text* stop = UiKit::MakeText(g, "TaxStopText", "点击按钮停止!", UiKit::kBody, UiKit::kGold,
                                {{0, 620}, {900, 80}, {0.5f, 0}}, true);
   stop->outline = true;
+  // The hint sits under the tax screen and travels with it while the camera swings there.
+  auto* follow = stop->gameObject()->AddComponent<WorldAnchor>();
+  follow->worldPoint = [](Vector3& out) {
+    GameManager* gm = GameManager::instance;
+    if (!gm || gm->screens.size() < 3 || !gm->screens[2]) return false;
+    RectTransform* rt = gm->screens[2]->transform()->AsRect();
+    if (!rt) return false;
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    out = (c[0] + c[3]) * 0.5f;  // the bottom edge's middle
+    return true;
+  };
+  follow->screenOffset = {0, -50};
   ui.TaxStopText = stop->gameObject();
   stop->gameObject()->SetActive(false);
 
@@ -237,6 +258,7 @@ void BuildResultWindow(UIManager& ui, Transform* canvas) {
   GameObject* result = UiKit::MakeGroup(canvas, "Result");
   UiKit::MakeBackdrop(result->transform(), "Backdrop", Color(0, 0, 0, 0.55f));
   GameObject* panel = UiKit::MakePanel(result->transform(), "Panel", {{0, -40}, {960, 1320}});
+  PopIn::Attach(panel);
   Transform* p = panel->transform();
 
   Image* band =
@@ -276,6 +298,8 @@ void BuildResultWindow(UIManager& ui, Transform* canvas) {
   Button* cont = UiKit::MakeButton(p, "Continue", "下一天", Style::Primary, {{0, 170}, {640, 170}, {0.5f, 0}},
                                    Call(&UIManager::NextLevel));
   ui.continueButtonObject = cont->gameObject();
+  // The continue button comes a second after the window, the offers with it: each pops in.
+  for (Button* b : {cont, win, lose}) PopIn::Attach(b->gameObject());
   ui.continueButtonText = cont->transform()->Find("Label")->gameObject()->GetComponent<Text>();
 
   // The won and the lost menu share the one result window.
@@ -336,7 +360,7 @@ void BuildStatsPanel(UIManager& ui, Transform* canvas) {
                       {"Bitcoin", "比特币", Catalogue::kBitcoin},
                       {"Cars", "汽车", Catalogue::kCars},
                       {"Houses", "住宅", Catalogue::kHouses}};
-  float y = -420;
+  float y = -440;  // the first row clear of the column heads
   for (const Row& r : rows) {
     GameObject* rowGo =
         UiKit::MakePanel(p, std::string("Stat") + r.name, {{0, y}, {920, 104}, {0.5f, 1}}, UiKit::kPanelEdge);

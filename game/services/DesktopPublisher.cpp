@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPanel.h"
@@ -44,6 +45,7 @@ AdPanel* DesktopPublisher::Panel() {
   // The backdrop takes every press, so the game under the ad cannot be used.
   UiKit::MakeBackdrop(go->transform(), "Backdrop", Color(0, 0, 0, 0.95f));
   GameObject* card = UiKit::MakePanel(go->transform(), "Card", {{0, 120}, {880, 1040}});
+  PopIn::Attach(card);
   Transform* c = card->transform();
   auto* panel = go->AddComponent<AdPanel>();
   panel->titleText =

@@ -79,11 +79,11 @@ SequencePtr CameraScript::MoveToExchangePosition() {
   return seq;
 }
 
-SequencePtr CameraScript::MoveToEndGamePosition() {
+SequencePtr CameraScript::MoveToEndGamePosition(bool won) {
   Transform& t = *transform();
   auto seq = Tweens::Sequence();
   seq->Append(DOMove(t, kEndGamePosition, 1)->SetEase(Ease::InOutSine));
-  seq->Insert(0, DORotate(t, kEndGameRotation, 0.5f)->SetEase(Ease::InOutSine));
+  seq->Insert(0, DORotate(t, won ? kEndGameRotation : kLostGameRotation, 0.5f)->SetEase(Ease::InOutSine));
   seq->SetTarget(this);
   return seq;
 }

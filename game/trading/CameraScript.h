@@ -33,6 +33,9 @@ class CameraScript : public engine::Behaviour {
   static constexpr engine::Vector3 kExchangeRotation{11.3f, -180, 0};
   static constexpr engine::Vector3 kEndGamePosition{10.6f, 2.31f, -12.75f};
   static constexpr engine::Vector3 kEndGameRotation{12.74f, 242.6f, 0};
+  // A lost day looks a little higher, so the slumped character's head shows under the result
+  // window instead of behind it.
+  static constexpr engine::Vector3 kLostGameRotation{1.5f, 242.6f, 0};
   static constexpr engine::Vector3 kUpgradePosition{8.17f, 1.99f, -16.52f};
   static constexpr engine::Vector3 kUpgradeRotation{11.3f, -22.89f, 0};
 
@@ -42,7 +45,7 @@ class CameraScript : public engine::Behaviour {
   engine::SequencePtr MoveToScreenPosition();
   engine::SequencePtr MoveToTradePosition();
   engine::SequencePtr MoveToExchangePosition();
-  engine::SequencePtr MoveToEndGamePosition();
+  engine::SequencePtr MoveToEndGamePosition(bool won = true);
   engine::SequencePtr MoveToMachineUpgradePosition();
   void GoToPlane(engine::Vector3 position);
   void GoToCar(engine::Transform* trans);

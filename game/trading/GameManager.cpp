@@ -271,7 +271,7 @@ void GameManager::ExchangeComplete(int64_t, int64_t balance) {
 
 void GameManager::FinishGame(bool success) {
   if (window_Graph) window_Graph->StopFlow();
-  if (cameraScript) cameraScript->MoveToEndGamePosition();
+  if (cameraScript) cameraScript->MoveToEndGamePosition(success);
   Animator* anim = nullptr;
   if (charIndex >= 0 && static_cast<size_t>(charIndex) < animator.size())
     anim = animator[static_cast<size_t>(charIndex)].Get();

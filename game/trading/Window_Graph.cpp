@@ -355,7 +355,7 @@ void Window_Graph::ShowGraph(const std::vector<int32_t>& _valueList, std::shared
 void Window_Graph::DrawWithFlowLabels() {
   ShowGraph(
       valueList, graphVisual, -1, [](int32_t) { return std::string(); },
-      [](float v) { return "$" + std::to_string(static_cast<int64_t>(std::nearbyint(v))); });
+      [](float v) { return AbbrevationUtility::WholeDollars(static_cast<int64_t>(std::nearbyint(v))); });
 }
 
 void Window_Graph::SetGraphVisual(std::shared_ptr<IGraphVisual> _graphVisual) {

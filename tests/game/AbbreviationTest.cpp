@@ -45,6 +45,29 @@ INSTANTIATE_TEST_SUITE_P(
                       AbbrevCase{1125, "1.12K"}, AbbrevCase{1135, "1.14K"}, AbbrevCase{-2500, "-2K"},
                       AbbrevCase{-3500, "-4K"}, AbbrevCase{0.5, "0"}, AbbrevCase{1.5, "2"}, AbbrevCase{-0.4, "0"}));
 
+struct DollarsCase {
+  int64_t amount;
+  const char* text;
+  const char* whole;
+  friend void PrintTo(const DollarsCase& c, std::ostream* os) { *os << c.amount << " -> " << c.text; }
+};
+
+class DollarsTest : public ::testing::TestWithParam<DollarsCase> {};
+
+// The minus goes in front of the dollar sign; positive texts are the sign and the abbreviation.
+TEST_P(DollarsTest, PutsTheMinusBeforeTheSign) {
+  EXPECT_EQ(AbbrevationUtility::Dollars(GetParam().amount), GetParam().text);
+  EXPECT_EQ(AbbrevationUtility::WholeDollars(GetParam().amount), GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DollarsTest,
+                         ::testing::Values(DollarsCase{0, "$0", "$0"}, DollarsCase{6, "$6", "$6"},
+                                           DollarsCase{-6, "-$6", "-$6"}, DollarsCase{-84, "-$84", "-$84"},
+                                           DollarsCase{999, "$999", "$999"}, DollarsCase{1234, "$1.23K", "$1234"},
+                                           DollarsCase{-1234, "-$1K", "-$1234"},
+                                           DollarsCase{12345678, "$12.3M", "$12345678"},
+                                           DollarsCase{-5000000, "-$5M", "-$5000000"}));
+
 struct RoundCase {
   double value;
   double digits;

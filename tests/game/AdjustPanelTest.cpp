@@ -111,7 +111,7 @@ TEST_P(AdjustPromo, PanelHidesThePromotionItemOnDayOne) {
   });
   Vek::EventManager::eventManager.AddEventListener("PUSHITEM", listener);
   ui().OpenSettings();
-  h.Frames(1);
+  h.Advance(0.4f);  // the panel pops in before its close button is pressed
   EXPECT_EQ(std::count(pushed.begin(), pushed.end(), false), GetParam().hidesOnOpen ? 1 : 0);
   pushed.clear();
   ASSERT_TRUE(h.Click("DeskPopups/Settings/Panel/Close"));

@@ -250,7 +250,7 @@ TEST(DayFlow, LostDayResultWindow) {
   EXPECT_EQ(ui.completedFailed->text, "达成目标失败！");
   EXPECT_EQ(ui.continueButtonText->text, "再次尝试");
   EXPECT_EQ(ui.rewardButtonLoseText->text, " 获得 +$80");
-  EXPECT_EQ(ui.tradeProfitText->text, "$-20");
+  EXPECT_EQ(ui.tradeProfitText->text, "-$20");
   EXPECT_EQ(ui.tradeProfitText->color, engine::Color::red());
   EXPECT_EQ(ui.failRewardMoney, 80);
   EXPECT_EQ(ui.bandImage->color, ui.bandColors[1]);

@@ -47,6 +47,12 @@ void SpritePainter::Icon(Painter& p, int variant, const Rect& r, Color tint) {
       p.FillRect(g.R(0.64f, 0.6f, 0.76f, 0.88f), c);
       house(0.04f, 0.96f, 0.86f);
       break;
+    case kIconCity:
+      p.FillRect(g.R(0.06f, 0.08f, 0.32f, 0.52f), c);
+      p.FillRect(g.R(0.37f, 0.08f, 0.63f, 0.84f), c);
+      p.FillRect(g.R(0.47f, 0.84f, 0.53f, 0.96f), c);
+      p.FillRect(g.R(0.68f, 0.08f, 0.94f, 0.66f), c);
+      break;
     case kIconShop:
       p.FillRoundedRect(g.R(0.16f, 0.08f, 0.84f, 0.64f), g.L(0.07f), c);
       p.Arc(g(0.5f, 0.64f), g.L(0.17f), 0, 180, g.L(0.08f), c);

@@ -12,8 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/bonus/BonusMenu.h"
 #include "game/bonus/FingerMotion.h"
+#include "game/scenes/ConfettiOverlay.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
-#include "game/scenes/bonus/BonusPopIn.h"
 
 using namespace engine;
 
@@ -57,7 +58,7 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
 
   // Start menu: how to play, then the start button.
   GameObject* start = UiKit::MakePanel(root, "StartMenu", Bottom(o.startMenuPos, o.startMenuSize));
-  start->AddComponent<BonusPopIn>();
+  start->AddComponent<PopIn>();
   m.startMenu = start;
   UiKit::MakeText(start->transform(), "Heading", "奖励关", UiKit::kBody, UiKit::kGold,
                   {{0, -50}, {o.startMenuSize.x - 60, 64}, {0.5f, 1}}, true);
@@ -82,7 +83,7 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   m.endLevelMenu = end;
   UiKit::MakeBackdrop(end->transform(), "Dim", Color(0.05f, 0.07f, 0.12f, 0.55f));
   GameObject* panel = UiKit::MakePanel(end->transform(), "Panel", {{0, -60}, {900, 880}});
-  panel->AddComponent<BonusPopIn>();
+  panel->AddComponent<PopIn>();
   m.endPanel = panel->transform();
   Transform* p = panel->transform();
   m.levelResultText = UiKit::MakeText(p, "Result", "", 88, UiKit::kText, {{0, -110}, {840, 120}, {0.5f, 1}}, true);
@@ -100,7 +101,7 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   // The banner: the game's name at the top, over every menu; hidden while playing, back with
   // the end menu.
   Sprite ribbon = UiKit::Rounded(36, 0);
-  m.banner = UiKit::MakeImage(root, "Banner", ribbon, UiKit::kGold, Top({0, -265}, {900, 160}));
+  m.banner = UiKit::MakeImage(root, "Banner", ribbon, UiKit::kGold, Top({0, o.bannerTop}, {900, 160}));
   m.bannerText = UiKit::MakeText(m.banner->transform(), "Title", o.title, UiKit::kTitle, UiKit::kDarkText,
                                  {{0, 0}, {860, 140}}, true);
   m.bannerText->wrap = false;
@@ -117,6 +118,8 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   ps->spread = 50;
   ps->gravity = 5;
   m.ps = ps;
+  // Over the end menu and its backdrop, not behind them.
+  ConfettiOverlay::Create({ps});
   return m;
 }
 

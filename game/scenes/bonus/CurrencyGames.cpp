@@ -14,6 +14,7 @@
 #include "game/bonus/Currency.h"
 #include "game/bonus/MatchManager.h"
 #include "game/bonus/SpriteClick.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 
@@ -76,6 +77,7 @@ GameObject* CurrencyGames::OpenPicker() {
   GameObject* canvas = UiKit::MakeCanvas("MiniGamePicker", kSortingOrder);
   UiKit::MakeBackdrop(canvas->transform(), "Dim", Color(0.05f, 0.07f, 0.12f, 0.7f));
   GameObject* panel = UiKit::MakePanel(canvas->transform(), "Panel", {{0, 0}, {900, 760}});
+  PopIn::Attach(panel);
   Transform* p = panel->transform();
   UiKit::MakeText(p, "Title", "小游戏", UiKit::kTitle, UiKit::kText, {{0, -100}, {840, 100}, {0.5f, 1}}, true);
   Ref<GameObject> self(canvas);

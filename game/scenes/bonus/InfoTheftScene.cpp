@@ -424,18 +424,21 @@ void BuildInfoTheftScene() {
       .title = "窃取情报",
       .rules = "20秒内找到写着密码的纸条：左右滑动环顾办公室，点击纸条，再在键盘上输入密码。",
       .hint = BonusFamily::Office().startHint,
-      .hintPos = {0, 1290},
+      .hintPos = {0, 1130},
       .fingerPos = {-140, 820},
       .fingerTravel = {280, 0},
       .confettiPosition = Along(kScreenYaw, 1.0f, 1.4f),
+      // Lower than the other games': the guard who comes through the door keeps his head
+      // above it.
+      .bannerTop = -360,
   });
   auto* office = m.canvas->AddComponent<OfficeManager>();
   BonusSceneKit::Wire(*office, m);
   m.finger->GetComponent<Image>()->raycastTarget = false;
   m.startButton->onClick.AddListener(office, [office] { office->StartSearch(); });
-  // Seconds left, at the top over the room.
-  GameObject* clock =
-      UiKit::MakePanel(m.play, "Clock", {{0, -430}, {300, 150}, {0.5f, 1}}, Color(0.1f, 0.13f, 0.22f, 0.85f));
+  // Seconds left, in the top corner under the lowered banner, clear of the doorway.
+  GameObject* clock = UiKit::MakePanel(m.play, "Clock", {{UiKit::kEdge + 150, -525}, {300, 150}, {0, 1}},
+                                       Color(0.1f, 0.13f, 0.22f, 0.85f));
   UiKit::MakeText(clock->transform(), "Caption", "剩余时间", UiKit::kCaption, UiKit::kMuted,
                   {{0, -28}, {280, 40}, {0.5f, 1}});
   office->countDownText = UiKit::MakeText(clock->transform(), "Seconds", std::to_string(OfficeManager::kSeconds), 80,

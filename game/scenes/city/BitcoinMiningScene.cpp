@@ -18,6 +18,7 @@
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
 
 using namespace engine;
@@ -126,6 +127,7 @@ GameObject* Modal(Transform* parent, const std::string& name, Vector2 size, Game
   GameObject* root = UiKit::MakeGroup(parent, name);
   UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f));
   *panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, size});
+  PopIn::Attach(*panel);
   root->SetActive(false);
   return root;
 }

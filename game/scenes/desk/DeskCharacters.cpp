@@ -1,10 +1,12 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/scenes/ConfettiOverlay.h"
 #include "game/scenes/catalogue/CharacterFigure.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/GameManager.h"
@@ -65,6 +67,11 @@ void BuildEffects(Transform* root, GameManager& gm) {
   gm.purchaseConfetties.emplace_back(
       Confetti(e, "PurchaseConfetti4", kShowroomPosition + Vector3{0, 2.2f, 0}, 90, 2.5f));
   gm.giftConfetti = Confetti(e, "GiftConfetti", {9.04f, 2.6f, -13.56f}, 100, 3);
+  // Every burst also falls in front of the menus, the result window above all.
+  std::vector<ParticleSystem*> bursts = {gm.confetti.Get(), gm.confettiDesk.Get(), gm.confettiAtm.Get(),
+                                         gm.giftConfetti.Get()};
+  for (auto& p : gm.purchaseConfetties) bursts.push_back(p.Get());
+  ConfettiOverlay::Create(bursts);
   GameObject* holder = GameObject::Create("GiftHolder", root);
   holder->transform()->SetLocalPosition({9.04f, 1.45f, -13.56f});
   // Gifts are the catalogue's full-size cars and boats: shown as a model on the desk's scale.

@@ -81,16 +81,16 @@ ExchangeScript* BuildExchangeMachine(Transform* root) {
   UiKit::MakeImage(cardIcon->transform(), "Chip", UiKit::Rounded(4, 0), UiKit::kGold, Centre({-30, 8}, {30, 22}));
 
   GameObject* rateMenu = UiKit::MakeGroup(s, "Exchange");
-  Text* dollars = Label(rateMenu->transform(), "Dollars", "$0", 72, UiKit::kGreen, Centre({0, 20}, {480, 84}), true);
-  GameObject* gauge = UiKit::MakeGroup(rateMenu->transform(), "Gauge", Centre({0, -62}, {440, 36}));
+  Text* dollars = Label(rateMenu->transform(), "Dollars", "$0", 72, UiKit::kGreen, Centre({0, -10}, {480, 84}), true);
+  GameObject* gauge = UiKit::MakeGroup(rateMenu->transform(), "Gauge", Centre({0, -86}, {440, 36}));
   UiKit::MakeImage(gauge->transform(), "Track", UiKit::Rounded(8, 0), Color::Hex(0x2A3350), Centre({0, 0}, {452, 44}));
   Image* redHalf = GaugeHalf(gauge->transform(), "Red", UiKit::kRed, true);
   Image* greenHalf = GaugeHalf(gauge->transform(), "Green", UiKit::kGreen, false);
   UiKit::MakeImage(gauge->transform(), "Par", Sprite{}, UiKit::kText, Centre({0, 0}, {4, 52}));
-  Label(rateMenu->transform(), "Low", "0.75", 28, UiKit::kRed, Centre({-200, -104}, {100, 36}));
-  Label(rateMenu->transform(), "Even", "1.00", 28, UiKit::kMuted, Centre({0, -104}, {100, 36}));
-  Label(rateMenu->transform(), "High", "1.25", 28, UiKit::kGreen, Centre({200, -104}, {100, 36}));
-  Label(rateMenu->transform(), "Press", "时机合适就按兑换!", 32, UiKit::kGold, Centre({0, -160}, {480, 44}), true);
+  Label(rateMenu->transform(), "Low", "0.75", 28, UiKit::kRed, Centre({-200, -128}, {100, 36}));
+  Label(rateMenu->transform(), "Even", "1.00", 28, UiKit::kMuted, Centre({0, -128}, {100, 36}));
+  Label(rateMenu->transform(), "High", "1.25", 28, UiKit::kGreen, Centre({200, -128}, {100, 36}));
+  Label(rateMenu->transform(), "Press", "时机合适就按兑换!", 32, UiKit::kGold, Centre({0, -178}, {480, 44}), true);
 
   GameObject* resultMenu = UiKit::MakeGroup(s, "Result");
   Label(resultMenu->transform(), "Caption", "已取出", 36, UiKit::kMuted, Centre({0, 0}, {480, 48}));
@@ -110,7 +110,8 @@ ExchangeScript* BuildExchangeMachine(Transform* root) {
   // The exchange button on its ledge.
   MakeBlock(a, "Ledge", {0, 0.72f, 0.36f}, {0.74f, 0.05f, 0.24f}, kTealDark);
   GameObject* buttonHolder = GameObject::Create("ExchangeButtonHolder", a);
-  buttonHolder->transform()->SetLocalPosition({-0.16f, 0.76f, 0.38f});
+  // Set back on the ledge, so the disc leaves the label on the ledge's front readable.
+  buttonHolder->transform()->SetLocalPosition({-0.16f, 0.76f, 0.32f});
   GameObject* button =
       CreatePrimitiveWithCollider(PrimitiveType::Cylinder, "ExchangeButton", buttonHolder->transform(), UiKit::kGold);
   button->transform()->SetLocalScale({0.2f, 0.025f, 0.2f});
@@ -119,7 +120,7 @@ ExchangeScript* BuildExchangeMachine(Transform* root) {
   press->myClickEvent.AddListener(exchange, [exchange] { exchange->Exchange(); });
   auto* attention = button->AddComponent<AttentionAnimation>();
   GameObject* ledgeLabel = MakeWorldCanvas(a, "LedgeLabel", {300, 64}, 0.0009f);
-  ledgeLabel->transform()->SetLocalPosition({-0.16f, 0.72f, 0.485f});
+  ledgeLabel->transform()->SetLocalPosition({-0.16f, 0.714f, 0.485f});
   ledgeLabel->transform()->SetLocalEulerAngles({0, 180, 0});
   Label(ledgeLabel->transform(), "Text", "兑换", 52, UiKit::kText, Centre({0, 0}, {300, 64}), true);
 

@@ -59,25 +59,25 @@ GameObject* BuildBidScreen(Transform* mount, const TradeMachineTier& model) {
 
   auto* bid = canvas->AddComponent<BidScript>();
   const char* shares[] = {"1/4", "1/2"};
-  const float rows[] = {76, -44, -164};
+  const float rows[] = {60, -54, -168};  // clear of the limit line under the title
   for (int i = 0; i < 2; ++i) {
     Button* b = UiKit::MakeButton(c, std::string("Bid") + std::to_string(i), "$0", UiKit::ButtonStyle::Secondary,
-                                  Centre({0, rows[i]}, {560, 112}), bid, [bid, i] { bid->ChooseBid(i); });
+                                  Centre({0, rows[i]}, {560, 104}), bid, [bid, i] { bid->ChooseBid(i); });
     Text* caption = b->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<Text>();
     caption->color = UiKit::kGold;
     bid->texts.emplace_back(caption);
     Label(b->transform(), "Share", shares[i], 32, UiKit::kMuted, {{24, 0}, {90, 60}, {0, 0.5f}, {0, 0.5f}}, true,
           TextAnchor::MiddleLeft);
   }
-  Button* plain = UiKit::MakeButton(c, "AllInNoRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 112}),
+  Button* plain = UiKit::MakeButton(c, "AllInNoRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 104}),
                                     bid, [bid] { bid->ChooseBid(2); });
-  Button* rv = UiKit::MakeButton(c, "AllInRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 112}), bid,
+  Button* rv = UiKit::MakeButton(c, "AllInRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 104}), bid,
                                  [bid] { bid->ChooseBid(2); });
   Sprite ad;
   ad.kind = SpriteKind::Icon;
   ad.variant = kIconAd;
   UiKit::MakeImage(rv->transform(), "AdMark", ad, UiKit::kDarkText, {{28, 0}, {56, 56}, {0, 0.5f}, {0, 0.5f}});
-  Text* allIn = Label(c, "AllInCaption", "全部投入", 44, UiKit::kDarkText, Centre({0, rows[2]}, {440, 100}), true);
+  Text* allIn = Label(c, "AllInCaption", "全部投入", 44, UiKit::kDarkText, Centre({0, rows[2]}, {440, 96}), true);
   allIn->bestFit = true;
   bid->texts.emplace_back(allIn);
   bid->allInNoRv = plain->gameObject();
@@ -93,10 +93,10 @@ GameObject* BuildTradeScreen(Transform* mount, const TradeMachineTier& model, Ga
   canvas->SetActive(false);
   Transform* c = canvas->transform();
   UiKit::MakeBackdrop(c, "Bg", kScreenBg)->raycastTarget = false;
-  Label(c, "Machine", model.name, 28, UiKit::kMuted, TopLeft({28, -12}, {320, 40}), false, TextAnchor::MiddleLeft);
+  Label(c, "Machine", model.name, 28, UiKit::kMuted, TopLeft({28, -8}, {320, 40}), false, TextAnchor::MiddleLeft);
   Label(c, "Live", "实时行情", 28, UiKit::kGreen, TopRight({-28, -12}, {200, 40}), false, TextAnchor::MiddleRight);
   UiKit::MakeImage(c, "LiveDot", Circle(), UiKit::kGreen, TopRight({-160, -24}, {16, 16}));
-  Text* price = Label(c, "Price", "$0", 80, UiKit::kGold, TopLeft({24, -48}, {360, 96}), true, TextAnchor::MiddleLeft);
+  Text* price = Label(c, "Price", "$0", 76, UiKit::kGold, TopLeft({24, -52}, {360, 88}), true, TextAnchor::MiddleLeft);
   price->gameObject()->AddComponent<HeadPriceLabel>()->text = price;
   Label(c, "Hint", "低买高卖", 34, UiKit::kText, TopRight({-28, -72}, {240, 50}), true, TextAnchor::MiddleRight);
 
@@ -157,8 +157,8 @@ GameObject* BuildTaxScreen(Transform* mount) {
   GameObject* barMenu = UiKit::MakeGroup(c, "TaxBar");
   Transform* m = barMenu->transform();
   Label(m, "RateCaption", "税率", 30, UiKit::kMuted, Centre({0, 150}, {300, 40}));
-  Text* rate = Label(m, "Rate", "%0", 104, UiKit::kGold, Centre({0, 80}, {400, 120}), true);
-  GameObject* bar = UiKit::MakeGroup(m, "Bar", Centre({0, -20}, {270, 44}));
+  Text* rate = Label(m, "Rate", "%0", 92, UiKit::kGold, Centre({0, 74}, {400, 104}), true);
+  GameObject* bar = UiKit::MakeGroup(m, "Bar", Centre({0, -32}, {270, 44}));
   bar->transform()->SetLocalScale({2, 2, 1});
   const Color segments[] = {Color::Hex(0x2ECC71), Color::Hex(0x9ACD32), Color::Hex(0xF5B841), Color::Hex(0xE67E22),
                             Color::Hex(0xE74C3C)};
@@ -170,8 +170,8 @@ GameObject* BuildTaxScreen(Transform* mount) {
   Image* arrow =
       UiKit::MakeImage(bar->transform(), "Arrow", triangle, UiKit::kText,
                        {{TaxPayScript::kArrowStartX, TaxPayScript::kArrowY}, {22, 40}, {0, 1}, {0.5f, 0.5f}});
-  Label(m, "Low", "0%", 30, UiKit::kGreen, Centre({-265, -86}, {100, 40}));
-  Label(m, "High", "50%", 30, UiKit::kRed, Centre({265, -86}, {100, 40}));
+  Label(m, "Low", "0%", 30, UiKit::kGreen, Centre({-265, -98}, {100, 40}));
+  Label(m, "High", "50%", 30, UiKit::kRed, Centre({265, -98}, {100, 40}));
   UiKit::MakeButton(m, "StopButton", "停止!", UiKit::ButtonStyle::Primary, Centre({0, -175}, {420, 100}),
                     [] { CallUi(&UIManager::TaxStop); });
 

@@ -10,6 +10,7 @@
 #include "game/core/TipTutorial.h"
 #include "game/core/TutorialScript.h"
 #include "game/core/UIManager.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/CurrencyGames.h"
 #include "game/scenes/desk/DeskBuilder.h"
@@ -59,6 +60,7 @@ GameObject* Popup(Transform* canvas, const std::string& name, Vector2 size, Game
   GameObject* root = UiKit::MakeGroup(canvas, name);
   UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f));
   *panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, size});
+  PopIn::Attach(*panel);
   root->SetActive(false);
   return root;
 }
@@ -78,6 +80,7 @@ void BuildTutorial(Transform* hud, UIManager& ui, const GameManager& gm) {
   for (int i = 0; i < 4; ++i) {
     Button* panel = UiKit::MakeButton(tutorial->transform(), "Step" + std::to_string(i), steps[i], Style::Secondary,
                                       {{0, 560}, {900, 150}, {0.5f, 0}}, Call(&UIManager::NextTutorialStep));
+    PopIn::Attach(panel->gameObject());
     panel->gameObject()->SetActive(false);
     script->tutorialTexts.emplace_back(panel->gameObject());
   }
@@ -85,18 +88,21 @@ void BuildTutorial(Transform* hud, UIManager& ui, const GameManager& gm) {
   Caption(closing->transform(), "Title", "太棒了!", UiKit::kTitle, UiKit::kGold, {{0, 50}, {860, 90}}, true);
   Caption(closing->transform(), "Body", "低买高卖，赚够目标就能过关", UiKit::kBody, UiKit::kText,
           {{0, -45}, {860, 70}});
+  PopIn::Attach(closing);
   closing->SetActive(false);
   script->tutorialTexts.emplace_back(closing);
 
-  // The finger points at the buy and sell buttons as the trade view shows them.
+  // The finger points up at the buy and sell buttons as the trade view shows them, from below
+  // and outside each one, so it covers neither the step's text above nor the button's label.
   std::string machine = "Desk/TradeMachine" + std::to_string(SelectedTier(gm));
   GameObject* buy = GameObject::Find(machine + "/Console/BuyButtonHolder");
   GameObject* sell = GameObject::Find(machine + "/Console/SellButtonHolder");
   for (int i = 0; i < 4; ++i) {
     GameObject* target = (i % 2 == 0) ? buy : sell;
     Vector2 p = target ? TradeViewScreenPoint(target->transform()->position()) : Vector2{540, 400};
+    const float outside = (i % 2 == 0) ? -55.0f : 55.0f;
     GameObject* point = UiKit::MakeGroup(tutorial->transform(), "Point" + std::to_string(i),
-                                         {{p.x + 40, p.y + 110}, {10, 10}, {0, 0}, {0.5f, 0.5f}});
+                                         {{p.x + outside, p.y - 95}, {10, 10}, {0, 0}, {0.5f, 0.5f}});
     script->points.emplace_back(point->transform()->AsRect());
   }
   Sprite finger;
@@ -115,6 +121,7 @@ GameObject* BuildTip(Transform* hud, Window_Graph* graph) {
   tip->GetComponent<Image>()->raycastTarget = false;
   Caption(tip->transform(), "Title", "小提示", UiKit::kBody, UiKit::kGold, {{0, 50}, {860, 60}}, true);
   Caption(tip->transform(), "Body", "价格低时买入，价格高时卖出!", UiKit::kBody, UiKit::kText, {{0, -30}, {860, 70}});
+  PopIn::Attach(tip);
   auto* timer = tip->AddComponent<TipTutorial>();
   timer->graph = graph;
   tip->SetActive(false);
@@ -283,6 +290,7 @@ void BuildOverlay(GameManager& gm) {
 
   GameObject* gift = UiKit::MakeGroup(popups->transform(), "GiftCanvas");
   GameObject* banner = UiKit::MakePanel(gift->transform(), "Banner", {{0, -300}, {900, 160}, {0.5f, 1}}, UiKit::kPanel);
+  PopIn::Attach(banner);
   Caption(banner->transform(), "Text", "恭喜获得礼物!", UiKit::kTitle, UiKit::kGold, {{0, 0}, {860, 140}}, true);
   gift->SetActive(false);
   gm.giftCanvas = gift;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/possessions/ShopScript.h"
+#include "game/scenes/ConfettiOverlay.h"
 #include "game/scenes/UiKit.h"
 #include "game/trading/CameraScript.h"
 
@@ -130,6 +131,7 @@ void ShopSceneKit::MakeConfetti(ShopScript& shop, CameraScript& camera) {
   p->gravity = 3;
   p->spread = 55;
   shop.ps = p;
+  ConfettiOverlay::Create({p});
 }
 
 std::vector<Ref<Transform>> ShopSceneKit::MakeRow(Transform* parent, const std::vector<Item>& items, Vector3 first,

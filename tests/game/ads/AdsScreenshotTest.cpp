@@ -109,6 +109,7 @@ TEST_F(AdsScreenshot, PrizeWheel) {
 
 TEST_F(AdsScreenshot, ExitPanel) {
   h.driver().Key(engine::KeyCode::Escape);
+  h.Advance(0.5f);  // the panel pops in
   auto shot = ShotProbe::Take(h, "ads_exit_panel");
   ASSERT_TRUE(shot);
   EXPECT_TRUE(Near(shot->At(NearRightEdge("ExitPanel/Quit/Panel/Cancel")), UiKit::kGold));

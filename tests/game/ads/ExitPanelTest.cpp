@@ -33,7 +33,11 @@ class ExitPanel : public ::testing::Test {
     h.Boot();
     h.Advance(0.6f);
   }
-  void Escape() { h.driver().Key(engine::KeyCode::Escape); }
+  // The key, then the panel's pop-in, so its buttons stand still under a press.
+  void Escape() {
+    h.driver().Key(engine::KeyCode::Escape);
+    h.Advance(0.4f);
+  }
   bool Shown(const std::string& path) {
     auto* go = engine::GameObject::Find(path);
     return go && go->activeInHierarchy();

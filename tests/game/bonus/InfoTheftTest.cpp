@@ -13,6 +13,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/bonus/NumPadButton.h"
 #include "game/bonus/OfficeManager.h"
@@ -423,6 +424,16 @@ TEST_F(InfoTheftShot, SearchTypeAndLose) {
   for (const char* path : {"BonusUI/EndMenu/Panel", "BonusUI/EndMenu/Panel/Result", "BonusUI/EndMenu/Panel/Reward",
                            "BonusUI/EndMenu/Panel/Continue", "BonusUI/Banner", "BonusUI/Banner/Title"})
     EXPECT_TRUE(probe.Shows(path));
+  // The end menu's banner leaves the guard's head in sight, above it and inside the screen.
+  const Vector3 head =
+      Camera::main()->WorldToScreenPoint(GameObject::Find("Office/Guard/Body/Head")->transform()->position());
+  Vector3 banner[4];
+  GameObject* bannerGo = GameObject::Find("BonusUI/Banner");
+  ASSERT_NE(bannerGo, nullptr);
+  ASSERT_TRUE(bannerGo->activeInHierarchy());
+  bannerGo->transform()->AsRect()->GetWorldCorners(banner);
+  EXPECT_GT(head.y - 70, banner[1].y) << "the guard's head at " << head.y << " is under the banner";
+  EXPECT_LT(head.y + 70, 1920) << "the guard's head at " << head.y << " is out of the picture";
 }
 
 }  // namespace

@@ -1,0 +1,469 @@
+// What a player sees at the desk: labels left uncovered, hints that travel with their station,
+// the finger beside its text, the lost day's character in frame and the win's confetti in
+// front of the result window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMeasurer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/TutorialScript.h"
+#include "game/scenes/ConfettiOverlay.h"
+#include "game/scenes/PersistentUi.h"
+#include "game/scenes/WorldAnchor.h"
+#include "tests/game/ScreenPixels.h"
+#include "tests/game/TradingFixture.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+struct Box {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Overlaps(const Box& o, float slack = 2) const {
+    return x0 + slack < o.x1 && o.x0 + slack < x1 && y0 + slack < o.y1 && o.y0 + slack < y1;
+  }
+  float Area() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0); }
+};
+
+// A UI element's rectangle in its root canvas's own plane (screen pixels for an overlay).
+Box InCanvas(engine::RectTransform* rt, engine::Transform* canvas) {
+  Vector3 c[4];
+  rt->GetWorldCorners(c);
+  Box b{1e9f, 1e9f, -1e9f, -1e9f};
+  for (Vector3 w : c) {
+    Vector3 p = canvas->InverseTransformPoint(w);
+    b.x0 = std::min(b.x0, p.x);
+    b.y0 = std::min(b.y0, p.y);
+    b.x1 = std::max(b.x1, p.x);
+    b.y1 = std::max(b.y1, p.y);
+  }
+  return b;
+}
+
+float AlignX(engine::TextAnchor a) {
+  using A = engine::TextAnchor;
+  if (a == A::UpperLeft || a == A::MiddleLeft || a == A::LowerLeft) return 0;
+  if (a == A::UpperRight || a == A::MiddleRight || a == A::LowerRight) return 1;
+  return 0.5f;
+}
+float AlignY(engine::TextAnchor a) {
+  using A = engine::TextAnchor;
+  if (a == A::UpperLeft || a == A::UpperCenter || a == A::UpperRight) return 1;
+  if (a == A::LowerLeft || a == A::LowerCenter || a == A::LowerRight) return 0;
+  return 0.5f;
+}
+
+// Where a text's letters are drawn inside its rectangle, in its canvas's plane; a line's
+// leading above and below the letters is left out.
+Box Ink(engine::Text& t, const Box& rect, engine::TextMeasurer& m) {
+  const float w = rect.x1 - rect.x0, h = rect.y1 - rect.y0;
+  // The local rect is in the text's own units; the canvas box may be scaled.
+  const engine::Rect local = t.rectTransform()->rect();
+  const float scale = local.width > 0 ? w / local.width : 1;
+  Vector2 size = m.Measure(t.text, t.fontSize, t.bold, t.wrap ? local.width : 0) * scale;
+  if (t.bestFit) size = {std::min(size.x, w), std::min(size.y, h)};
+  const float lead = 0.12f * static_cast<float>(t.fontSize) * scale;
+  Box b;
+  b.x0 = rect.x0 + (w - size.x) * AlignX(t.alignment);
+  b.x1 = b.x0 + size.x;
+  b.y0 = rect.y0 + (h - size.y) * AlignY(t.alignment) + lead;
+  b.y1 = b.y0 + size.y - 2 * lead;
+  return b;
+}
+
+bool IsUnder(engine::Transform* t, engine::Transform* ancestor) {
+  for (; t; t = t->parent())
+    if (t == ancestor) return true;
+  return false;
+}
+
+void Collect(engine::Transform* t, std::vector<engine::Graphic*>& out) {
+  if (!t->gameObject()->activeInHierarchy()) return;
+  for (auto* g : t->gameObject()->GetComponents<engine::Graphic>())
+    if (g->enabled()) out.push_back(g);
+  for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i), out);
+}
+
+// Every shown label of every canvas: its letters fit its rectangle when it does not wrap or
+// shrink, and nothing drawn after it on its canvas (so over it) covers its letters.
+std::vector<std::string> LabelFaults(engine::TextMeasurer& measurer) {
+  std::vector<std::string> faults;
+  for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>()) {
+    // Nested canvases are walked with their root.
+    if (canvas->transform()->parent() &&
+        canvas->transform()->parent()->gameObject()->GetComponentInParent<engine::Canvas>())
+      continue;
+    engine::Transform* root = canvas->transform();
+    std::vector<engine::Graphic*> drawn;
+    Collect(root, drawn);
+    const Box whole = InCanvas(root->AsRect(), root);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      auto* text = dynamic_cast<engine::Text*>(drawn[i]);
+      if (!text || text->text.empty() || text->EffectiveAlpha() * text->color.a < 0.1f) continue;
+      const Box rect = InCanvas(text->rectTransform(), root);
+      const Box ink = Ink(*text, rect, measurer);
+      const std::string name = engine::Faults::PathOf(text->gameObject()) + " \"" + text->text + "\"";
+      // A label under a modal popup's backdrop is hidden on purpose.
+      bool behindModal = false;
+      for (size_t j = i + 1; j < drawn.size() && !behindModal; ++j) {
+        const Box box = InCanvas(drawn[j]->rectTransform(), root);
+        behindModal = box.Area() > 0.5f * whole.Area() && drawn[j]->EffectiveAlpha() * drawn[j]->color.a > 0.3f &&
+                      box.Overlaps(rect);
+      }
+      if (behindModal) continue;
+      if (!text->wrap && !text->bestFit && ink.x1 - ink.x0 > rect.x1 - rect.x0 + 4)
+        faults.push_back(name + " is wider than its rectangle");
+      for (size_t j = i + 1; j < drawn.size(); ++j) {
+        engine::Graphic* over = drawn[j];
+        if (IsUnder(over->transform(), text->transform())) continue;
+        if (over->EffectiveAlpha() * over->color.a < 0.1f) continue;
+        if (auto* t = dynamic_cast<engine::Text*>(over); t && t->text.empty()) continue;
+        Box box = InCanvas(over->rectTransform(), root);
+        if (box.Area() > 0.5f * whole.Area()) continue;  // a backdrop over a whole menu
+        if (auto* img = dynamic_cast<engine::Image*>(over)) {
+          // A wedge of a round dial covers only its own slice; a disc only its inner square.
+          if (img->type == engine::ImageType::Filled && img->fillMethod == engine::FillMethod::Radial360) continue;
+          if (img->sprite.kind == engine::SpriteKind::Circle || img->sprite.kind == engine::SpriteKind::Ring) {
+            const float inset = 0.146f;  // (1 - 1/sqrt 2) / 2
+            const float w = box.x1 - box.x0, hgt = box.y1 - box.y0;
+            box = {box.x0 + inset * w, box.y0 + inset * hgt, box.x1 - inset * w, box.y1 - inset * hgt};
+          }
+        }
+        const Box covered =
+            dynamic_cast<engine::Text*>(over) ? Ink(*static_cast<engine::Text*>(over), box, measurer) : box;
+        if (ink.Overlaps(covered, 0))
+          faults.push_back(name + " is covered by " + engine::Faults::PathOf(over->gameObject()));
+      }
+    }
+  }
+  return faults;
+}
+
+// The screen rectangle a 3D object's unit box (a primitive's extent) projects to.
+Box ProjectedBox(engine::Transform* t, Vector3 half) {
+  engine::Camera* cam = engine::Camera::main();
+  Box b{1e9f, 1e9f, -1e9f, -1e9f};
+  for (int k = 0; k < 8; ++k) {
+    Vector3 local{(k & 1) ? half.x : -half.x, (k & 2) ? half.y : -half.y, (k & 4) ? half.z : -half.z};
+    Vector3 s = cam->WorldToScreenPoint(t->TransformPoint(local));
+    b.x0 = std::min(b.x0, s.x);
+    b.y0 = std::min(b.y0, s.y);
+    b.x1 = std::max(b.x1, s.x);
+    b.y1 = std::max(b.y1, s.y);
+  }
+  return b;
+}
+
+Box ScreenBoxOfWorldUi(engine::RectTransform* rt) {
+  engine::Camera* cam = engine::Camera::main();
+  Vector3 c[4];
+  rt->GetWorldCorners(c);
+  Box b{1e9f, 1e9f, -1e9f, -1e9f};
+  for (Vector3 w : c) {
+    Vector3 s = cam->WorldToScreenPoint(w);
+    b.x0 = std::min(b.x0, s.x);
+    b.y0 = std::min(b.y0, s.y);
+    b.x1 = std::max(b.x1, s.x);
+    b.y1 = std::max(b.y1, s.y);
+  }
+  return b;
+}
+
+// An overlay element's rectangle on the logical screen (origin bottom left).
+Box ScreenBox(engine::RectTransform* rt) {
+  Vector3 c[4];
+  rt->GetWorldCorners(c);
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+Box ScreenBox(const std::string& path) {
+  engine::GameObject* go = engine::GameObject::Find(path);
+  EXPECT_NE(go, nullptr) << path;
+  if (!go) return {};
+  return ScreenBox(go->transform()->AsRect());
+}
+
+class Look : public TradingDay {
+ protected:
+  void ExpectLabelsClear(const std::string& where) {
+    for (const std::string& f : LabelFaults(h.engine().textMeasurer())) ADD_FAILURE() << where << ": " << f;
+  }
+  void Play(int32_t level, int64_t cash) {
+    Boot(level, cash);
+    ui().PlayGame();
+  }
+};
+
+// ---- labels ----
+
+TEST_F(Look, StartMenuLabelsAreClear) {
+  Boot(5, 48000);
+  h.Advance(1.0f);
+  ExpectLabelsClear("start menu");
+}
+
+TEST_F(Look, BidStationLabelsAreClear) {
+  Play(4, 1000);
+  h.Advance(1.5f);
+  ExpectLabelsClear("bid station");
+}
+
+TEST_F(Look, TradeStationLabelsAreClear) {
+  Play(2, 100);
+  h.Advance(4.0f);
+  ExpectLabelsClear("trade station");
+}
+
+TEST_F(Look, TaxStationLabelsAreClear) {
+  Play(3, 1000);
+  h.Advance(1.6f);
+  ExpectLabelsClear("tax station");
+  ui().TaxStop();
+  h.Advance(1.0f);
+  ExpectLabelsClear("tax result");
+  h.Advance(5.0f);
+  ExpectLabelsClear("won day");
+}
+
+TEST_F(Look, ExchangeStationLabelsAreClear) {
+  Play(5, 1000);
+  h.Advance(1.2f);
+  ExpectLabelsClear("exchange card");
+  h.Hold({540, 900}, 2.0f);
+  h.Advance(0.5f);
+  ExpectLabelsClear("exchange");
+}
+
+// Every popup of the desk, once it has popped in.
+struct PopupCase {
+  const char* name;
+  void (UIManager::*open)();
+  friend void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LookPopup : public Look, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(LookPopup, LabelsAreClear) {
+  h.prefs().SetString("btcAmount", "6");
+  h.prefs().SetString("pc", "11111");
+  Boot(12, 1234567);
+  h.Advance(0.5f);
+  (ui().*GetParam().open)();
+  h.Advance(0.6f);
+  ExpectLabelsClear(GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, LookPopup,
+                         ::testing::Values(PopupCase{"settings", &UIManager::OpenSettings},
+                                           PopupCase{"review", &UIManager::ShowReviewPopup},
+                                           PopupCase{"invest", &UIManager::OpenInvestMenu},
+                                           PopupCase{"stats", &UIManager::OpenStats},
+                                           PopupCase{"gift", &UIManager::ShowGiftWindow},
+                                           PopupCase{"rent", &UIManager::ShowRentCollectionWindow},
+                                           PopupCase{"upgrade", &UIManager::ShowUpgradePopUp}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The exchange button on its ledge leaves the ledge's "兑换" label readable.
+TEST_F(Look, ExchangeButtonLeavesItsLabelReadable) {
+  Play(5, 1000);
+  h.Advance(1.2f);
+  h.Hold({540, 900}, 2.0f);
+  h.Advance(0.5f);
+  engine::GameObject* button = engine::GameObject::Find("Desk/ExchangeMachine/ExchangeButtonHolder/ExchangeButton");
+  engine::GameObject* label = engine::GameObject::Find("Desk/ExchangeMachine/LedgeLabel/Text");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(label, nullptr);
+  ASSERT_TRUE(button->activeInHierarchy());
+  const Box disc = ProjectedBox(button->transform(), {0.5f, 1, 0.5f});
+  const Box text = ScreenBoxOfWorldUi(label->transform()->AsRect());
+  EXPECT_FALSE(text.Overlaps(disc)) << "label " << text.x0 << "," << text.y0 << " - " << text.x1 << "," << text.y1
+                                    << " button " << disc.x0 << "," << disc.y0 << " - " << disc.x1 << "," << disc.y1;
+}
+
+// The city button has its own picture, not the home button's house.
+TEST_F(Look, CityButtonDoesNotWearTheHomeIcon) {
+  Boot(5, 48000);
+  h.Advance(1.0f);
+  ScreenPixels shot(h, "look_start_icons");
+  if (!shot.ok()) GTEST_SKIP() << "no offscreen renderer";
+  const Vector2 home = ScreenPixels::ScreenPointOf("UI-6/Start/Home/Icon");
+  const Vector2 city = ScreenPixels::ScreenPointOf("UI-6/Start/City/Icon");
+  int differ = 0;
+  for (int y = -2; y <= 2; ++y)
+    for (int x = -2; x <= 2; ++x) {
+      const Vector2 d{12.0f * static_cast<float>(x), 12.0f * static_cast<float>(y)};
+      if (!ScreenPixels::Near(shot.At(home + d), shot.At(city + d), 0.15f)) ++differ;
+    }
+  EXPECT_GE(differ, 4) << "the two icons draw alike";
+}
+
+// ---- the tax hint ----
+
+TEST_F(Look, TaxHintFollowsItsStationThroughTheSwing) {
+  Play(3, 1000);
+  engine::GameObject* hint = ui().TaxStopText.Get();
+  ASSERT_NE(hint, nullptr);
+  ASSERT_TRUE(h.RunUntil([&] { return hint->activeInHierarchy(); }, 20)) << "the tax station shows its hint";
+  auto* anchor = hint->GetComponent<WorldAnchor>();
+  ASSERT_NE(anchor, nullptr);
+  // The camera is still on its way: the hint moves with the station's projected point.
+  Vector2 first{}, last{};
+  for (int frame = 0; frame < 40; ++frame) {
+    h.Frames(1);
+    Vector3 world;
+    ASSERT_TRUE(anchor->worldPoint(world));
+    Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+    const Vector2 want = Vector2{s.x, s.y} + anchor->screenOffset;
+    const Vector2 got = ScreenPixels::ScreenPointOf(engine::Faults::PathOf(hint));
+    EXPECT_NEAR(got.x, want.x, 2) << "frame " << frame;
+    EXPECT_NEAR(got.y, want.y, 2) << "frame " << frame;
+    if (frame == 0) first = got;
+    last = got;
+  }
+  EXPECT_GT(std::fabs(last.y - first.y) + std::fabs(last.x - first.x), 20)
+      << "the camera swung, so the hint travelled with the station";
+  // Once there, it sits under the tax screen, inside the screen's frame.
+  h.Advance(1.5f);
+  const Vector2 p = ScreenPixels::ScreenPointOf(engine::Faults::PathOf(hint));
+  EXPECT_GT(p.y, 200);
+  EXPECT_LT(p.y, 1700);
+}
+
+// ---- the lost day ----
+
+TEST_F(Look, LostDayKeepsTheCharactersHeadInFrame) {
+  Play(2, 100);
+  ASSERT_TRUE(RunToResult(60));
+  ASSERT_TRUE(MenuIs(UIManager::MenuSelect::endLose));
+  h.Advance(3.0f);  // the camera has arrived and the character slumps
+  engine::GameObject* head = nullptr;
+  for (int i = 0; i < 8 && !head; ++i) {
+    engine::GameObject* c = engine::GameObject::Find("Desk/Character" + std::to_string(i));
+    if (c && c->activeInHierarchy())
+      head = engine::GameObject::Find("Desk/Character" + std::to_string(i) + "/Body/Head");
+  }
+  ASSERT_NE(head, nullptr);
+  Vector3 s = engine::Camera::main()->WorldToScreenPoint(head->transform()->position());
+  EXPECT_GT(s.z, 0);
+  EXPECT_GT(s.x, 60);
+  EXPECT_LT(s.x, 1020);
+  EXPECT_GT(s.y, 60);
+  EXPECT_LT(s.y, 1860);
+  // Not behind the result panel either: the player sees the face of the lost day.
+  const Box panel = ScreenBox("UI-6/Result/Panel");
+  EXPECT_FALSE(s.x > panel.x0 && s.x < panel.x1 && s.y > panel.y0 && s.y < panel.y1)
+      << "head at " << s.x << "," << s.y << " behind the panel " << panel.y0 << " - " << panel.y1;
+}
+
+// ---- the win's confetti ----
+
+TEST_F(Look, WinConfettiFallsInFrontOfTheResultWindow) {
+  Play(3, 1000);
+  h.Advance(1.6f);
+  ui().TaxStop();
+  ASSERT_TRUE(RunToResult(20));
+  h.Advance(0.3f);
+  auto overlays = engine::FindObjectsOfType<ConfettiOverlay>();
+  ASSERT_FALSE(overlays.empty());
+  engine::Canvas* over = overlays.front()->gameObject()->GetComponent<engine::Canvas>();
+  engine::GameObject* ui6 = engine::GameObject::Find(PersistentUi::kCanvas);
+  ASSERT_NE(over, nullptr);
+  ASSERT_NE(ui6, nullptr);
+  EXPECT_GT(over->sortingOrder, ui6->GetComponent<engine::Canvas>()->sortingOrder);
+  // Pieces are drawn on top of the panel: the pixel at a piece inside the panel is the piece's.
+  const Box panel = ScreenBox("UI-6/Result/Panel");
+  ConfettiOverlay& overlay = *overlays.front();
+  struct Piece {
+    Vector2 mid;
+    engine::Color color;
+  };
+  auto overPanel = [&] {
+    std::vector<Piece> out;
+    for (int i = 0; i < overlay.transform()->childCount(); ++i) {
+      engine::GameObject* piece = overlay.transform()->GetChild(i)->gameObject();
+      if (!piece->activeSelf()) continue;
+      auto* img = piece->GetComponent<engine::Image>();
+      auto* rt = piece->transform()->AsRect();
+      Vector3 c[4];
+      rt->GetWorldCorners(c);
+      const Vector2 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+      if (mid.x < panel.x0 + 20 || mid.x > panel.x1 - 20 || mid.y < panel.y0 + 20 || mid.y > panel.y1 - 20) continue;
+      if (rt->sizeDelta.x < 12 || img->color.a < 0.9f) continue;
+      out.push_back({mid, img->color});
+    }
+    return out;
+  };
+  ASSERT_TRUE(h.RunUntil([&] { return overPanel().size() >= 3; }, 3)) << "confetti falls over the panel";
+  const std::vector<Piece> pieces = overPanel();
+  ScreenPixels shot(h, "look_won_confetti");
+  if (!shot.ok()) GTEST_SKIP() << "no offscreen renderer";
+  size_t seen = 0;
+  for (const Piece& p : pieces)
+    if (ScreenPixels::Near(shot.At(p.mid), p.color, 0.12f)) ++seen;
+  EXPECT_GT(seen * 2, pieces.size()) << seen << " of " << pieces.size() << " pieces over the panel are visible";
+}
+
+// ---- the tutorial's finger ----
+
+TEST_F(Look, TutorialFingerLeavesItsTextReadable) {
+  Boot(1, 100);
+  ASSERT_TRUE(ui().GetTutorialAB());
+  ui().PlayGame();
+  TutorialScript& script = *ui().tutorialScript;
+  for (int step = 0; step < 4; ++step) {
+    ASSERT_TRUE(
+        h.RunUntil([&] { return !gm().window_Graph->IsFlowing() && script.finger->gameObject()->activeSelf(); }, 20))
+        << "step " << step;
+    h.Advance(1.2f);  // the finger has moved and pulses
+    ScreenPixels shot(h, "look_tutorial_" + std::to_string(step));
+    engine::GameObject* panel = script.tutorialTexts[static_cast<size_t>(step)].Get();
+    ASSERT_TRUE(panel->activeSelf());
+    const Box hand = ScreenBox(script.finger.Get());
+    const Box text = ScreenBox(panel->transform()->AsRect());
+    EXPECT_FALSE(hand.Overlaps(text)) << "step " << step << ": hand " << hand.y0 << " - " << hand.y1 << ", text "
+                                      << text.y0 << " - " << text.y1;
+    // Nor the button's own label on the console.
+    const char* label = step % 2 == 0 ? "Buy" : "Sell";
+    engine::GameObject* consoleLabel =
+        engine::GameObject::Find(std::string("Desk/TradeMachine0/Console/ButtonLabels/") + label);
+    ASSERT_NE(consoleLabel, nullptr);
+    Box labelBox = ScreenBoxOfWorldUi(consoleLabel->transform()->AsRect());
+    {
+      // Only the letters, which are narrower than the label's rectangle.
+      auto* t = consoleLabel->GetComponent<engine::Text>();
+      const float inkW = h.engine().textMeasurer().Measure(t->text, t->fontSize, t->bold, 0).x;
+      const float scale = (labelBox.x1 - labelBox.x0) / t->rectTransform()->rect().width;
+      const float mid = (labelBox.x0 + labelBox.x1) / 2;
+      labelBox.x0 = mid - inkW * scale / 2;
+      labelBox.x1 = mid + inkW * scale / 2;
+    }
+    EXPECT_FALSE(hand.Overlaps(labelBox, 0)) << "step " << step << " covers the console's label";
+    // The finger still points at its button: its tip is near the button's projected point.
+    const char* button = step % 2 == 0 ? "BuyButton" : "SellButton";
+    engine::GameObject* target =
+        engine::GameObject::Find(std::string("Desk/TradeMachine0/Console/") + button + "Holder/" + button);
+    ASSERT_NE(target, nullptr);
+    Vector3 s = engine::Camera::main()->WorldToScreenPoint(target->transform()->position());
+    EXPECT_LT(std::fabs((hand.x0 + hand.x1) / 2 - s.x), 200) << "step " << step;
+    EXPECT_LT(std::fabs((hand.y0 + hand.y1) / 2 - s.y), 250) << "step " << step;
+    if (step % 2 == 0)
+      h.Click(std::string("Desk/TradeMachine0/Console/BuyButtonHolder/BuyButton"));
+    else
+      h.Click(std::string("Desk/TradeMachine0/Console/SellButtonHolder/SellButton"));
+  }
+}
+
+}  // namespace
