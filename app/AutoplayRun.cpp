@@ -11,6 +11,7 @@
 #include "app/BalancePlot.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/GameWindow.h"
 #include "engine/Engine.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/FontLibrary.h"
@@ -95,16 +96,9 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
   std::unique_ptr<engine::SdlWindow> window;
   std::unique_ptr<engine::SceneRenderer> renderer;
   if (!cl.headless) {
+    window = OpenGameWindow(settings, err);
+    if (!window) return GameApp::kExitFailure;
     std::string error;
-    engine::SdlWindow::Options options;
-    options.width = settings.WindowWidth();
-    options.height = settings.WindowHeight();
-    options.fullscreen = settings.fullscreen;
-    window = engine::SdlWindow::Create(options, error);
-    if (!window) {
-      err << "fortune-desk: " << error << "\n";
-      return GameApp::kExitFailure;
-    }
     if (auto device = engine::OpenAlAudioDevice::Open("", error)) e.SetAudio(std::move(device));
     renderer = std::make_unique<engine::SceneRenderer>(window->renderer(), fonts);
   }

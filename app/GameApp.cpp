@@ -22,6 +22,7 @@
 #include "app/AppSettings.h"
 #include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
+#include "app/GameWindow.h"
 #include "app/InstanceLock.h"
 #include "app/Paths.h"
 #include "engine/Engine.h"
@@ -333,19 +334,9 @@ int Session::Start() {
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!cl.headless) {
+    window = OpenGameWindow(settings, err);
+    if (!window) return GameApp::kExitFailure;
     std::string error;
-    engine::SdlWindow::Options options;
-    options.width = settings.WindowWidth();
-    options.height = settings.WindowHeight();
-    options.fullscreen = settings.fullscreen;
-    window = engine::SdlWindow::Create(options, error);
-    if (!window) {
-      err << "fortune-desk: " << error << "\n";
-      engine::Log::Error(error);
-      return GameApp::kExitFailure;
-    }
-    engine::Log::Info("window " + std::to_string(options.width) + "x" + std::to_string(options.height) + ", " +
-                      window->rendererName() + " renderer" + (window->vsync() ? " with vsync" : ""));
     if (auto device = engine::OpenAlAudioDevice::Open("", error)) {
       engine::Log::Info("sound on " + device->deviceName());
       e.SetAudio(std::move(device));

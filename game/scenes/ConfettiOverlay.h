@@ -13,9 +13,9 @@
 
 class ConfettiOverlay : public engine::Behaviour {
  public:
-  static constexpr int kSorting = 60;          // over the day's menus and popups, under the fader
-  static constexpr size_t kMaxPieces = 400;    // the image pool never grows past this
-  static constexpr float kMinPieceSize = 8;    // logical pixels, so far pieces stay visible
+  static constexpr int kSorting = 60;        // over the day's menus and popups, under the fader
+  static constexpr size_t kMaxPieces = 400;  // the image pool never grows past this
+  static constexpr float kMinPieceSize = 8;  // logical pixels, so far pieces stay visible
 
   std::vector<engine::Ref<engine::ParticleSystem>> sources;
 

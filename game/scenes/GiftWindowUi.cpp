@@ -55,7 +55,9 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   // The rim stays still; the wheel inside it turns.
   Sprite ring;
   ring.kind = SpriteKind::Circle;
-  PopIn::Attach(UiKit::MakeImage(w, "Rim", ring, UiKit::kPanelEdge, {{0, GiftWindowUi::kWheelCentreY}, {2 * R + 36, 2 * R + 36}})->gameObject());
+  PopIn::Attach(
+      UiKit::MakeImage(w, "Rim", ring, UiKit::kPanelEdge, {{0, GiftWindowUi::kWheelCentreY}, {2 * R + 36, 2 * R + 36}})
+          ->gameObject());
   GameObject* wheel = UiKit::MakeGroup(w, "Wheel", {{0, GiftWindowUi::kWheelCentreY}, {2 * R, 2 * R}});
   PopIn::Attach(wheel);
   spin.wheel = wheel->transform()->AsRect();
@@ -100,10 +102,12 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   }
   Sprite hub;
   hub.kind = SpriteKind::Circle;
-  PopIn::Attach(UiKit::MakeImage(w, "Hub", hub, UiKit::kPanel, {{0, GiftWindowUi::kWheelCentreY}, {130, 130}})->gameObject());
+  PopIn::Attach(
+      UiKit::MakeImage(w, "Hub", hub, UiKit::kPanel, {{0, GiftWindowUi::kWheelCentreY}, {130, 130}})->gameObject());
   Sprite star;
   star.kind = SpriteKind::Star;
-  PopIn::Attach(UiKit::MakeImage(w, "HubStar", star, UiKit::kGold, {{0, GiftWindowUi::kWheelCentreY}, {80, 80}})->gameObject());
+  PopIn::Attach(
+      UiKit::MakeImage(w, "HubStar", star, UiKit::kGold, {{0, GiftWindowUi::kWheelCentreY}, {80, 80}})->gameObject());
   // The pointer at the top, tip down onto the wheel.
   Sprite tri;
   tri.kind = SpriteKind::Triangle;

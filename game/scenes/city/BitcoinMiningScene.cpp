@@ -17,8 +17,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinUpgradeManager.h"
-#include "game/scenes/SceneBuilders.h"
 #include "game/scenes/PopIn.h"
+#include "game/scenes/SceneBuilders.h"
 #include "game/scenes/UiKit.h"
 
 using namespace engine;
