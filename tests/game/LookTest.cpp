@@ -39,19 +39,25 @@ struct Box {
   float Area() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0); }
 };
 
-// A UI element's rectangle in its root canvas's own plane (screen pixels for an overlay).
-Box InCanvas(engine::RectTransform* rt, engine::Transform* canvas) {
+// The box around a UI element's four corners, each taken through `project`.
+template <class Project>
+Box BoxOfCorners(engine::RectTransform* rt, Project project) {
   Vector3 c[4];
   rt->GetWorldCorners(c);
   Box b{1e9f, 1e9f, -1e9f, -1e9f};
   for (Vector3 w : c) {
-    Vector3 p = canvas->InverseTransformPoint(w);
+    Vector3 p = project(w);
     b.x0 = std::min(b.x0, p.x);
     b.y0 = std::min(b.y0, p.y);
     b.x1 = std::max(b.x1, p.x);
     b.y1 = std::max(b.y1, p.y);
   }
   return b;
+}
+
+// A UI element's rectangle in its root canvas's own plane (screen pixels for an overlay).
+Box InCanvas(engine::RectTransform* rt, engine::Transform* canvas) {
+  return BoxOfCorners(rt, [canvas](Vector3 w) { return canvas->InverseTransformPoint(w); });
 }
 
 float AlignX(engine::TextAnchor a) {
@@ -170,17 +176,7 @@ Box ProjectedBox(engine::Transform* t, Vector3 half) {
 
 Box ScreenBoxOfWorldUi(engine::RectTransform* rt) {
   engine::Camera* cam = engine::Camera::main();
-  Vector3 c[4];
-  rt->GetWorldCorners(c);
-  Box b{1e9f, 1e9f, -1e9f, -1e9f};
-  for (Vector3 w : c) {
-    Vector3 s = cam->WorldToScreenPoint(w);
-    b.x0 = std::min(b.x0, s.x);
-    b.y0 = std::min(b.y0, s.y);
-    b.x1 = std::max(b.x1, s.x);
-    b.y1 = std::max(b.y1, s.y);
-  }
-  return b;
+  return BoxOfCorners(rt, [cam](Vector3 w) { return cam->WorldToScreenPoint(w); });
 }
 
 // An overlay element's rectangle on the logical screen (origin bottom left).
