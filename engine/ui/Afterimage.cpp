@@ -41,9 +41,9 @@ void Afterimage::Cancel(GameObject* go) {
   Canvas* canvas = RootCanvasOf(go);
   if (!canvas) return;
   auto& list = canvas->afterimages;
-  list.erase(std::remove_if(list.begin(), list.end(),
-                            [go](const Afterimage& a) { return !a.object || a.object.Get() == go; }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [go](const Afterimage& a) { return !a.object || a.object.Get() == go; }),
+      list.end());
 }
 
 float Afterimage::Eased(double now) const {
