@@ -3,17 +3,10 @@
 # each; days per second from the wall time of the whole process. Target: 200 days/s (careful).
 # Usage: bench/autoplay.sh [path/to/fortune-desk] [days] [runs]
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bin="${1:-$root/build-release/fortune-desk}"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/start.sh"
+bench_start "${1:-}"
 days="${2:-500}"
 runs="${3:-3}"
-if [ ! -x "$bin" ]; then
-  cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DFD_TESTS=OFF -DFD_BENCH=OFF >/dev/null
-  cmake --build "$root/build-release" --target fortune-desk -j"$(nproc)" >/dev/null
-  bin="$root/build-release/fortune-desk"
-fi
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 : >"$work/settings.toml"
 for strategy in careful greedy idle; do
   rates=()

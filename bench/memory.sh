@@ -8,24 +8,14 @@
 # Usage: bench/memory.sh [path/to/fortune-desk] [days (40)] [checkpoint (20)] [headless runs (3)]
 # FD_MEMORY_SCALES="0.5 1" picks the window scales (of 1080 x 1920); "" skips the window.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bin="${1:-$root/build-release/fortune-desk}"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/start.sh"
+bench_start "${1:-}"
 days="${2:-40}"
 checkpoint="${3:-20}"
 runs="${4:-3}"
 scales="${FD_MEMORY_SCALES-0.5 1}"
-if [ ! -x "$bin" ]; then
-  cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DFD_TESTS=OFF -DFD_BENCH=OFF >/dev/null
-  cmake --build "$root/build-release" --target fortune-desk -j"$(nproc)" >/dev/null
-  bin="$root/build-release/fortune-desk"
-fi
-work="$(mktemp -d)"
 xvfb=""
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+bench_cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; }
 
 # One run in the background, sampled every 0.2 s: "seconds day VmRSS VmHWM" (kB) per line. The day
 # comes from the progress lines the run writes to standard error.

@@ -3,16 +3,9 @@
 # over several runs, after one warm-up), and its peak resident memory. Targets: 150 ms, 60 MB.
 # Usage: bench/startup.sh [path/to/fortune-desk] [runs]
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bin="${1:-$root/build-release/fortune-desk}"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/start.sh"
+bench_start "${1:-}"
 runs="${2:-20}"
-if [ ! -x "$bin" ]; then
-  cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DFD_TESTS=OFF -DFD_BENCH=OFF >/dev/null
-  cmake --build "$root/build-release" --target fortune-desk -j"$(nproc)" >/dev/null
-  bin="$root/build-release/fortune-desk"
-fi
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 args=(--headless --frames 1 --data-dir "$work/data" --config "$work/settings.toml")
 printf '[window]\nscale = 0.5\n' >"$work/settings.toml"
 

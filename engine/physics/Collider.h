@@ -21,6 +21,11 @@ class Collider : public Behaviour {
   // Whether the world point lies inside.
   virtual bool Contains(Vector3 worldPoint) const = 0;
 
+ protected:
+  // A ray against this collider's shape, filled in as a hit of this collider: what the shapes'
+  // Raycast overrides share.
+  bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+
  private:
   // Enabled-and-active colliders are the ones the physics world sees; leaving that state ends
   // this collider's trigger pairs at once, while both sides can still be handed to OnTriggerExit.

@@ -234,7 +234,8 @@ void DesktopPublisher::SetPushItemVisible(bool isVisible) {
   if (!Engine::CurrentOrNull()) return;
   if (!promo_) {
     Button* b = UiKit::MakeIconButton(Overlay()->transform(), "PushItem", kIconGift, "推荐",
-                                      {{UiKit::kEdge + 60, -560}, {120, 120}, {0, 1}}, [this] { OpenMoreGame(); });
+                                      {{UiKit::kEdge + 60, -560}, {120, 120}, {0, 1}}, nullptr);
+    promoPress_ = b->onClick.Connect([this] { OpenMoreGame(); });
     promo_ = b->gameObject();
   }
   promo_->SetActive(isVisible);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/services/PublisherServices.h"
 
 namespace engine {
@@ -53,5 +54,8 @@ class DesktopPublisher : public PublisherServices {
   engine::Ref<engine::GameObject> loadMsg_;
   engine::Ref<engine::GameObject> banner_;
   engine::Ref<engine::GameObject> promo_;
+  // The promotion icon calls back into this publisher, which is no scene object and may go
+  // before the icon: its press ends with the publisher.
+  engine::ScopedConnection promoPress_;
   bool warnedNoDataDir_ = false;
 };

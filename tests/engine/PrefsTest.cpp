@@ -239,15 +239,26 @@ TEST(PrefsStoreTest, FailedSaveInMemoryKeepsStoredDocumentAndRetries) {
   EXPECT_EQ(*backend->Backup(), before);
 }
 
-TEST(PrefsStoreTest, UnreadableDocumentInMemoryFallsBackToBackup) {
-  auto memory = std::make_unique<MemoryPrefsBackend>();
-  MemoryPrefsBackend* backend = memory.get();
-  PrefsStore good;
-  good.SetInt("coins", 5);
-  backend->SetStored("{oops");
-  backend->SetBackup(good.ToJson());
-  PrefsStore store(std::move(memory));
+// A broken current document in memory beside a good backup holding 5 coins.
+class BrokenSaveInMemory : public ::testing::Test {
+ protected:
+  BrokenSaveInMemory() : store(BrokenBesideGoodBackup()) {}
 
+  std::unique_ptr<MemoryPrefsBackend> BrokenBesideGoodBackup() {
+    auto memory = std::make_unique<MemoryPrefsBackend>();
+    PrefsStore good;
+    good.SetInt("coins", 5);
+    memory->SetStored("{oops");
+    memory->SetBackup(good.ToJson());
+    backend = memory.get();
+    return memory;
+  }
+
+  MemoryPrefsBackend* backend = nullptr;  // owned by the store
+  PrefsStore store;
+};
+
+TEST_F(BrokenSaveInMemory, UnreadableDocumentFallsBackToBackup) {
   LogCapture log;
   EXPECT_EQ(store.Load(), PrefsStore::LoadOutcome::RestoredFromBackup);
   EXPECT_EQ(store.GetInt("coins"), 5);
@@ -258,14 +269,7 @@ TEST(PrefsStoreTest, UnreadableDocumentInMemoryFallsBackToBackup) {
 }
 
 // What the game tells the player: kept until acknowledged, renewed by each load.
-TEST(PrefsStoreTest, UnreadableLoadIsReportedUntilAcknowledged) {
-  auto memory = std::make_unique<MemoryPrefsBackend>();
-  MemoryPrefsBackend* backend = memory.get();
-  PrefsStore good;
-  good.SetInt("coins", 5);
-  backend->SetStored("{oops");
-  backend->SetBackup(good.ToJson());
-  PrefsStore store(std::move(memory));
+TEST_F(BrokenSaveInMemory, UnreadableLoadIsReportedUntilAcknowledged) {
   EXPECT_FALSE(store.Unreadable());
 
   store.Load();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -176,6 +177,41 @@ TEST_F(DesktopAdPanelTest, PromotionIconShowsAndHides) {
   EXPECT_TRUE(icon->activeSelf());
   desktop.SetPushItemVisible(false);
   EXPECT_FALSE(icon->activeSelf());
+}
+
+// The promotion icon lives on the overlay, which outlasts any one publisher: a press after the
+// publisher is gone reaches nothing, and a scene torn down first leaves the publisher's own end
+// harmless.
+TEST(DesktopPublisher, PromotionIconPressedAfterThePublisherIsGoneDoesNothing) {
+  GameHarness h;
+  std::vector<std::string> urls;
+  h.engine().openUrl = [&](const std::string& u) { urls.push_back(u); };
+  h.config().moreGamesUrl = "https://example.org/games";
+  h.prefs().SetInt("firstrun", 1);
+  h.Boot();
+  h.Advance(0.6f);
+  auto desktop = std::make_unique<DesktopPublisher>();
+  desktop->SetPushItemVisible(true);
+  h.Frames(1);
+  ASSERT_TRUE(h.Click("PublisherOverlay/PushItem"));
+  EXPECT_EQ(urls, std::vector<std::string>{"https://example.org/games"});
+
+  desktop.reset();
+  ASSERT_TRUE(h.Click("PublisherOverlay/PushItem"));
+  EXPECT_EQ(urls.size(), 1u);
+}
+
+TEST(DesktopPublisher, SceneTornDownBeforeThePublisherLeavesItsEndHarmless) {
+  auto desktop = std::make_unique<DesktopPublisher>();
+  {
+    GameHarness h;
+    h.prefs().SetInt("firstrun", 1);
+    h.Boot();
+    h.Advance(0.6f);
+    desktop->SetPushItemVisible(true);
+    h.Frames(1);
+  }
+  desktop.reset();
 }
 
 TEST(DesktopPublisher, PagesOpenThroughThePlatformUrlOpener) {

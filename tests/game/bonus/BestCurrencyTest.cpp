@@ -13,6 +13,7 @@
 #include "game/bonus/MatchManager.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/bonus/CurrencyGames.h"
+#include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
 
@@ -21,18 +22,14 @@ using namespace engine;
 namespace {
 
 using C = Currency::Countries;
+constexpr int kDay = 12;
 // Catalogue indices (country order).
 constexpr int kUSA = 0, kCanada = 1, kEurope = 2, kUK = 3, kRussia = 4, kJapan = 7;
 
 class BestCurrency : public ::testing::Test {
  protected:
   void Open(int64_t cash = 1'000'000) {
-    h.prefs().SetInt("firstrun", 1);
-    h.prefs().SetInt("level", 12);
-    h.prefs().SetString("pc", "11111");
-    h.prefs().SetString("longmoney", std::to_string(cash));
-    h.Boot();
-    h.Advance(0.6f);
+    BootReturningDay(h, kDay, cash);
     CurrencyGames::OpenBestCurrency();
     h.Frames(2);
     game = GameObject::Find("BonusUI")->GetComponent<BestCurrencyManager>();

@@ -11,6 +11,7 @@
 #include "game/bonus/MatchManager.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/bonus/CurrencyGames.h"
+#include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
 
@@ -18,15 +19,12 @@ using namespace engine;
 
 namespace {
 
+constexpr int kDay = 12;
+
 class CurrencyMatch : public ::testing::Test {
  protected:
   void Open(int64_t cash = 1'000'000) {
-    h.prefs().SetInt("firstrun", 1);
-    h.prefs().SetInt("level", 12);
-    h.prefs().SetString("pc", "11111");
-    h.prefs().SetString("longmoney", std::to_string(cash));
-    h.Boot();
-    h.Advance(0.6f);
+    BootReturningDay(h, kDay, cash);
     CurrencyGames::OpenCurrencyMatch();
     h.Frames(2);
     game = MatchManager::instance;

@@ -21,15 +21,13 @@
 #include "game/trading/ShineCylinder.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/RopePlane.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kUntangleDay = 10;
-
-// The rope plane faces the camera one world unit to a logical pixel, mirrored in x.
-Vector2 ScreenOf(Vector3 w) { return {540 - w.x, 960 + w.y}; }
 
 class RopePullLevel : public ::testing::Test {
  protected:
@@ -89,16 +87,7 @@ class RopePullLevel : public ::testing::Test {
   bool Lit(int i) const { return posts[i]->rend && posts[i]->rend->sharedMaterial == posts[i]->mats[1]; }
   // Presses on the end, moves the pointer to where `to` lies on screen in `seconds` and lets go.
   void Pull(Vector3 to, float seconds = 3) {
-    const Vector2 from = ScreenOf(End()), target = ScreenOf(to);
-    h.driver().PointerDown(from);
-    h.Frames(2);
-    const int steps = static_cast<int>(seconds * 60);
-    for (int i = 1; i <= steps; ++i) {
-      h.driver().PointerMove(from + (target - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-      h.Frames(1);
-    }
-    h.Frames(3);
-    h.driver().PointerUp(target);
+    DragOnRopePlane(h, End(), to, seconds);
     h.Frames(3);
   }
 

@@ -17,15 +17,13 @@
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/RopePlane.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kUntangleDay = 10;
-
-// The rope plane faces the camera one world unit to a logical pixel, mirrored in x.
-Vector2 ScreenOf(Vector3 w) { return {540 - w.x, 960 + w.y}; }
 
 class Untangle : public ::testing::Test {
  protected:
@@ -41,16 +39,7 @@ class Untangle : public ::testing::Test {
   // Presses on rope a's end, drags the pointer to `to` (a world point on the rope plane) and
   // lets go, then waits for the snap.
   void Drag(int a, Vector3 to, float seconds = 0.5f) {
-    const Vector2 from = ScreenOf(EndOf(a)), target = ScreenOf(to);
-    h.driver().PointerDown(from);
-    h.Frames(2);
-    const int steps = static_cast<int>(seconds * 60);
-    for (int i = 1; i <= steps; ++i) {
-      h.driver().PointerMove(from + (target - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-      h.Frames(1);
-    }
-    h.Frames(3);
-    h.driver().PointerUp(target);
+    DragOnRopePlane(h, EndOf(a), to, seconds);
     h.Frames(1);
     h.Advance(0.4f);
   }
