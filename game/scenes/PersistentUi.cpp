@@ -170,8 +170,11 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
   MarkRewarded(repeat, UIManager::RewardedAds::RepeatMini);
   repeat->gameObject()->SetActive(false);
 
-  UiKit::MakeButton(s, "Play", "开始交易", Style::Primary, {{0, 260}, {640, 190}, {0.5f, 0}},
-                    Call(&UIManager::PlayGame));
+  Button* play = UiKit::MakeButton(s, "Play", "开始交易", Style::Primary, {{0, 260}, {640, 190}, {0.5f, 0}},
+                                   Call(&UIManager::PlayGame));
+  // The menu's buttons pop in each time the menu comes back.
+  PopIn::Attach(play->gameObject());
+  for (auto& b : ui.otherButtons) PopIn::Attach(b.Get());
 
   // The weekend's rent window: child 1 is the panel that pops up (the controller scales it).
   GameObject* rentPanel = nullptr;
@@ -210,6 +213,8 @@ void BuildGameplayMenu(UIManager& ui, Transform* canvas) {
       UiKit::MakeText(target->transform(), "Text", "赚取 $0 收益!", 56, UiKit::kGold, {{0, 0}, {900, 120}}, true);
   ui.targetTextBar = target;
   target->SetActive(false);
+  // The day's goal and the station bars come up with the day and the stations: they pop in.
+  PopIn::Attach(target);
 
   GameObject* bid = UiKit::MakePanel(g, "BidBar", {{0, -370}, {620, 110}, {0.5f, 1}});
   bid->GetComponent<Image>()->raycastTarget = false;
@@ -217,6 +222,7 @@ void BuildGameplayMenu(UIManager& ui, Transform* canvas) {
       UiKit::MakeText(bid->transform(), "Text", "持有:$0", UiKit::kNumber, UiKit::kText, {{0, 0}, {600, 110}}, true);
   ui.bidBar = bid;
   bid->SetActive(false);
+  PopIn::Attach(bid);
 
   GameObject* fillBar = UiKit::MakePanel(g, "FillBar", {{0, -510}, {860, 120}, {0.5f, 1}});
   fillBar->GetComponent<Image>()->raycastTarget = false;
@@ -231,6 +237,7 @@ void BuildGameplayMenu(UIManager& ui, Transform* canvas) {
                                   {{0, -8}, {800, 60}, {0.5f, 1}, {0.5f, 1}}, true);
   ui.FillBar = fillBar;
   fillBar->SetActive(false);
+  PopIn::Attach(fillBar);
 
   Text* stop = UiKit::MakeText(g, "TaxStopText", "点击按钮停止!", UiKit::kBody, UiKit::kGold,
                                {{0, 620}, {900, 80}, {0.5f, 0}}, true);

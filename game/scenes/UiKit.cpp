@@ -1,4 +1,5 @@
 #include "game/scenes/UiKit.h"
+#include "game/scenes/PopIn.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -155,5 +156,7 @@ GameObject* UiKit::MakeMarker(Transform* parent, const std::string& name, Vector
   circle.kind = SpriteKind::Circle;
   Image* img = MakeImage(parent, name, circle, kRed, {pos, {48, 48}, anchor});
   MakeText(img->transform(), "Mark", "!", 36, kText, {{0, 0}, {48, 48}}, true);
+  // A mark calls for attention: it pops in when it comes up.
+  PopIn::Attach(img->gameObject());
   return img->gameObject();
 }

@@ -15,6 +15,7 @@
 #include "game/possessions/ShopScript.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BoatPartyButton.h"
+#include "game/scenes/PopIn.h"
 
 using namespace engine;
 
@@ -125,5 +126,6 @@ void BoatPartyPanel::AddTo(ShopScript& shop) {
                                   if (!toggle->party) toggle->party = BoatPartyPanel::Open();
                                 });
   toggle->button = b->gameObject();
+  PopIn::Attach(b->gameObject());
   b->gameObject()->SetActive(false);
 }

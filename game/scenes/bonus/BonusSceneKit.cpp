@@ -66,6 +66,7 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
                             {{0, -30}, {o.startMenuSize.x - 80, o.startMenuSize.y - 140}, {0.5f, 0.5f}});
   m.startButton = UiKit::MakeButton(root, "StartButton", o.startLabel, UiKit::ButtonStyle::Primary,
                                     Bottom({0, 250}, {UiKit::kButtonWidth + 60, 160}));
+  PopIn::Attach(m.startButton->gameObject());
   if (!o.startMenu) start->SetActive(false);
   if (!o.startMenu || !o.startButton) m.startButton->gameObject()->SetActive(false);
 
@@ -76,6 +77,7 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
       UiKit::MakeText(tut->transform(), "Text", o.hint, UiKit::kBody, UiKit::kText, {{0, 0}, {820, 120}}, true);
   m.tutorialText->raycastTarget = false;
   tut->GetComponent<Image>()->raycastTarget = false;
+  PopIn::Attach(tut);
   m.finger = MakeFinger(root, "Finger", o.fingerPos, o.fingerTravel);
 
   // End menu: a dim backdrop and the result panel.

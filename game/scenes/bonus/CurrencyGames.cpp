@@ -222,6 +222,7 @@ GameObject* CurrencyGames::OpenCurrencyMatch() {
   ad.variant = kIconAd;
   UiKit::MakeImage(skip->transform(), "Ad", ad, UiKit::kGold, {{36, 0}, {60, 60}, {0, 0.5f}});
   game->skipLevelButton = skip->gameObject();
+  PopIn::Attach(skip->gameObject());
   CloseWith(*game, m.canvas, m.ps->gameObject());
   m.canvas->SetActive(true);
   return m.canvas;

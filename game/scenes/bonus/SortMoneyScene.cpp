@@ -15,6 +15,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
+#include "game/scenes/PopIn.h"
 
 using namespace engine;
 
@@ -87,6 +88,7 @@ void BuildSortMoneyScene() {
   ad.variant = kIconAd;
   UiKit::MakeImage(skip->transform(), "Ad", ad, UiKit::kGold, {{36, 0}, {60, 60}, {0, 0.5f}});
   manager->skipLevelButton = skip->gameObject();
+  PopIn::Attach(skip->gameObject());
 
   for (int k = 0; k < 3; ++k) {
     const float x = kSlotSpacing * static_cast<float>(k - 1);

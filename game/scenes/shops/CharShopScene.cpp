@@ -10,6 +10,7 @@
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/scenes/PopIn.h"
 
 using namespace engine;
 
@@ -53,6 +54,7 @@ void BuildCharShopScene() {
   note->GetComponent<Image>()->raycastTarget = false;
   UiKit::MakeText(note->transform(), "Text", "选择你的角色，完全免费！", UiKit::kBody, UiKit::kDarkText,
                   {{0, 0}, {880, 110}}, true);
+  PopIn::Attach(note);
   note->SetActive(false);
   shop->avatarNote = note;
   ShopSceneKit::MakeConfetti(*shop, *cam);
