@@ -1,5 +1,4 @@
 #include "game/scenes/UiKit.h"
-#include "game/scenes/PopIn.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/PopIn.h"
 
 using namespace engine;
 

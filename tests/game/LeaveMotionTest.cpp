@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -218,5 +219,67 @@ TEST_F(MineLeaveMotion, AWindowDestroyedWhileLeavingIsNoLongerDrawn) {
   EXPECT_LT(SameShare(leaving, later, *box), 0.6f);  // it was drawn leaving
   EXPECT_GT(SameShare(destroyed, later, *box), 0.99f);
 }
+
+// What comes up during play pops in when shown and leaves when hidden, in each scene.
+struct Shown {
+  UIManager::Scenes scene;
+  const char* path;
+};
+
+class ComesAndGoesWithMotion : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(ComesAndGoesWithMotion, PopsInWhenShownAndLeavesWhenHidden) {
+  const Shown& c = GetParam();
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 4);
+  h.Boot();
+  h.Advance(0.6f);
+  if (c.scene != UIManager::Scenes::Gameplay) {
+    h.ui().SelectScene(c.scene);
+    ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(c.scene); }, 5));
+    h.Advance(0.6f);
+  }
+  GameObject* go = GameObject::Find(c.path);
+  ASSERT_NE(go, nullptr) << c.path;
+  // Its parents shown, as the game shows them when it brings the object up.
+  for (engine::Transform* t = go->transform()->parent(); t; t = t->parent()) t->gameObject()->SetActive(true);
+  go->SetActive(false);
+  h.Frames(1);
+  go->SetActive(true);
+  h.Frames(1);
+  EXPECT_LT(go->transform()->localScale().x, 0.95f) << c.path << " appeared without motion";
+  h.Advance(0.4f);
+  EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1.0f) << c.path;
+  go->SetActive(false);
+  std::vector<engine::Afterimage> leaves = Leaves(h);
+  EXPECT_TRUE(std::any_of(leaves.begin(), leaves.end(), [go](const engine::Afterimage& a) { return a.object == go; }))
+      << c.path << " vanished without motion";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ComesAndGoesWithMotion,
+                         ::testing::Values(Shown{UIManager::Scenes::Gameplay, "UI-6/Start/Play"},
+                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Start/Home"},
+                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Start/Home/Exclamation"},
+                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/TargetBar"},
+                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/BidBar"},
+                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/FillBar"},
+                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Result/Panel"},
+                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Stats/Panel"},
+                                           Shown{UIManager::Scenes::BitcoinMining, "MiningUI/Tutorial/Panel"},
+                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/StartMenu"},
+                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/StartButton"},
+                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/Tutorial"},
+                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/Play/Skip"},
+                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/EndMenu/Panel"},
+                                           Shown{UIManager::Scenes::CharShop, "ShopUI/AvatarNote"},
+                                           Shown{UIManager::Scenes::Home, "HomeUI/StoreMenu/CarShop/Exclamation"}),
+                         [](const auto& info) {
+                           std::string name = info.param.path;
+                           std::replace_if(
+                               name.begin(), name.end(),
+                               [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+                           return name;
+                         });
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include "game/bonus/SortManager.h"
 #include "game/bonus/StackObject.h"
 #include "game/possessions/ClickSlot.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
-#include "game/scenes/PopIn.h"
 
 using namespace engine;
 
