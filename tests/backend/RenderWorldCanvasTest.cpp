@@ -64,6 +64,7 @@ class CanvasCacheTest : public ::testing::Test {
     camera_ = cam->AddComponent<Camera>();
     camera_->backgroundColor = Color::black();
     GameObject* screen = GameObject::CreateUI("Screen");
+    screen_ = screen;
     screen->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
     screen->transform()->AsRect()->sizeDelta = {400, 200};
     screen->transform()->SetPosition({0, 0, 10});
@@ -89,7 +90,31 @@ class CanvasCacheTest : public ::testing::Test {
   Offscreen off_{540, 960};
   Camera* camera_ = nullptr;
   Image* image_ = nullptr;
+  GameObject* screen_ = nullptr;
 };
+
+// A screen seen at an angle is drawn from a texture near the size it is seen at (texels per
+// output pixel within a quarter octave either way), not one of a power-of-two scale, which can
+// hold twice the pixels shown.
+class CanvasTextureSizeTest : public CanvasCacheTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(CanvasTextureSizeTest, AScreenAtAnAngleHasATextureOfTheSizeItIsSeenAt) {
+  const float distance = GetParam();
+  screen_->transform()->SetPosition({0, 0, distance});
+  camera_->transform()->SetEulerAngles({0, 10, 0});  // not square on: drawn as textured triangles
+  const auto& stats = Render();
+  ASSERT_EQ(stats.worldCanvases, 1u);
+  EXPECT_EQ(stats.canvasCopies, 0u);
+  SceneRenderer::CanvasSize size = off_.scene()->canvasTextureSize(screen_->GetComponent<Canvas>()->GetInstanceID());
+  // Output pixels a canvas pixel at the screen's depth: the 1920-pixel logical height spans
+  // 2 tan(30 deg) units a unit away, the output is half of it, and a canvas pixel is 0.01 units.
+  const double depth = distance * std::cos(10 * 3.14159265 / 180);
+  const double seen = 0.5 * 1920 / (2 * depth * std::tan(30 * 3.14159265 / 180)) * 0.01;
+  EXPECT_NEAR(std::log2(size.width / (400 * seen)), 0, 0.25 + 0.01) << size.width << " x " << size.height;
+  EXPECT_NEAR(std::log2(size.height / (200 * seen)), 0, 0.25 + 0.02) << size.width << " x " << size.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, CanvasTextureSizeTest, ::testing::Values(5.8f, 11.5f, 20.0f));
 
 TEST_F(CanvasCacheTest, AnUnchangedScreenAndFrameAreNotDrawnAgain) {
   EXPECT_EQ(Render().canvasesRedrawn, 1u);

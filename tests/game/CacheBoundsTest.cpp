@@ -74,6 +74,7 @@ TEST(CacheBounds, EveryCacheStaysWithinItsBoundOverManyDrawnDays) {
     const engine::TextCache& text = r.textCache();
     const engine::ShapeCache& shapes = r.shapeCache();
     ASSERT_LE(text.byteBound(), text.maxBytes());
+    ASSERT_LE(shapes.byteBound(), shapes.maxBytes());
     // The frame's own work may stay beyond a bound until the next frame; one frame's text is far
     // below it, so these hold after every frame.
     ASSERT_LE(fonts->openFonts(), engine::FontLibrary::kMaxOpen) << "day " << bot.days().size();
@@ -81,7 +82,7 @@ TEST(CacheBounds, EveryCacheStaysWithinItsBoundOverManyDrawnDays) {
     ASSERT_LE(text.size(), text.maxEntries()) << "text cache entries, day " << bot.days().size();
     ASSERT_LE(text.bytes(), text.byteBound()) << "text cache bytes, day " << bot.days().size();
     ASSERT_LE(shapes.size(), shapes.maxEntries()) << "shape cache entries, day " << bot.days().size();
-    ASSERT_LE(shapes.bytes(), shapes.maxBytes()) << "shape cache bytes, day " << bot.days().size();
+    ASSERT_LE(shapes.bytes(), shapes.byteBound()) << "shape cache bytes, day " << bot.days().size();
     // A canvas texture lives only while its canvas is drawn.
     ASSERT_LE(r.canvasTextureCount(), r.stats().worldCanvases) << "canvas textures, day " << bot.days().size();
     if (earlyObjects == 0 && bot.days().size() >= 2) earlyObjects = h.engine().world().AllObjects().size();

@@ -31,6 +31,8 @@ namespace {
 constexpr float kScreenW = static_cast<float>(Screen::kWidth);
 constexpr float kScreenH = static_cast<float>(Screen::kHeight);
 constexpr int kMaxCanvasTexture = 2048;
+// Frames without a canvas redrawn before the scratch target goes.
+constexpr int kScratchIdleFrames = 30;
 
 bool IsRootCanvas(const Canvas* c) {
   for (Transform* t = c->transform()->parent(); t; t = t->parent())
@@ -50,6 +52,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [id, ct] : canvasTextures_) DropCanvasTexture(ct);
+  DropScratch();
 }
 
 void SceneRenderer::DropCanvasTexture(CanvasTexture& ct) {
@@ -57,15 +60,55 @@ void SceneRenderer::DropCanvasTexture(CanvasTexture& ct) {
   draw_.ForgetPixels(ct.texture);
   SDL_DestroyTexture(ct.texture);
   ct.texture = nullptr;
-  ct.pixels.clear();
-  ct.pixels.shrink_to_fit();
+}
+
+void SceneRenderer::DropCanvasTexturesExcept(const std::vector<Canvas*>& keep) {
+  for (auto it = canvasTextures_.begin(); it != canvasTextures_.end();) {
+    bool kept = std::any_of(keep.begin(), keep.end(), [&](const Canvas* c) { return c->GetInstanceID() == it->first; });
+    if (kept) {
+      ++it;
+    } else {
+      DropCanvasTexture(it->second);
+      it = canvasTextures_.erase(it);
+    }
+  }
+}
+
+void SceneRenderer::DropScratch() {
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchW_ = scratchH_ = 0;
+}
+
+SDL_Texture* SceneRenderer::Scratch(int w, int h) {
+  if (scratch_ && scratchW_ >= w && scratchH_ >= h) return scratch_;
+  int nw = std::max(w, scratchW_), nh = std::max(h, scratchH_);
+  DropScratch();
+  scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, nw, nh);
+  if (!scratch_) return nullptr;
+  scratchW_ = nw;
+  scratchH_ = nh;
+  return scratch_;
 }
 
 size_t SceneRenderer::canvasTextureBytes() const {
-  size_t bytes = 0;
+  size_t bytes = static_cast<size_t>(scratchW_) * static_cast<size_t>(scratchH_) * 4u;
   for (const auto& [id, ct] : canvasTextures_)
     if (ct.texture) bytes += static_cast<size_t>(ct.width) * static_cast<size_t>(ct.height) * 4u;
   return bytes;
+}
+
+SceneRenderer::CanvasSize SceneRenderer::canvasTextureSize(uint64_t canvasId) const {
+  auto it = canvasTextures_.find(canvasId);
+  if (it == canvasTextures_.end() || !it->second.texture) return {};
+  return {it->second.width, it->second.height};
+}
+
+float SceneRenderer::CanvasScale(float need, float last) {
+  constexpr float kStep = 0.25f;  // octaves
+  float n = std::log2(std::clamp(need, 0.125f, 2.0f));
+  if (last > 0 && std::abs(n - std::log2(last)) <= kStep) return last;
+  return std::exp2(std::round(n / kStep) * kStep);
 }
 
 void SceneRenderer::Render(Engine& engine) {
@@ -164,8 +207,10 @@ void SceneRenderer::Clear(const Frame& f) {
 }
 
 void SceneRenderer::RenderCanvasTextures(Frame& f) {
-  if (!f.camera || f.worldCanvases.empty()) {
-    f.worldCanvases.clear();
+  if (!f.camera) f.worldCanvases.clear();
+  DropCanvasTexturesExcept(f.worldCanvases);
+  if (f.worldCanvases.empty()) {
+    DropScratch();
     return;
   }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -180,6 +225,7 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
   WorldBatch probe;
   probe.Begin(f.camera->fieldOfView, f.camera->nearClipPlane, f.camera->farClipPlane, kScreenW, kScreenH);
   std::vector<Canvas*> drawn;
+  size_t redrawn = 0;
   for (Canvas* c : f.worldCanvases) {
     auto* rt = c->transform()->AsRect();
     if (!rt) continue;
@@ -190,9 +236,13 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
     Vector3 axis = toWorld.MultiplyVector({1, 0, 0});
     float perPixel = axis.Magnitude();  // world units per canvas pixel
     float z = std::max(std::abs(centre.z), f.camera->nearClipPlane);
-    float k = f.renderScale * probe.PixelsPerUnitAt(z) * perPixel;
-    // Powers of two, so a moving camera does not remake the texture every frame.
-    k = std::exp2(std::round(std::log2(std::clamp(k, 0.125f, 2.0f))));
+    float need = f.renderScale * probe.PixelsPerUnitAt(z) * perPixel;
+    // Near the texels it is drawn with, in steps, so a moving camera does not remake the texture
+    // every frame.
+    auto known = canvasTextures_.find(c->GetInstanceID());
+    float k = CanvasScale(need, known != canvasTextures_.end() && known->second.texture && !known->second.exact
+                                    ? known->second.scale
+                                    : 0);
     k = std::min(k, static_cast<float>(kMaxCanvasTexture) / std::max(r.width, r.height));
     int tw = std::max(1, static_cast<int>(std::ceil(r.width * k)));
     int th = std::max(1, static_cast<int>(std::ceil(r.height * k)));
@@ -214,11 +264,16 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
     }
     CanvasTexture& ct = canvasTextures_[c->GetInstanceID()];
     bool fresh = false;
-    if (!ct.texture || ct.width != tw || ct.height != th) {
+    // Drawn by our filler, the texture needs pixels it can read; the renderer keeps a streaming
+    // texture's in place. Otherwise the renderer draws the canvas straight into its texture.
+    const bool streaming = draw_.directTarget() != nullptr;
+    if (!ct.texture || ct.width != tw || ct.height != th || ct.streaming != streaming) {
       DropCanvasTexture(ct);
-      ct.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+      ct.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, tw, th);
       ct.width = tw;
       ct.height = th;
+      ct.streaming = streaming;
       if (!ct.texture) continue;
       SDL_SetTextureBlendMode(ct.texture, SDL_BLENDMODE_BLEND);
       fresh = true;
@@ -242,24 +297,38 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
       continue;
     }
     ct.hash = hash;
-    if (SDL_SetRenderTarget(renderer_, ct.texture) != 0) {
+    SDL_Texture* target = streaming ? Scratch(tw, th) : ct.texture;
+    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
       canvasDraw_.Clear();
+      ct.hash = 0;
       continue;
     }
+    const SDL_Rect area{0, 0, tw, th};
+    SDL_RenderSetViewport(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    if (streaming) {
+      SDL_RenderFillRect(renderer_, nullptr);  // the viewport: the scratch may be larger
+    } else {
+      SDL_RenderClear(renderer_);
+    }
     canvasDraw_.Flush();
     TextureSerial::Renew(ct.texture);
-    if (draw_.directTarget()) {
-      ct.pixels.resize(static_cast<size_t>(tw) * static_cast<size_t>(th));
-      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, ct.pixels.data(), tw * 4) == 0) {
-        draw_.SetPixels(ct.texture, {ct.pixels.data(), tw, th, tw});
+    if (streaming) {
+      void* pixels = nullptr;
+      int pitch = 0;
+      bool read = SDL_LockTexture(ct.texture, nullptr, &pixels, &pitch) == 0;
+      read = read && SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+      if (pixels) SDL_UnlockTexture(ct.texture);
+      if (read) {
+        draw_.SetPixels(ct.texture, {static_cast<const uint32_t*>(pixels), tw, th, pitch / 4});
       } else {
         draw_.ForgetPixels(ct.texture);
+        ct.hash = 0;
       }
     }
     ++stats_.canvasesRedrawn;
+    ++redrawn;
   }
   SDL_SetRenderTarget(renderer_, previous);
   if (previous) {
@@ -269,6 +338,19 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
   }
   f.worldCanvases = drawn;
   stats_.worldCanvases = drawn.size();
+  // The scratch goes once no canvas has been redrawn for a while (still screens need none), and a
+  // scratch far larger than what this frame drew is made again at the size now needed.
+  if (scratch_) {
+    int needW = 0, needH = 0;
+    for (const Canvas* c : drawn) {
+      const CanvasTexture& ct = canvasTextures_[c->GetInstanceID()];
+      if (ct.streaming) needW = std::max(needW, ct.width), needH = std::max(needH, ct.height);
+    }
+    scratchIdle_ = redrawn > 0 ? 0 : scratchIdle_ + 1;
+    if (scratchIdle_ > kScratchIdleFrames ||
+        static_cast<int64_t>(needW) * needH * 4 < static_cast<int64_t>(scratchW_) * scratchH_)
+      DropScratch();
+  }
 }
 
 bool SceneRenderer::SquareOn(const Matrix4x4& toView, const Rect& r, const WorldBatch& batch, SDL_FRect& out) {

@@ -63,7 +63,14 @@ class SceneRenderer {
   const Stats& stats() const { return stats_; }
   // World canvases' textures kept; each belongs to a canvas drawn in the last frame.
   size_t canvasTextureCount() const { return canvasTextures_.size(); }
+  // Their bytes and the scratch target's.
   size_t canvasTextureBytes() const;
+  struct CanvasSize {
+    int width = 0, height = 0;
+  };
+  // The texture size of the world canvas `canvasId` (an instance id) as last drawn; 0 x 0 when it
+  // has none.
+  CanvasSize canvasTextureSize(uint64_t canvasId) const;
   TextCache& textCache() { return text_; }
   ShapeCache& shapeCache() { return shapes_; }
   SdlTextMeasurer& measurer() { return measurer_; }
@@ -100,11 +107,22 @@ class SceneRenderer {
     uint64_t hash = 0;   // of the draw calls that made its pixels
     bool exact = false;  // sized to the screen rectangle `dst` it is copied into 1:1
     SDL_FRect dst{};
-    // A copy of its pixels, when the main target is one our filler draws into: the world's
-    // canvases are then drawn there by our filler, depth-tested, rather than by the renderer.
-    std::vector<uint32_t> pixels;
+    // When the main target is one our filler draws into, the world's canvases are drawn there by
+    // our filler, depth-tested, from the texture's own pixels: a streaming texture, whose pixels
+    // the software renderer keeps in place, filled from the shared target scratch_.
+    bool streaming = false;
   };
   void DropCanvasTexture(CanvasTexture& ct);
+  // The texel scale of a canvas whose texture would be drawn at `need` texels a canvas pixel:
+  // steps of a quarter octave, kept while `need` stays within a step of the last one.
+  static float CanvasScale(float need, float last);
+  // Textures of canvases that are not among this frame's go before any new one is made, so a
+  // scene change does not hold both scenes' at once.
+  void DropCanvasTexturesExcept(const std::vector<Canvas*>& keep);
+  // The target a canvas is drawn into before its pixels are read into its own texture; at least
+  // w x h. Null when it cannot be made.
+  SDL_Texture* Scratch(int w, int h);
+  void DropScratch();
 
   void Gather(Engine& engine, Frame& f);
   void Clear(const Frame& f);
@@ -132,6 +150,8 @@ class SceneRenderer {
   DrawList canvasDraw_;
   WorldBatch world_;
   std::unordered_map<uint64_t, CanvasTexture> canvasTextures_;
+  SDL_Texture* scratch_ = nullptr;
+  int scratchW_ = 0, scratchH_ = 0, scratchIdle_ = 0;
   uint64_t frame_ = 0;
   Stats stats_;
   std::vector<Vector3> worldPos_, viewPos_;

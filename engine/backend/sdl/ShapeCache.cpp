@@ -35,9 +35,22 @@ void Unpremultiply(SDL_Surface* s) {
 }  // namespace
 
 ShapeCache::ShapeCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxBytes, size_t maxEntries)
-    : renderer_(renderer), fonts_(fonts), maxBytes_(maxBytes), maxEntries_(std::max<size_t>(maxEntries, 1)) {}
+    : renderer_(renderer),
+      fonts_(fonts),
+      maxBytes_(maxBytes),
+      maxEntries_(std::max<size_t>(maxEntries, 1)),
+      byteBound_(maxBytes) {}
 
 ShapeCache::~ShapeCache() { Clear(); }
+
+void ShapeCache::BeginFrame() {
+  ++frame_;
+  int w = 0, h = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  const double area = static_cast<double>(w) * h / (1080.0 * 1920.0);
+  const auto scaled = static_cast<size_t>(static_cast<double>(maxBytes_) * std::min(area, 1.0));
+  byteBound_ = std::min(maxBytes_, std::max(scaled, kMinBytes));
+}
 
 void ShapeCache::Clear() {
   for (auto& e : entries_)
@@ -73,7 +86,7 @@ SDL_Texture* ShapeCache::Keep(std::string key, SDL_Surface* pixels) {
 void ShapeCache::Evict() {
   auto it = entries_.end();
   // Small rings cost few bytes each; the count is bounded as well.
-  while (it != entries_.begin() && (bytes_ > maxBytes_ || entries_.size() > maxEntries_)) {
+  while (it != entries_.begin() && (bytes_ > byteBound_ || entries_.size() > maxEntries_)) {
     --it;
     if (it->lastFrame >= frame_) break;  // still to be drawn this frame
     index_.erase(it->key);

@@ -20,12 +20,19 @@ class FontLibrary;
 
 class ShapeCache {
  public:
-  ShapeCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxBytes = 16u << 20, size_t maxEntries = 2048);
+  ShapeCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxBytes = kMaxBytes, size_t maxEntries = 2048);
+  // For a 1080 x 1920 output, where one frame's shapes are well under a megabyte: this keeps
+  // several screens'. Tints that change from frame to frame (a fading or pulsing panel) make a
+  // new entry each, so the cache runs full and its bound is what it costs. A smaller output's
+  // shapes are smaller, and so is the bound (byteBound), down to kMinBytes.
+  static constexpr size_t kMaxBytes = 4u << 20;
+  static constexpr size_t kMinBytes = 1u << 20;
   ~ShapeCache();
   ShapeCache(const ShapeCache&) = delete;
   ShapeCache& operator=(const ShapeCache&) = delete;
 
-  void BeginFrame() { ++frame_; }
+  // Starts a frame: what is handed out from here on stays until the next one.
+  void BeginFrame();
   // An anti-aliased ring `diameter` pixels across and `thickness` thick (a disc when thickness
   // reaches the centre), in `rgb` at full alpha; null when it cannot be made.
   SDL_Texture* Ring(int diameter, int thickness, SDL_Color rgb);
@@ -38,9 +45,12 @@ class ShapeCache {
   size_t bytes() const { return bytes_; }
   size_t maxBytes() const { return maxBytes_; }
   size_t maxEntries() const { return maxEntries_; }
+  // The bound in force: maxBytes scaled to the renderer's output area.
+  size_t byteBound() const { return byteBound_; }
   // New bounds, applied from the next shape made.
   void SetLimits(size_t maxBytes, size_t maxEntries) {
     maxBytes_ = maxBytes;
+    byteBound_ = maxBytes;
     maxEntries_ = maxEntries > 0 ? maxEntries : 1;
   }
   int made() const { return made_; }
@@ -59,7 +69,7 @@ class ShapeCache {
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  size_t maxBytes_, maxEntries_;
+  size_t maxBytes_, maxEntries_, byteBound_;
   uint64_t frame_ = 1;
   std::list<Entry> entries_;
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;

@@ -60,11 +60,11 @@ class TextCache {
   };
 
   TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries = 512, size_t maxBytes = kMaxBytes);
-  // For a 1080 x 1920 output, where a screen's text is a few megabytes: this keeps several
-  // screens'. A smaller output's strings are smaller, and so is the bound (byteBound), down to
-  // kMinBytes.
-  static constexpr size_t kMaxBytes = 8u << 20;
-  static constexpr size_t kMinBytes = 2u << 20;
+  // For a 1080 x 1920 output, where one frame's text is at most about 3 MB: this keeps the screen
+  // shown and most of the one before. A smaller output's strings are smaller, and so is the bound
+  // (byteBound), down to kMinBytes.
+  static constexpr size_t kMaxBytes = 5u << 20;
+  static constexpr size_t kMinBytes = 3u << 19;
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
