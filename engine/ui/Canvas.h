@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Afterimage.h"
 
 namespace engine {
 
@@ -14,6 +17,8 @@ class Canvas : public Behaviour {
   void SetRenderMode(RenderMode m);
   int sortingOrder = 0;
   void OnAttach() override;
+  // Subtrees hidden a moment ago that the renderer still draws as they leave (root canvases only).
+  std::vector<Afterimage> afterimages;
 
  private:
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

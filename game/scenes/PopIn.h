@@ -1,6 +1,13 @@
 #pragma once
 // Pops its object in (scale 0.6 -> 1, OutBack, 0.3 s) each time it is shown, so no window or
-// button appears without motion. Every popup panel goes through Attach, so they all move alike.
+// button appears without motion, and lets it leave (back to 0.6 and fading, InQuad, 0.2 s) each
+// time it is hidden. Every popup panel goes through Attach, so they all move alike.
+//
+// Hiding stays immediate: the object is inactive the moment it is hidden, as the game and its
+// tests expect. The leaving motion is drawn by the renderer from the hidden graphics (see
+// engine::Afterimage), so nothing of a leaving window takes input, runs or is found.
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/tween/Tween.h"
 
@@ -12,8 +19,10 @@ class PopIn : public engine::Behaviour {
  public:
   static constexpr float kDuration = 0.3f;
   static constexpr float kStartScale = 0.6f;
+  static constexpr float kLeaveDuration = 0.2f;
 
   float duration = kDuration;
+  float leaveDuration = kLeaveDuration;  // 0: vanishes at once
   void OnEnable() override;
   void OnDisable() override;
 
@@ -22,4 +31,5 @@ class PopIn : public engine::Behaviour {
 
  private:
   engine::TweenPtr tween_;
+  int64_t shownFrame_ = -1;
 };

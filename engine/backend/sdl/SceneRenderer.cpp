@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SpritePainter.h"
 #include "engine/backend/sdl/TextureSerial.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -18,6 +19,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Afterimage.h"
 #include "engine/ui/ApplyLayouts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -130,7 +132,7 @@ void SceneRenderer::Render(Engine& engine) {
     UiSpace space;
     space.flipY = kScreenH;
     space.renderScale = f.renderScale;
-    DrawUiTree(c->transform(), space, draw_);
+    DrawUiTree(c->transform(), space, draw_, c->isActiveAndEnabled());
   }
   stats_.drawCommands = draw_.commandCount();
   // A frame that would draw exactly what the target already holds is not drawn again. Only a
@@ -169,12 +171,30 @@ void SceneRenderer::Gather(Engine& engine, Frame& f) {
     int layer = b->gameObject()->layer;
     return layer < 0 || layer > 31 || (mask & (1 << layer)) != 0;
   };
+  leaving_.clear();
+  leavingPath_.clear();
+  double now = engine.time().unscaledTime;
   for (Behaviour* b : engine.world().behaviours()) {
-    if (!b || !b->isActiveAndEnabled()) continue;
+    if (!b) continue;
+    if (!b->isActiveAndEnabled()) {
+      // A hidden canvas is still walked for what is leaving it.
+      auto* c = dynamic_cast<Canvas*>(b);
+      if (!c || c->afterimages.empty() || !c->IsAlive() || c->gameObject()->isDestroying() || !IsRootCanvas(c))
+        continue;
+      GatherLeaving(*c, now);
+      if (c->afterimages.empty()) continue;
+      if (c->renderMode() == RenderMode::ScreenSpaceOverlay) {
+        f.overlays.push_back(c);
+      } else if (visible(b)) {
+        f.worldCanvases.push_back(c);
+      }
+      continue;
+    }
     if (auto* m = dynamic_cast<MeshRenderer*>(b)) {
       if (visible(b)) f.meshes.push_back(m);
     } else if (auto* c = dynamic_cast<Canvas*>(b)) {
       if (!IsRootCanvas(c)) continue;
+      if (!c->afterimages.empty()) GatherLeaving(*c, now);
       if (c->renderMode() == RenderMode::ScreenSpaceOverlay) {
         f.overlays.push_back(c);
       } else if (visible(b)) {
@@ -288,7 +308,7 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
     space.flipY = r.y + r.height;
     space.scale = k;
     space.renderScale = 1;
-    DrawUiTree(c->transform(), space, canvasDraw_);
+    DrawUiTree(c->transform(), space, canvasDraw_, c->isActiveAndEnabled());
     drawn.push_back(c);
     // A canvas whose draw calls are those that made its pixels keeps them.
     uint64_t hash = canvasDraw_.Hash() ^ (static_cast<uint64_t>(tw) << 32 | static_cast<uint64_t>(th));
@@ -373,23 +393,67 @@ bool SceneRenderer::SquareOn(const Matrix4x4& toView, const Rect& r, const World
   return true;
 }
 
-void SceneRenderer::DrawUiTree(Transform* t, const UiSpace& space, DrawList& out) {
-  GameObject* go = t->gameObject();
-  if (!go->activeSelf() || go->isDestroying()) return;
-  for (const auto& comp : go->components()) {
-    auto* g = dynamic_cast<Graphic*>(comp.get());
-    if (!g || !g->isActiveAndEnabled()) continue;
-    auto* rt = t->AsRect();
-    if (!rt) continue;
-    ScreenPaintTarget target(out, space.pre * rt->localToWorldMatrix(), space.originX, space.flipY, space.scale,
-                             space.renderScale, &shapes_);
-    DrawGraphic(*g, target);
+void SceneRenderer::GatherLeaving(Canvas& c, double now) {
+  auto& list = c.afterimages;
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [now](const Afterimage& a) {
+                              GameObject* go = a.object.Get();
+                              // Shown again: the object itself is drawn, never a second copy.
+                              return !go || go->isDestroying() || a.Done(now) || go->activeInHierarchy();
+                            }),
+             list.end());
+  for (const Afterimage& a : list) {
+    GameObject* go = a.object.Get();
+    // Shrinks about the pivot, as the pop-in grows about it.
+    Vector3 p = go->transform()->position();
+    float s = a.ScaleAt(now);
+    Leaving l;
+    l.around = Matrix4x4::TRS(p, Quaternion::identity(), {s, s, s}) *
+               Matrix4x4::TRS(p * -1.0f, Quaternion::identity(), {1, 1, 1});
+    l.alpha = a.AlphaAt(now);
+    leaving_[go] = l;
+    for (Transform* t = go->transform()->parent(); t; t = t->parent()) leavingPath_.insert(t->gameObject());
   }
-  for (Transform* child : t->children()) DrawUiTree(child, space, out);
 }
 
-void SceneRenderer::DrawGraphic(Graphic& g, PaintTarget& target) {
-  float alpha = g.EffectiveAlpha();
+void SceneRenderer::DrawUiTree(Transform* t, const UiSpace& space, DrawList& out, bool draw) {
+  GameObject* go = t->gameObject();
+  if (go->isDestroying()) return;
+  UiSpace own;
+  const UiSpace* use = &space;
+  if (!go->activeSelf() || !draw) {
+    // Hidden: only what is leaving under it is drawn.
+    if (leaving_.empty()) return;
+    auto it = leaving_.find(go);
+    if (it != leaving_.end()) {
+      own = space;
+      own.pre = space.pre * it->second.around;
+      own.alpha = space.alpha * it->second.alpha;
+      own.leaving = true;
+      use = &own;
+      draw = true;
+    } else if (leavingPath_.count(go)) {
+      draw = false;
+    } else {
+      return;
+    }
+  }
+  if (draw) {
+    for (const auto& comp : go->components()) {
+      auto* g = dynamic_cast<Graphic*>(comp.get());
+      if (!g || !(use->leaving ? g->enabled() && g->IsAlive() : g->isActiveAndEnabled())) continue;
+      auto* rt = t->AsRect();
+      if (!rt) continue;
+      ScreenPaintTarget target(out, use->pre * rt->localToWorldMatrix(), use->originX, use->flipY, use->scale,
+                               use->renderScale, &shapes_);
+      DrawGraphic(*g, target, use->alpha);
+    }
+  }
+  for (Transform* child : t->children()) DrawUiTree(child, *use, out, draw);
+}
+
+void SceneRenderer::DrawGraphic(Graphic& g, PaintTarget& target, float alphaScale) {
+  float alpha = g.EffectiveAlpha() * alphaScale;
   if (alpha <= 0.002f) return;
   RectTransform* rt = g.rectTransform();
   if (!rt) return;

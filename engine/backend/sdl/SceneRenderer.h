@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/backend/sdl/DrawList.h"
@@ -27,6 +28,7 @@ namespace engine {
 
 class Engine;
 class FontLibrary;
+class GameObject;
 class Camera;
 class Canvas;
 class Graphic;
@@ -98,6 +100,13 @@ class SceneRenderer {
   struct UiSpace {
     Matrix4x4 pre;  // applied after each element's localToWorldMatrix
     float originX = 0, flipY = 0, scale = 1, renderScale = 1;
+    float alpha = 1;       // times each graphic's own, for a leaving subtree
+    bool leaving = false;  // drawing a hidden subtree as it leaves (see Afterimage)
+  };
+  // A hidden subtree drawn as it leaves this frame: `around` shrinks it about its pivot.
+  struct Leaving {
+    Matrix4x4 around;
+    float alpha = 1;
   };
   struct CanvasTexture {
     SDL_Texture* texture = nullptr;
@@ -136,8 +145,11 @@ class SceneRenderer {
   void DrawLines(Frame& f, const Matrix4x4& view);
   void DrawParticles(Frame& f, const Matrix4x4& view);
   void DrawCanvasQuads(Frame& f, const Matrix4x4& view);
-  void DrawUiTree(Transform* t, const UiSpace& space, DrawList& out);
-  void DrawGraphic(Graphic& g, PaintTarget& target);
+  // Depth first; `draw` false walks a hidden part only down to what is leaving under it.
+  void DrawUiTree(Transform* t, const UiSpace& space, DrawList& out, bool draw = true);
+  void DrawGraphic(Graphic& g, PaintTarget& target, float alpha = 1);
+  // This frame's leaving subtrees from a root canvas's afterimages (finished ones are dropped).
+  void GatherLeaving(Canvas& c, double now);
   void AddTriangle(const Vector3 v[3], SDL_Color c, int splits);
   // The screen rectangle (render coordinates) of a canvas rect seen square on and upright.
   static bool SquareOn(const Matrix4x4& toView, const Rect& r, const WorldBatch& batch, SDL_FRect& out);
@@ -150,6 +162,9 @@ class SceneRenderer {
   DrawList canvasDraw_;
   WorldBatch world_;
   std::unordered_map<uint64_t, CanvasTexture> canvasTextures_;
+  // This frame's leaving subtrees and every object above one, up to its canvas.
+  std::unordered_map<const GameObject*, Leaving> leaving_;
+  std::unordered_set<const GameObject*> leavingPath_;
   SDL_Texture* scratch_ = nullptr;
   int scratchW_ = 0, scratchH_ = 0, scratchIdle_ = 0;
   uint64_t frame_ = 0;
