@@ -147,6 +147,8 @@ Button* UiKit::MakeIconButton(Transform* parent, const std::string& name, int ic
                        {{0, -8}, {box.size.x + 80, 44}, {0.5f, 0}, {0.5f, 1}}, true);
     t->wrap = false;
     t->outline = true;
+    // A player taps the word as readily as the disc: the caption presses the button too.
+    t->raycastTarget = true;
   }
   return button;
 }

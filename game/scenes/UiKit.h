@@ -75,7 +75,8 @@ class UiKit {
   static engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& label,
                                     ButtonStyle style, const Box& box, const engine::Object* owner,
                                     std::function<void()> onClick);
-  // A round icon button (an Icon sprite of IconKind on a gold or panel disc), with a caption below.
+  // A round icon button (an Icon sprite of IconKind on a gold or panel disc), with a caption below
+  // that presses it too.
   static engine::Button* MakeIconButton(engine::Transform* parent, const std::string& name, int icon,
                                         const std::string& caption, const Box& box, std::function<void()> onClick = {});
   // The red "!" marker, 48 px.

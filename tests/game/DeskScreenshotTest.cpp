@@ -66,8 +66,11 @@ TEST_F(DeskScreenshot, StartView) {
   h.prefs().SetInt("level", 2);
   h.Boot();
   h.Advance(1.5f);
-  Shot("desk_start", {"UI-6/Start/Play", "UI-6/LevelText", "UI-6/MoneyBar", "UI-6/MoneyBar/Amount",
-                      "UI-6/Start/Home/Icon", "UI-6/Start/Home/Caption", "UI-6/Start/Stats/Icon"});
+  // Each round side button with its caption: the word is inside what presses the button.
+  Shot("desk_start",
+       {"UI-6/Start/Play", "UI-6/LevelText", "UI-6/MoneyBar", "UI-6/MoneyBar/Amount", "UI-6/Start/Home/Icon",
+        "UI-6/Start/Home/Caption", "UI-6/Start/Stats/Icon", "UI-6/Start/Home", "UI-6/Start/City", "UI-6/Start/Mining",
+        "UI-6/Start/Upgrade", "UI-6/Start/Stats", "UI-6/Start/Invest", "UI-6/Start/Settings"});
 }
 
 TEST_F(DeskScreenshot, TradeStation) {

@@ -49,6 +49,17 @@ TEST_P(SideButton, LeadsToItsScene) {
   EXPECT_FALSE(ShowsPlaceholder(h)) << c.button;
 }
 
+// The word under the disc presses the button as the disc does.
+TEST_P(SideButton, TappingItsCaptionLeadsToItsScene) {
+  const SideCase& c = GetParam();
+  GameHarness h;
+  Boot(h);
+  engine::Vector2 caption;
+  ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(std::string("UI-6/Start/") + c.button + "/Caption", caption));
+  h.Tap(caption);
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(c.scene); }, 3)) << c.button;
+}
+
 INSTANTIATE_TEST_SUITE_P(Start, SideButton,
                          ::testing::Values(SideCase{"Home", Scenes::Home}, SideCase{"City", Scenes::CityView},
                                            SideCase{"Mining", Scenes::BitcoinMining},

@@ -23,6 +23,7 @@
 #include "engine/ui/ApplyLayouts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -267,6 +268,20 @@ std::optional<ScreenProbe::Box> ScreenProbe::RectOf(GameObject* go) const {
       static_cast<int>(std::lround(x1 * kx)), static_cast<int>(std::lround(static_cast<float>(height_) - y0 * ky))};
 }
 
+std::vector<ScreenProbe::Box> ScreenProbe::PressableRectsOf(GameObject* button) const {
+  std::vector<Box> out;
+  if (!button) return out;
+  for (Graphic* g : button->GetComponentsInChildren<Graphic>()) {
+    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    // The event system hands a press to the nearest button above the graphic.
+    Transform* t = g->transform();
+    while (t && !t->gameObject()->GetComponent<Button>()) t = t->parent();
+    if (!t || t->gameObject() != button) continue;
+    if (auto box = RectOf(g->gameObject())) out.push_back(*box);
+  }
+  return out;
+}
+
 std::optional<ScreenProbe::Box> ScreenProbe::TextRectOf(Text& text) const {
   RectTransform* rt = text.rectTransform();
   if (!rt || text.text.empty()) return std::nullopt;
@@ -436,10 +451,15 @@ std::optional<ScreenProbe::Box> ScreenProbe::DrawnBox(Image& img) const {
   if (!label) return Fail(path) << "has no label drawn";
   auto textBox = TextRectOf(*label);
   if (!textBox) return Fail(path) << "its label is not on a canvas the frame shows";
-  // One pixel of rounding either way.
-  if (!box->Contains(*textBox, 1))
-    return Fail(path) << "its label \"" << label->text << "\" takes " << Describe(*textBox) << ", outside the button's "
-                      << Describe(*box);
+  // Where the label is, a press must reach the button; one pixel of rounding either way.
+  const std::vector<Box> pressable = PressableRectsOf(go);
+  if (std::none_of(pressable.begin(), pressable.end(), [&](const Box& b) { return b.Contains(*textBox, 1); })) {
+    auto r = Fail(path);
+    r << "its label \"" << label->text << "\" takes " << Describe(*textBox) << ", outside what presses the button:";
+    for (const Box& b : pressable) r << " " << Describe(b);
+    if (pressable.empty()) r << " nothing (no raycast target)";
+    return r;
+  }
   const Box area = Clip(*textBox);
   const Color want = TextColourAsDrawn(*label, area);
   if (auto behind = Surround(area); behind && Diff(behind->color, want) <= 0.16f)

@@ -8,7 +8,8 @@
 //                corners and leaving out the images drawn on it, is the image's colour as drawn
 //                (its alpha over whatever is behind it);
 //   ShowsButton  a Button: its face passes ShowsPanel, its label's text rectangle lies inside
-//                the button's rectangle and pixels of the label's colour are drawn there;
+//                a rectangle that presses the button (its own, or a raycast target's under
+//                it) and pixels of the label's colour are drawn there;
 //   ShowsText    a Text: pixels of its colour are drawn inside its text rectangle;
 //   ShowsWorldObject  a mesh (or the largest mesh under an object without one): its material
 //                colour, lit by the scene's lights, is found at its projected centre;
@@ -81,6 +82,9 @@ class ScreenProbe {
   // or a camera, or behind the camera.
   std::optional<Box> RectOf(const std::string& path) const;
   std::optional<Box> RectOf(engine::GameObject* go) const;
+  // The rectangles a press lands on the button in: those of the raycast targets under it that
+  // no nearer button takes.
+  std::vector<Box> PressableRectsOf(engine::GameObject* button) const;
   // The rectangle a Text's characters take as drawn (size, wrapping, best fit and alignment).
   std::optional<Box> TextRectOf(engine::Text& text) const;
 
