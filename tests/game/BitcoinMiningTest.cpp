@@ -312,3 +312,45 @@ TEST_F(MineTest, TheWelcomePanelIsDrawnOverTheMine) {
 }
 
 }  // namespace
+namespace {
+
+// A full mine at both screen sizes: every rig is drawn whole between the price bar and the
+// panel, and the back row's glowing lids are seen, not the bar over them.
+struct RowsCase {
+  int width, height;
+};
+
+class MineRows : public MineTest, public ::testing::WithParamInterface<RowsCase> {};
+
+TEST_P(MineRows, EveryRowShowsBetweenThePriceBarAndThePanel) {
+  if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+  const RowsCase& c = GetParam();
+  constexpr int kLast = BitcoinUpgradeManager::kLevels;
+  ArrangeMine(kLast, "105", "80");
+  OpenMine();
+  h.Advance(0.5f);
+  ASSERT_EQ(MachinesOn(), kLast);
+  ScreenProbe probe(h.engine(), *GameHarness::Fonts(), c.width, c.height);
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  probe.SavePng(std::string(FD_SCREENSHOT_DIR) + "/mine_full_" + std::to_string(c.width) + ".png");
+  const auto bar = probe.RectOf("MiningUI/PriceBar");
+  const auto panel = probe.RectOf("MiningUI/Panel");
+  ASSERT_TRUE(bar && panel);
+  for (int i = 0; i < kLast; ++i) {
+    const std::string rig = "Room/Machine" + std::to_string(i);
+    const auto box = probe.RectOf(rig);
+    ASSERT_TRUE(box) << rig;
+    EXPECT_GE(box->y0, bar->y1) << rig << " reaches under the price bar";
+    EXPECT_LE(box->y1, panel->y0) << rig << " reaches under the panel";
+    EXPECT_GE(box->x0, 0) << rig;
+    EXPECT_LE(box->x1, probe.width()) << rig;
+  }
+  constexpr int kRow = 3;  // rigs stand three to a row
+  for (int i = kLast - kRow; i < kLast; ++i)
+    EXPECT_TRUE(probe.ShowsWorldObject("Room/Machine" + std::to_string(i) + "/Lid"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MineRows, ::testing::Values(RowsCase{540, 960}, RowsCase{1080, 1920}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+}  // namespace

@@ -72,7 +72,8 @@ void BuildRoom(BitcoinUpgradeManager& mine) {
   auto* cam = camGo->AddComponent<Camera>();
   cam->fieldOfView = 55;
   cam->backgroundColor = Color::Hex(0x141A2C);
-  camGo->transform()->SetPosition({0, 6.0f, -6.3f});
+  // High and far enough that all seven rows fit between the price bar and the panel.
+  camGo->transform()->SetPosition({0, 7.5f, -6.9f});
   camGo->transform()->SetLocalEulerAngles({42, 0, 0});
 
   GameObject* light = GameObject::Create("Directional Light");
