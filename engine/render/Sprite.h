@@ -43,7 +43,8 @@ enum IconKind {
   kIconArrowUp,
   kIconArrowDown,
   kIconAd,
-  kIconCity,  // a skyline of towers
+  kIconCity,    // a skyline of towers
+  kIconPerson,  // a head over shoulders: the player's figure
   kIconCount
 };
 

@@ -64,27 +64,31 @@ class RenderSpriteTest : public ::testing::Test {
     ASSERT_TRUE(fonts_.ok()) << fonts_.error();
     engine_.SetTextMeasurer(std::make_unique<SdlTextMeasurer>(fonts_));
   }
+  // Lays the cells out in rows of kColumns, each picture in a 140 px box in its cell.
+  void Place(const std::vector<Cell>& cells) {
+    GameObject* canvas = GameObject::CreateUI("Gallery");
+    canvas->AddComponent<Canvas>();
+    for (size_t i = 0; i < cells.size(); ++i) {
+      GameObject* go = GameObject::CreateUI(cells[i].name, canvas->transform());
+      RectTransform* rt = go->transform()->AsRect();
+      rt->anchorMin = rt->anchorMax = {0, 1};
+      float col = static_cast<float>(i % kColumns), row = static_cast<float>(i / kColumns);
+      rt->anchoredPosition = {kCell * (col + 0.5f), -kCell * (row + 0.5f)};
+      rt->sizeDelta = {kCell - 40, kCell - 40};
+      auto* img = go->AddComponent<Image>();
+      img->sprite = cells[i].sprite;
+      img->color = cells[i].color;
+      img->preserveAspect = true;
+    }
+    engine_.Step(1.0f / 60.0f);
+  }
   FontLibrary fonts_;
   Engine engine_;
 };
 
 TEST_F(RenderSpriteTest, EveryKindDrawsInsideItsCell) {
   auto cells = Gallery();
-  GameObject* canvas = GameObject::CreateUI("Gallery");
-  canvas->AddComponent<Canvas>();
-  for (size_t i = 0; i < cells.size(); ++i) {
-    GameObject* go = GameObject::CreateUI(cells[i].name, canvas->transform());
-    RectTransform* rt = go->transform()->AsRect();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    float col = static_cast<float>(i % kColumns), row = static_cast<float>(i / kColumns);
-    rt->anchoredPosition = {kCell * (col + 0.5f), -kCell * (row + 0.5f)};
-    rt->sizeDelta = {kCell - 40, kCell - 40};
-    auto* img = go->AddComponent<Image>();
-    img->sprite = cells[i].sprite;
-    img->color = cells[i].color;
-    img->preserveAspect = true;
-  }
-  engine_.Step(1.0f / 60.0f);
+  Place(cells);
   Offscreen off(1080, 1920);
   ASSERT_TRUE(off.ok()) << off.error();
   off.Render(engine_, fonts_);
@@ -109,6 +113,39 @@ TEST_F(RenderSpriteTest, EveryKindDrawsInsideItsCell) {
     }
   EXPECT_EQ(stray, 0) << "first at" << where;
   for (size_t i = 0; i < cells.size(); ++i) EXPECT_GT(inside[i], 400) << cells[i].name;
+}
+
+// An icon that shares its picture with another, or falls back to the unknown icon's dot, tells
+// the player nothing: each icon differs from every other in a good part of its pixels.
+TEST_F(RenderSpriteTest, EveryIconIsAPictureOfItsOwn) {
+  std::vector<Cell> cells;
+  for (int i = 0; i <= kIconCount; ++i) {  // the last one is unknown: the dot
+    Sprite s;
+    s.kind = SpriteKind::Icon;
+    s.variant = i;
+    cells.push_back({"Icon" + std::to_string(i), s, Color::white()});
+  }
+  Place(cells);
+  Offscreen off(1080, 1920);
+  ASSERT_TRUE(off.ok()) << off.error();
+  off.Render(engine_, fonts_);
+  ASSERT_TRUE(off.SavePng(std::string(FD_SCREENSHOT_DIR) + "/render_icons.png"));
+  const int box = static_cast<int>(kCell);
+  auto inked = [&](size_t i, int x, int y) {
+    const int cx = static_cast<int>(i % kColumns) * box, cy = static_cast<int>(i / kColumns) * box;
+    return off.Pixel(cx + x, cy + y) != kBackground;
+  };
+  for (size_t a = 0; a < cells.size(); ++a)
+    for (size_t b = a + 1; b < cells.size(); ++b) {
+      int differ = 0, either = 0;
+      for (int y = 0; y < box; ++y)
+        for (int x = 0; x < box; ++x) {
+          const bool ia = inked(a, x, y), ib = inked(b, x, y);
+          differ += ia != ib;
+          either += ia || ib;
+        }
+      EXPECT_GT(differ * 5, either) << cells[a].name << " and " << cells[b].name << " draw nearly the same picture";
+    }
 }
 
 }  // namespace

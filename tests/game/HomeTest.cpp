@@ -16,6 +16,7 @@
 #include "game/scenes/catalogue/Catalogue.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 namespace {
 
@@ -326,6 +327,25 @@ TEST_F(HomeTest, TheScreenShowsTheHouseTheCarInUseAndTheStoreButton) {
   const engine::Color car = shot.AtObject("Grounds/ParkingLots/ParkingLot1", {0, 40});
   EXPECT_GT(car.r, car.g + 0.2f) << ScreenPixels::Describe(car);
   EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("HomeUI/Store", {-150, 0}), UiKit::kGold));
+}
+
+// The open store: each shop button with its caption, and its gold icon drawn beside it (the
+// characters' shop shows a figure).
+TEST_F(HomeTest, TheOpenStoreShowsEachShopWithItsIcon) {
+  if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+  GoHome();
+  ASSERT_TRUE(h.Click("HomeUI/Store"));
+  h.Advance(0.6f);
+  ScreenProbe probe = h.Probe("home_store");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  for (const char* shop : {"CarShop", "HouseShop", "PlaneShop", "BoatShop", "BlingShop", "CharShop"}) {
+    const std::string button = std::string("HomeUI/StoreMenu/") + shop;
+    EXPECT_TRUE(probe.ShowsButton(button));
+    const auto icon = probe.RectOf(button + "/Icon");
+    ASSERT_TRUE(icon) << shop;
+    // A glyph fills a good part of its box: a fifth at least.
+    EXPECT_GT(probe.CountNear(*icon, UiKit::kGold) * 5, icon->width() * icon->height()) << shop;
+  }
 }
 
 TEST_F(HomeTest, AtTheFarEndOfTheDriftTheMarinaAndTheAirfieldShowWhatIsOwned) {

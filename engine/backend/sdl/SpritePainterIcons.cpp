@@ -37,15 +37,24 @@ void SpritePainter::Icon(Painter& p, int variant, const Rect& r, Color tint) {
     // The body in pieces around the door, which stays open.
     p.FillRect(g.R(0.2f, 0.1f, 0.42f, 0.52f), c);
     p.FillRect(g.R(0.58f, 0.1f, 0.8f, 0.52f), c);
-    p.FillRect(g.R(0.42f, 0.36f, 0.58f, 0.52f), c);
+    p.FillRect(g.R(0.4f, 0.36f, 0.6f, 0.52f), c);  // overlapping its neighbours: no seam
   };
   switch (variant) {
     case kIconHome:
       house(0.08f, 0.92f, 0.9f);
       break;
     case kIconHouse:
-      p.FillRect(g.R(0.64f, 0.6f, 0.76f, 0.88f), c);
-      house(0.04f, 0.96f, 0.86f);
+      // Wider than the home, with a chimney and two windows, so the two never read alike. The
+      // pieces overlap: rects that only touch leave a seam.
+      p.FillRect(g.R(0.66f, 0.6f, 0.78f, 0.88f), c);
+      p.FillPolygon({g(0.02f, 0.52f), g(0.98f, 0.52f), g(0.5f, 0.86f)}, c);
+      p.FillRect(g.R(0.12f, 0.42f, 0.88f, 0.54f), c);  // over the windows
+      p.FillRect(g.R(0.4f, 0.36f, 0.6f, 0.54f), c);    // over the door
+      for (float u : {0.12f, 0.58f}) {                 // each half: walls either side, below its window
+        p.FillRect(g.R(u, 0.1f, u + 0.3f, 0.28f), c);
+        p.FillRect(g.R(u, 0.1f, u + 0.08f, 0.54f), c);
+        p.FillRect(g.R(u + 0.22f, 0.1f, u + 0.3f, 0.54f), c);
+      }
       break;
     case kIconCity:
       p.FillRect(g.R(0.06f, 0.08f, 0.32f, 0.52f), c);
@@ -53,6 +62,18 @@ void SpritePainter::Icon(Painter& p, int variant, const Rect& r, Color tint) {
       p.FillRect(g.R(0.47f, 0.84f, 0.53f, 0.96f), c);
       p.FillRect(g.R(0.68f, 0.08f, 0.94f, 0.66f), c);
       break;
+    case kIconPerson: {
+      p.FillEllipse(g(0.5f, 0.72f), {g.L(0.19f), g.L(0.19f)}, c);
+      // The shoulders: the upper half of an ellipse standing on the bottom edge, a gap below
+      // the head.
+      std::vector<Vector2> shoulders;
+      for (int i = 0; i <= 16; ++i) {
+        const float a = (180.0f - 180.0f * static_cast<float>(i) / 16.0f) * kDeg2Rad;
+        shoulders.push_back(g(0.5f + 0.38f * std::cos(a), 0.08f + 0.38f * std::sin(a)));
+      }
+      p.FillPolygon(shoulders, c);
+      break;
+    }
     case kIconShop:
       p.FillRoundedRect(g.R(0.16f, 0.08f, 0.84f, 0.64f), g.L(0.07f), c);
       p.Arc(g(0.5f, 0.64f), g.L(0.17f), 0, 180, g.L(0.08f), c);

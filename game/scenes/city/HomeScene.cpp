@@ -190,7 +190,7 @@ void BuildUi(HomeManager& home) {
       {"PlaneShop", kIconPlane, "飞机", &HomeManager::GoPlaneShop, -1},
       {"BoatShop", kIconBoat, "游艇", &HomeManager::GoBoatShop, -1},
       {"BlingShop", kIconStar, "珠宝", &HomeManager::GoBlingShop, 1},
-      {"CharShop", kIconHome, "角色", &HomeManager::GoCharShop, 0},
+      {"CharShop", kIconPerson, "角色", &HomeManager::GoCharShop, 0},
   };
   home.exclamations.resize(4);
   for (int i = 0; i < 6; ++i) {
