@@ -17,7 +17,7 @@ QuitUI* ExitPanelUi::Build() {
   auto* quit = root->AddComponent<QuitUI>();
 
   GameObject* panelRoot = UiKit::MakeGroup(root->transform(), "Quit");
-  UiKit::MakeBackdrop(panelRoot->transform(), "Backdrop", Color(0, 0, 0, 0.7f));
+  PopIn::AttachFade(UiKit::MakeBackdrop(panelRoot->transform(), "Backdrop", Color(0, 0, 0, 0.7f))->gameObject());
   GameObject* panel = UiKit::MakePanel(panelRoot->transform(), "Panel", {{0, 60}, {900, 1080}});
   PopIn::Attach(panel);
   Transform* p = panel->transform();

@@ -82,7 +82,7 @@ void MarkRewarded(Button* b, UIManager::RewardedAds reason) {
 GameObject* MakePopup(Transform* parent, const std::string& name, Vector2 size, GameObject** panelOut,
                       bool popIn = true) {
   GameObject* root = UiKit::MakeGroup(parent, name);
-  UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f));
+  PopIn::AttachFade(UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f))->gameObject());
   GameObject* panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, size});
   if (popIn) PopIn::Attach(panel);
   if (panelOut) *panelOut = panel;
@@ -263,7 +263,7 @@ void BuildGameplayMenu(UIManager& ui, Transform* canvas) {
 
 void BuildResultWindow(UIManager& ui, Transform* canvas) {
   GameObject* result = UiKit::MakeGroup(canvas, "Result");
-  UiKit::MakeBackdrop(result->transform(), "Backdrop", Color(0, 0, 0, 0.55f));
+  PopIn::AttachFade(UiKit::MakeBackdrop(result->transform(), "Backdrop", Color(0, 0, 0, 0.55f))->gameObject());
   GameObject* panel = UiKit::MakePanel(result->transform(), "Panel", {{0, -40}, {960, 1320}});
   PopIn::Attach(panel);
   Transform* p = panel->transform();

@@ -23,11 +23,15 @@ class PopIn : public engine::Behaviour {
 
   float duration = kDuration;
   float leaveDuration = kLeaveDuration;  // 0: vanishes at once
+  // False for a window's dimmed backdrop: it covers the screen, so it only fades as it leaves.
+  bool scales = true;
   void OnEnable() override;
   void OnDisable() override;
 
   // Adds the pop-in to `go` (once) and returns it.
   static PopIn* Attach(engine::GameObject* go);
+  // A backdrop's: shown at once, fading out with its window when hidden.
+  static PopIn* AttachFade(engine::GameObject* go);
 
  private:
   engine::TweenPtr tween_;

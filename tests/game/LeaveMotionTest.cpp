@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -14,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/QuitUI.h"
@@ -28,6 +30,7 @@ using Box = ScreenProbe::Box;
 constexpr const char* kQuit = "ExitPanel/Quit";
 constexpr const char* kPanel = "ExitPanel/Quit/Panel";
 constexpr const char* kCancel = "ExitPanel/Quit/Panel/Cancel";
+constexpr const char* kBackdrop = "ExitPanel/Quit/Backdrop";
 
 bool Same(Color a, Color b, float tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -45,6 +48,14 @@ Box Shrunk(const Box& b, float k) {
   float cx = (b.x0 + b.x1) * 0.5f, cy = (b.y0 + b.y1) * 0.5f;
   float hw = b.width() * 0.5f * k, hh = b.height() * 0.5f * k;
   return {static_cast<int>(cx - hw), static_cast<int>(cy - hh), static_cast<int>(cx + hw), static_cast<int>(cy + hh)};
+}
+
+// The leave of the object at `path`, when it is playing.
+std::optional<engine::Afterimage> LeaveOf(const std::vector<engine::Afterimage>& leaves, const std::string& path) {
+  GameObject* go = GameObject::Find(path);
+  for (const engine::Afterimage& a : leaves)
+    if (go && a.object == go) return a;
+  return std::nullopt;
 }
 
 // Every leave still playing on a canvas of the world.
@@ -90,8 +101,13 @@ TEST_P(LeaveMotionTiming, TheClosedPanelIsDrawnLeavingForItsMomentThenIsGone) {
   ASSERT_TRUE(h.Click(kCancel));
   if (paused) engine::Time::SetTimeScale(0);
   std::vector<engine::Afterimage> leaves = Leaves(h);
-  ASSERT_EQ(leaves.size(), 1u);
-  const double closedAt = leaves[0].start;
+  // The panel and its dimmed backdrop leave together.
+  ASSERT_EQ(leaves.size(), 2u);
+  ASSERT_TRUE(LeaveOf(leaves, kBackdrop));
+  std::optional<engine::Afterimage> panel = LeaveOf(leaves, kPanel);
+  ASSERT_TRUE(panel);
+  const double closedAt = panel->start;
+  const Color dim = GameObject::Find(kBackdrop)->GetComponent<engine::Image>()->color;
 
   h.Advance(0.1f);
   float t = static_cast<float>((h.engine().time().unscaledTime - closedAt) / 0.2);
@@ -104,13 +120,13 @@ TEST_P(LeaveMotionTiming, TheClosedPanelIsDrawnLeavingForItsMomentThenIsGone) {
   h.Advance(0.4f);
   ScreenProbe after = h.Probe(paused ? "leave_paused_0_65" : "leave_0_65");
 
-  // Midway the panel's face is there, faded: its colour at the motion's alpha over what is
-  // behind it, across the middle of its rectangle (it has shrunk only a little).
+  // Midway the panel's face is there, faded: its colour at the motion's alpha over the fading
+  // backdrop, across the middle of its rectangle (it has shrunk only a little).
   Box inner = Shrunk(*box, 0.8f);
   int face = 0, all = 0;
   for (int y = inner.y0; y < inner.y1; ++y) {
     for (int x = inner.x0; x < inner.x1; ++x, ++all) {
-      Color behind = after.At(x, y);
+      Color behind = Color::Lerp(after.At(x, y), dim.WithAlpha(1), dim.a * alpha);
       Color want = Color::Lerp(behind, UiKit::kPanel, alpha);
       if (Same(mid.At(x, y), want, 0.03f) && !Same(behind, want, 0.03f)) ++face;
     }
@@ -156,7 +172,7 @@ TEST_F(LeaveMotion, ReopenedWhileLeavingItPopsAloneWithNoSecondPicture) {
   OpenExitPanel();
   ASSERT_TRUE(h.Click(kCancel));
   h.Advance(0.05f);
-  ASSERT_EQ(Leaves(h).size(), 1u);
+  ASSERT_TRUE(LeaveOf(Leaves(h), kPanel));
   h.driver().Key(engine::KeyCode::Escape);
   ASSERT_TRUE(GameObject::Find(kQuit)->activeSelf());
   EXPECT_TRUE(Leaves(h).empty());
@@ -186,7 +202,7 @@ class MineLeaveMotion : public LeaveMotion {
     ASSERT_TRUE(h.Click("MiningUI/Tutorial/Panel/Next"));
     ASSERT_TRUE(h.Click("MiningUI/Tutorial/Panel/Next"));
     ASSERT_FALSE(GameObject::Find("MiningUI/Tutorial")->activeSelf());
-    ASSERT_EQ(Leaves(h).size(), 1u);
+    ASSERT_TRUE(LeaveOf(Leaves(h), "MiningUI/Tutorial/Panel"));
   }
 };
 

@@ -83,7 +83,7 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   // End menu: a dim backdrop and the result panel.
   GameObject* end = UiKit::MakeGroup(root, "EndMenu");
   m.endLevelMenu = end;
-  UiKit::MakeBackdrop(end->transform(), "Dim", Color(0.05f, 0.07f, 0.12f, 0.55f));
+  PopIn::AttachFade(UiKit::MakeBackdrop(end->transform(), "Dim", Color(0.05f, 0.07f, 0.12f, 0.55f))->gameObject());
   GameObject* panel = UiKit::MakePanel(end->transform(), "Panel", {{0, -60}, {900, 880}});
   panel->AddComponent<PopIn>();
   m.endPanel = panel->transform();

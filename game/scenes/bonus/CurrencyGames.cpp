@@ -75,7 +75,7 @@ GameObject* CurrencyGames::MakeFlag(Transform* parent, int country, Vector2 pos,
 
 GameObject* CurrencyGames::OpenPicker() {
   GameObject* canvas = UiKit::MakeCanvas("MiniGamePicker", kSortingOrder);
-  UiKit::MakeBackdrop(canvas->transform(), "Dim", Color(0.05f, 0.07f, 0.12f, 0.7f));
+  PopIn::AttachFade(UiKit::MakeBackdrop(canvas->transform(), "Dim", Color(0.05f, 0.07f, 0.12f, 0.7f))->gameObject());
   GameObject* panel = UiKit::MakePanel(canvas->transform(), "Panel", {{0, 0}, {900, 760}});
   PopIn::Attach(panel);
   Transform* p = panel->transform();

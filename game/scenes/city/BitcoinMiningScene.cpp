@@ -126,7 +126,7 @@ Text* Stat(Transform* parent, const std::string& name, const std::string& label,
 
 GameObject* Modal(Transform* parent, const std::string& name, Vector2 size, GameObject** panel) {
   GameObject* root = UiKit::MakeGroup(parent, name);
-  UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f));
+  PopIn::AttachFade(UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f))->gameObject());
   *panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, size});
   PopIn::Attach(*panel);
   root->SetActive(false);

@@ -58,7 +58,7 @@ Text* Caption(Transform* parent, const std::string& name, const std::string& tex
 
 GameObject* Popup(Transform* canvas, const std::string& name, Vector2 size, GameObject** panel) {
   GameObject* root = UiKit::MakeGroup(canvas, name);
-  UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f));
+  PopIn::AttachFade(UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f))->gameObject());
   *panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, size});
   PopIn::Attach(*panel);
   root->SetActive(false);
