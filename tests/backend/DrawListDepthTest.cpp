@@ -89,5 +89,37 @@ TEST_F(DrawListDepthTest, OpaqueNonSolidsAreTestedButLeaveTheDepthAlone) {
   EXPECT_EQ(At(75, 50), 0x0000FFu);
 }
 
+// The depth buffer keeps 16 bits a pixel: solids a little apart still sort right at every
+// distance the cameras use, from the desk's near plane out to the far rooms, whichever comes first.
+struct CloseSolids {
+  float distance, gap;  // view units
+};
+
+class DrawListDepthPrecisionTest : public DrawListDepthTest, public ::testing::WithParamInterface<CloseSolids> {};
+
+TEST_P(DrawListDepthPrecisionTest, SolidsALittleApartSortRightWhicheverComesFirst) {
+  const CloseSolids p = GetParam();
+  for (bool nearFirst : {true, false}) {
+    list_->ClearDepth();
+    auto nearer = [&] { Rect(0, 0, 60, 100, {255, 0, 0, 255}, p.distance, true); };
+    auto farther = [&] { Rect(40, 0, 100, 100, {0, 0, 255, 255}, p.distance + p.gap, true); };
+    if (nearFirst) {
+      nearer();
+      farther();
+    } else {
+      farther();
+      nearer();
+    }
+    list_->Flush();
+    EXPECT_EQ(At(50, 50), 0xFF0000u) << "nearer first: " << nearFirst;
+    EXPECT_EQ(At(80, 50), 0x0000FFu);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, DrawListDepthPrecisionTest,
+                         ::testing::Values(CloseSolids{0.77f, 0.001f}, CloseSolids{1, 0.005f}, CloseSolids{3, 0.005f},
+                                           CloseSolids{10, 0.01f}, CloseSolids{30, 0.03f}, CloseSolids{500, 1},
+                                           CloseSolids{5000, 10}));
+
 }  // namespace
 }  // namespace engine

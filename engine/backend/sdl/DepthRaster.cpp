@@ -72,6 +72,15 @@ uint32_t Channel(float v, int shift) {
 
 }  // namespace
 
+float DepthRaster::DepthAt(int x, int y) const {
+  int16_t d = depth_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)];
+  if (d == kFar) return 0;
+  int32_t bits = ((static_cast<int32_t>(d) + 32767) << kKeyShift) + kKeyBias;
+  float invZ;
+  std::memcpy(&invZ, &bits, sizeof invZ);
+  return invZ;
+}
+
 void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
   surface_ = surface;
   SDL_Rect whole{0, 0, surface->w, surface->h};
@@ -79,7 +88,7 @@ void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
   if (w_ != surface->w || h_ != surface->h) {
     w_ = surface->w;
     h_ = surface->h;
-    depth_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0.0f);
+    depth_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), kFar);
   }
   const SDL_PixelFormat* f = surface->format;
   rShift_ = f->Rshift;
@@ -190,7 +199,7 @@ size_t DepthRaster::RunOps(int bandTop, int bandBottom) {
         int y0 = std::max(op.rect.y, bandTop), y1 = std::min(op.rect.y + op.rect.h, bandBottom);
         for (int y = y0; y < y1; ++y) {
           if (op.kind == OpKind::ClearDepth) {
-            std::fill_n(DepthRow(y) + op.rect.x, op.rect.w, 0.0f);
+            std::fill_n(DepthRow(y) + op.rect.x, op.rect.w, kFar);
           } else {
             std::fill_n(Row(y) + op.rect.x, op.rect.w, op.pixel);
           }
@@ -281,7 +290,7 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
     uint32_t pixel = Pack(a.color.r, a.color.g, a.color.b);
     Scan(a, b, c, clip, [&](int y, int x0, int x1) {
       uint32_t* row = Row(y) + x0;
-      float* depth = DepthRow(y) + x0;
+      int16_t* depth = DepthRow(y) + x0;
       float z0 = z.At(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f, a.x, a.y);
       int n = x1 - x0, i = 0;
       size_t count = 0;
@@ -290,27 +299,34 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
         // Four pixels at a time: the depth test decides by masks, not branches.
         const __m128 step = _mm_set1_ps(z.dx * 4.0f);
         const __m128i colour = _mm_set1_epi32(static_cast<int>(pixel));
+        const __m128i bias = _mm_set1_epi32(kKeyBias), centre = _mm_set1_epi32(32767);
         __m128 zv = _mm_add_ps(_mm_set1_ps(z0), _mm_mul_ps(_mm_set1_ps(z.dx), _mm_setr_ps(0, 1, 2, 3)));
         for (; i + 4 <= n; i += 4, zv = _mm_add_ps(zv, step)) {
-          __m128 d = _mm_loadu_ps(depth + i);
-          __m128 pass = _mm_cmpgt_ps(zv, d);
-          int bits = _mm_movemask_ps(pass);
+          // DepthKey of four 1/z; the stored keys widened to 32 bits with their sign.
+          __m128i key = _mm_sub_epi32(_mm_srai_epi32(_mm_sub_epi32(_mm_castps_si128(zv), bias), kKeyShift), centre);
+          __m128i d16 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
+          __m128i d = _mm_srai_epi32(_mm_unpacklo_epi16(d16, d16), 16);
+          __m128i m = _mm_cmpgt_epi32(key, d);
+          int bits = _mm_movemask_ps(_mm_castsi128_ps(m));
           if (bits == 0) continue;
-          __m128i m = _mm_castps_si128(pass);
           auto* px = reinterpret_cast<__m128i*>(row + i);
           __m128i old = _mm_loadu_si128(px);
           _mm_storeu_si128(px, _mm_or_si128(_mm_and_si128(m, colour), _mm_andnot_si128(m, old)));
-          if (write) _mm_storeu_ps(depth + i, _mm_or_ps(_mm_and_ps(pass, zv), _mm_andnot_ps(pass, d)));
+          if (write) {
+            // Saturating to 16 bits is Store's clamp.
+            __m128i kept = _mm_or_si128(_mm_and_si128(m, key), _mm_andnot_si128(m, d));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i), _mm_packs_epi32(kept, kept));
+          }
           count += static_cast<size_t>((bits & 1) + ((bits >> 1) & 1) + ((bits >> 2) & 1) + ((bits >> 3) & 1));
         }
       }
 #endif
       for (; i < n; ++i) {
-        float zv = z0 + z.dx * static_cast<float>(i);
-        bool pass = !test || zv > depth[i];
+        int32_t key = DepthKey(z0 + z.dx * static_cast<float>(i));
+        bool pass = !test || key > depth[i];
         if (!pass) continue;
         row[i] = pixel;
-        if (write) depth[i] = zv;
+        if (write) depth[i] = Store(key);
         ++count;
       }
       written += count;
@@ -323,14 +339,15 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
   Scan(a, b, c, clip, [&](int y, int x0, int x1) {
     float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
     uint32_t* row = Row(y);
-    float* depth = DepthRow(y);
+    int16_t* depth = DepthRow(y);
     float zv = z.At(xc, yc, a.x, a.y);
     float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y);
     size_t count = 0;
     for (int x = x0; x < x1; ++x) {
-      if (!test || zv > depth[x]) {
+      int32_t key = DepthKey(zv);
+      if (!test || key > depth[x]) {
         row[x] = Pack(rv, gv, bv);
-        if (write) depth[x] = zv;
+        if (write) depth[x] = Store(key);
         ++count;
       }
       zv += z.dx;
@@ -353,12 +370,12 @@ size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex&
   Scan(a, b, c, clip, [&](int y, int x0, int x1) {
     float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
     uint32_t* row = Row(y);
-    const float* depth = DepthRow(y);
+    const int16_t* depth = DepthRow(y);
     float zv = z.At(xc, yc, a.x, a.y);
     float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
           av = al.At(xc, yc, a.x, a.y);
     for (int x = x0; x < x1; ++x, zv += z.dx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
-      if (test && zv < depth[x]) continue;
+      if (test && DepthKey(zv) < depth[x]) continue;
       int ai = std::clamp(static_cast<int>(av + 0.5f), 0, 255);
       if (ai == 0) continue;
       row[x] =
@@ -401,13 +418,13 @@ size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Verte
   Scan(a, b, c, clip, [&](int y, int x0, int x1) {
     float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
     uint32_t* row = Row(y);
-    const float* depth = DepthRow(y);
+    const int16_t* depth = DepthRow(y);
     float zv = z.At(xc, yc, a.x, a.y);
     double uv = u0 + udx * (xc - a.x) + udy * (yc - a.y) + 1e-7, vv = v0 + vdx * (xc - a.x) + vdy * (yc - a.y) + 1e-7;
     float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
           av = al.At(xc, yc, a.x, a.y);
     for (int x = x0; x < x1; ++x, zv += z.dx, uv += udx, vv += vdx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
-      if (test && zv < depth[x]) continue;
+      if (test && DepthKey(zv) < depth[x]) continue;
       int tx = std::clamp(static_cast<int>(uv), 0, tex.w - 1), ty = std::clamp(static_cast<int>(vv), 0, tex.h - 1);
       uint32_t s = tex.data[static_cast<size_t>(ty) * static_cast<size_t>(tex.pitch) + static_cast<size_t>(tx)];
       int sa = static_cast<int>(s >> 24), sr = static_cast<int>((s >> 16) & 0xFF),
@@ -444,10 +461,10 @@ DepthRaster::Coverage DepthRaster::Classify(const Vertex* v, size_t count) const
   for (size_t i = 0; i + 2 < count; i += 3) {
     Plane z = MakePlane(v[i], v[i + 1], v[i + 2], v[i].invZ, v[i + 1].invZ, v[i + 2].invZ);
     Scan(v[i], v[i + 1], v[i + 2], clip_, [&](int y, int x0, int x1) {
-      const float* depth = DepthRow(y);
+      const int16_t* depth = DepthRow(y);
       float zv = z.At(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f, v[i].x, v[i].y);
       for (int x = x0; x < x1; ++x, zv += z.dx) {
-        if (zv >= depth[x]) {
+        if (DepthKey(zv) >= depth[x]) {
           ++out.visible;
         } else {
           ++out.hidden;
@@ -478,16 +495,16 @@ void DepthRaster::Restore(const Vertex* v, size_t count, const SDL_Rect& bounds,
   for (size_t i = 0; i + 2 < count; i += 3) {
     Plane z = MakePlane(v[i], v[i + 1], v[i + 2], v[i].invZ, v[i + 1].invZ, v[i + 2].invZ);
     Scan(v[i], v[i + 1], v[i + 2], bounds, [&](int y, int x0, int x1) {
-      const float* depth = DepthRow(y);
+      const int16_t* depth = DepthRow(y);
       uint32_t* row = Row(y);
       const uint32_t* from = saved.data() + static_cast<size_t>(y - bounds.y) * static_cast<size_t>(bounds.w);
       float start = z.At(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f, v[i].x, v[i].y);
       float zv = start;
       for (int x = x0; x < x1; ++x, zv += z.dx)
-        if (zv < depth[x]) row[x] = from[x - bounds.x];
+        if (DepthKey(zv) < depth[x]) row[x] = from[x - bounds.x];
       // The renderer's edge pixel just outside ours goes back too where it would be hidden.
-      if (x0 > bounds.x && start - z.dx < depth[x0 - 1]) row[x0 - 1] = from[x0 - 1 - bounds.x];
-      if (x1 < bounds.x + bounds.w && zv < depth[x1]) row[x1] = from[x1 - bounds.x];
+      if (x0 > bounds.x && DepthKey(start - z.dx) < depth[x0 - 1]) row[x0 - 1] = from[x0 - 1 - bounds.x];
+      if (x1 < bounds.x + bounds.w && DepthKey(zv) < depth[x1]) row[x1] = from[x1 - bounds.x];
     });
   }
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Our own triangle filler for a 32-bit software surface, with a per-pixel depth buffer of 1/z
-// (larger is nearer; 0, the cleared value, is infinitely far). 1/z is linear in screen space, so
-// interpolating it across a triangle is exact under perspective. Pixels whose centres lie inside
+// (larger is nearer; the cleared value is infinitely far). 1/z is linear in screen space, so
+// interpolating it across a triangle is exact under perspective. The buffer holds 16 bits a
+// pixel (half a 32-bit one's memory, 8 MB at 1080 x 1920): 1/z's float bits from 2^-16 up, as
+// 5 bits of exponent and 11 of mantissa, so every depth from 1/65536 to 65536 units keeps a
+// step of 1/2048 of itself (5 mm at 10 units). Pixels whose centres lie inside
 // a triangle are filled (top-left rule), so triangles sharing an edge neither overlap nor crack.
 //
 // Opaque triangles are filled here with a flat or interpolated colour, with or without the depth
@@ -14,7 +17,9 @@
 // it, put back with Restore where it is hidden.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -75,17 +80,27 @@ class DepthRaster {
   void ResetCounters() { written_ = 0; }
   SDL_Surface* surface() const { return surface_; }
   const SDL_Rect& clip() const { return clip_; }
-  float DepthAt(int x, int y) const {
-    return depth_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)];
+  // The depth buffer's 1/z at a pixel, to its 16 bits; 0 where nothing was written.
+  float DepthAt(int x, int y) const;
+  // A 1/z as the depth buffer compares it: larger is nearer, monotonic in 1/z. Stored clamped to
+  // 16 bits (kFar, the cleared value, is below every positive 1/z the buffer can hold).
+  static int32_t DepthKey(float invZ) {
+    int32_t bits;
+    std::memcpy(&bits, &invZ, sizeof bits);
+    return ((bits - kKeyBias) >> kKeyShift) - 32767;
   }
+  static constexpr int16_t kFar = -32768;
 
  private:
   uint32_t* Row(int y) const {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
                                        static_cast<ptrdiff_t>(y) * surface_->pitch);
   }
-  float* DepthRow(int y) { return depth_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_); }
-  const float* DepthRow(int y) const { return depth_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_); }
+  int16_t* DepthRow(int y) { return depth_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_); }
+  const int16_t* DepthRow(int y) const { return depth_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_); }
+  static int16_t Store(int32_t key) { return static_cast<int16_t>(std::clamp(key, -32768, 32767)); }
+  static constexpr int32_t kKeyBias = (127 - 16) << 23;  // the float bits of 2^-16
+  static constexpr int kKeyShift = 23 - 11;              // 11 bits of mantissa kept
   uint32_t Pack(float r, float g, float b) const;
   // Fill inside `clip` only; returns the pixels written.
   size_t FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write,
@@ -114,7 +129,7 @@ class DepthRaster {
   SDL_Surface* surface_ = nullptr;
   SDL_Rect clip_{0, 0, 0, 0};
   int w_ = 0, h_ = 0;
-  std::vector<float> depth_;
+  std::vector<int16_t> depth_;
   std::vector<size_t> bandCounts_;
   size_t written_ = 0;
   int rShift_ = 16, gShift_ = 8, bShift_ = 0;
