@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/ScreenPaintTarget.h"
 #include "engine/backend/sdl/SpritePainter.h"
 #include "engine/backend/sdl/TextCache.h"
+#include "engine/backend/sdl/OutputBound.h"
 #include "engine/backend/sdl/TextureSerial.h"
 
 namespace engine {
@@ -45,11 +46,7 @@ ShapeCache::~ShapeCache() { Clear(); }
 
 void ShapeCache::BeginFrame() {
   ++frame_;
-  int w = 0, h = 0;
-  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-  const double area = static_cast<double>(w) * h / (1080.0 * 1920.0);
-  const auto scaled = static_cast<size_t>(static_cast<double>(maxBytes_) * std::min(area, 1.0));
-  byteBound_ = std::min(maxBytes_, std::max(scaled, kMinBytes));
+  byteBound_ = OutputScaledBound(renderer_, maxBytes_, kMinBytes, byteBound_);
 }
 
 void ShapeCache::Clear() {
