@@ -159,3 +159,70 @@ TEST_F(CanvasCacheTest, ASquareOnScreenIsCopiedPixelForPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen painted opaque edge to edge is drawn in the main target before the frame, with no
+// scratch target; any other keeps its transparent and translucent pixels, which the main target
+// (no alpha) would lose.
+struct ScreenFill {
+  const char* name;
+  Color color;
+  float inset;             // of the fill on each side, canvas pixels
+  bool opaque;             // so drawn without the scratch
+  bool centreSeesThrough;  // the background (blue) shows at the screen's centre
+  bool edgeSeesThrough;    // and just inside its edge
+};
+
+bool Red(uint32_t p) { return (p >> 16 & 0xFF) >= 0x40; }
+bool Blue(uint32_t p) { return (p & 0xFF) >= 0x40; }
+
+class CanvasFillTest : public CanvasCacheTest, public ::testing::WithParamInterface<ScreenFill> {};
+
+TEST_P(CanvasFillTest, OnlyAnOpaqueScreenIsDrawnWithoutItsAlpha) {
+  const ScreenFill& p = GetParam();
+  camera_->backgroundColor = Color(0, 0, 1);
+  image_->color = p.color;
+  image_->transform()->AsRect()->sizeDelta = {-2 * p.inset, -2 * p.inset};
+  const auto& stats = Render();
+  ASSERT_EQ(stats.worldCanvases, 1u);
+  SceneRenderer::CanvasSize size = off_.scene()->canvasTextureSize(screen_->GetComponent<Canvas>()->GetInstanceID());
+  ASSERT_GT(size.width, 0);
+  const size_t own = static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4;
+  if (p.opaque) {
+    EXPECT_EQ(off_.scene()->canvasTextureBytes(), own) << "a scratch target was made";
+  } else {
+    EXPECT_GT(off_.scene()->canvasTextureBytes(), own);
+  }
+  const uint32_t centre = Centre();
+  EXPECT_TRUE(Red(centre)) << std::hex << centre;
+  EXPECT_EQ(Blue(centre), p.centreSeesThrough) << std::hex << centre;
+  // 2 canvas pixels in from the left edge (a canvas pixel is 0.01 units).
+  Vector3 e = camera_->WorldToScreenPoint({-2 + 0.02f, 0, 10});
+  const uint32_t edge = off_.Pixel(static_cast<int>(e.x / 2) + 1, static_cast<int>((1920 - e.y) / 2));
+  EXPECT_EQ(Blue(edge), p.edgeSeesThrough) << std::hex << edge;
+  // Nothing of the screen is left where it was drawn before the frame.
+  EXPECT_EQ(off_.Pixel(2, 2), 0x0000FFu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, CanvasFillTest,
+                         ::testing::Values(ScreenFill{"Opaque", Color(1, 0, 0), 0, true, false, false},
+                                           ScreenFill{"Inset", Color(1, 0, 0), 20, false, false, true},
+                                           ScreenFill{"Translucent", Color(1, 0, 0, 0.5f), 0, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A screen the camera does not see is still drawn into its texture while it changes; the frame
+// around it, unchanged, is drawn again rather than kept with the screen's pixels in its corner.
+TEST_F(CanvasCacheTest, AScreenOutOfSightDrawnBeforeTheFrameLeavesNoTrace) {
+  camera_->backgroundColor = Color(0, 0, 1);
+  screen_->transform()->SetPosition({0, 0, -10});  // behind the camera
+  Render();
+  EXPECT_EQ(off_.Pixel(2, 2), 0x0000FFu);
+  for (Color c : {Color(0, 1, 0), Color(1, 1, 1)}) {
+    image_->color = c;
+    Render();
+    EXPECT_EQ(off_.Pixel(2, 2), 0x0000FFu);
+  }
+}
+
+}  // namespace

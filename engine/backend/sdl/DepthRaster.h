@@ -2,7 +2,7 @@
 // Our own triangle filler for a 32-bit software surface, with a per-pixel depth buffer of 1/z
 // (larger is nearer; the cleared value is infinitely far). 1/z is linear in screen space, so
 // interpolating it across a triangle is exact under perspective. The buffer holds 16 bits a
-// pixel (half a 32-bit one's memory, 8 MB at 1080 x 1920): 1/z's float bits from 2^-16 up, as
+// pixel (4 MB at 1080 x 1920, half what 32 bits took): 1/z's float bits from 2^-16 up, as
 // 5 bits of exponent and 11 of mantissa, so every depth from 1/65536 to 65536 units keeps a
 // step of 1/2048 of itself (5 mm at 10 units). Pixels whose centres lie inside
 // a triangle are filled (top-left rule), so triangles sharing an edge neither overlap nor crack.

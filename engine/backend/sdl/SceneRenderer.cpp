@@ -42,6 +42,24 @@ bool IsRootCanvas(const Canvas* c) {
   return true;
 }
 
+// Whether a world canvas paints every pixel opaque: its first child, drawn first, is a plain
+// opaque fill over the whole canvas (a screen's backdrop), and whatever is blended over an opaque
+// pixel stays opaque. Such a canvas can be drawn where alpha is not kept.
+bool PaintedOpaque(const Canvas* c) {
+  Transform* t = c->transform();
+  if (t->childCount() == 0) return false;
+  Transform* first = t->GetChild(0);
+  auto* rt = first->AsRect();
+  const auto* img = first->gameObject()->GetComponent<Image>();
+  if (!rt || !img || !img->isActiveAndEnabled()) return false;
+  const Quaternion q = first->localRotation();
+  const Vector3 s = first->localScale();
+  return img->sprite.empty() && img->type == ImageType::Simple && img->color.a >= 1 && rt->anchorMin.x == 0 &&
+         rt->anchorMin.y == 0 && rt->anchorMax.x == 1 && rt->anchorMax.y == 1 && rt->sizeDelta.x >= 0 &&
+         rt->sizeDelta.y >= 0 && rt->anchoredPosition.x == 0 && rt->anchoredPosition.y == 0 && q.x == 0 && q.y == 0 &&
+         q.z == 0 && s.x == 1 && s.y == 1;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -245,7 +263,11 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
   WorldBatch probe;
   probe.Begin(f.camera->fieldOfView, f.camera->nearClipPlane, f.camera->farClipPlane, kScreenW, kScreenH);
   std::vector<Canvas*> drawn;
-  size_t redrawn = 0;
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) outW = outH = 0;
+  bool mainTouched = false;        // a canvas was drawn into the main target
+  int scratchW = 0, scratchH = 0;  // the largest canvas shown that needs the scratch
+  bool scratchUsed = false;        // and whether one was drawn there this frame
   for (Canvas* c : f.worldCanvases) {
     auto* rt = c->transform()->AsRect();
     if (!rt) continue;
@@ -310,6 +332,11 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
     space.renderScale = 1;
     DrawUiTree(c->transform(), space, canvasDraw_, c->isActiveAndEnabled());
     drawn.push_back(c);
+    // A streaming texture is filled from pixels drawn elsewhere: the main target itself when the
+    // canvas fits in it and needs no alpha (the main target keeps none; the frame is drawn over
+    // them right after), else the shared scratch.
+    const bool inMain = streaming && !previous && tw <= outW && th <= outH && PaintedOpaque(c);
+    if (streaming && !inMain) scratchW = std::max(scratchW, tw), scratchH = std::max(scratchH, th);
     // A canvas whose draw calls are those that made its pixels keeps them.
     uint64_t hash = canvasDraw_.Hash() ^ (static_cast<uint64_t>(tw) << 32 | static_cast<uint64_t>(th));
     if (!fresh && hash == ct.hash) {
@@ -317,18 +344,25 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
       continue;
     }
     ct.hash = hash;
-    SDL_Texture* target = streaming ? Scratch(tw, th) : ct.texture;
-    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+    SDL_Texture* target = inMain ? nullptr : streaming ? Scratch(tw, th) : ct.texture;
+    scratchUsed = scratchUsed || (streaming && !inMain);
+    if ((!inMain && !target) || SDL_SetRenderTarget(renderer_, target) != 0) {
       canvasDraw_.Clear();
       ct.hash = 0;
       continue;
+    }
+    if (inMain && !mainTouched) {
+      // The main target's logical size and scale would map the canvas's pixels elsewhere.
+      SDL_RenderSetLogicalSize(renderer_, 0, 0);
+      SDL_RenderSetScale(renderer_, 1, 1);
+      mainTouched = true;
     }
     const SDL_Rect area{0, 0, tw, th};
     SDL_RenderSetViewport(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     if (streaming) {
-      SDL_RenderFillRect(renderer_, nullptr);  // the viewport: the scratch may be larger
+      SDL_RenderFillRect(renderer_, nullptr);  // the viewport: the target may be larger
     } else {
       SDL_RenderClear(renderer_);
     }
@@ -348,27 +382,23 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
       }
     }
     ++stats_.canvasesRedrawn;
-    ++redrawn;
   }
   SDL_SetRenderTarget(renderer_, previous);
-  if (previous) {
+  if (previous || mainTouched) {
     if (lw > 0) SDL_RenderSetLogicalSize(renderer_, lw, lh);
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetScale(renderer_, sx, sy);
   }
   f.worldCanvases = drawn;
   stats_.worldCanvases = drawn.size();
+  // The main target no longer holds the last frame: it must be drawn again whatever it shows.
+  if (mainTouched) lastHash_ = 0;
   // The scratch goes once no canvas has been redrawn for a while (still screens need none), and a
   // scratch far larger than what this frame drew is made again at the size now needed.
   if (scratch_) {
-    int needW = 0, needH = 0;
-    for (const Canvas* c : drawn) {
-      const CanvasTexture& ct = canvasTextures_[c->GetInstanceID()];
-      if (ct.streaming) needW = std::max(needW, ct.width), needH = std::max(needH, ct.height);
-    }
-    scratchIdle_ = redrawn > 0 ? 0 : scratchIdle_ + 1;
+    scratchIdle_ = scratchUsed ? 0 : scratchIdle_ + 1;
     if (scratchIdle_ > kScratchIdleFrames ||
-        static_cast<int64_t>(needW) * needH * 4 < static_cast<int64_t>(scratchW_) * scratchH_)
+        static_cast<int64_t>(scratchW) * scratchH * 4 < static_cast<int64_t>(scratchW_) * scratchH_)
       DropScratch();
   }
 }

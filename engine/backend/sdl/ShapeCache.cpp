@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/backend/sdl/DrawList.h"
+#include "engine/backend/sdl/OutputBound.h"
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/ScreenPaintTarget.h"
 #include "engine/backend/sdl/SpritePainter.h"
 #include "engine/backend/sdl/TextCache.h"
-#include "engine/backend/sdl/OutputBound.h"
 #include "engine/backend/sdl/TextureSerial.h"
 
 namespace engine {
