@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/GameWindow.h"
+#include "app/HeapTrim.h"
 #include "engine/Engine.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/FontLibrary.h"
@@ -105,6 +106,7 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
 
   RegisterGameScenes();
   engine::SceneManager::LoadSceneNow(0);
+  HeapTrim trim;
   engine::HeadlessDriver driver(e, kFrame);
   AutoPlayer bot(driver, strategy);
 
@@ -126,6 +128,7 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
       renderer->SetDirectSurface(window->softwareSurface());
       renderer->Render(e);
       window->Present();
+      trim.AfterFrame();
     }
     // The wall clock moves with game time, so the mine and the welcome-back see a steady day.
     clockCarry += kFrame;

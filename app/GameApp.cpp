@@ -23,6 +23,7 @@
 #include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
+#include "app/HeapTrim.h"
 #include "app/InstanceLock.h"
 #include "app/Paths.h"
 #include "engine/Engine.h"
@@ -244,6 +245,7 @@ void Session::LoopHeadless(engine::Engine& e) {
 
 void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::FontLibrary& fonts) {
   engine::SceneRenderer renderer(window.renderer(), fonts);
+  HeapTrim trim;
   auto last = Clock::now();
   int64_t frames = 0;
   while (!g_stop.load()) {
@@ -262,6 +264,7 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
       renderer.Render(e);
       window.Present();
     }
+    trim.AfterFrame();
     if (cl.frames && ++frames >= *cl.frames) break;
     // Vsync paces the loop where it works; a software window or a minimised one returns from
     // Present at once, and then the loop sleeps out the rest of the frame itself.

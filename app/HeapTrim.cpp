@@ -1,0 +1,15 @@
+#include "app/HeapTrim.h"
+
+#include <malloc.h>
+
+#include "engine/core/SceneManager.h"
+
+HeapTrim::HeapTrim(std::function<void()> trim) : trim_(std::move(trim)) {
+  if (!trim_) trim_ = [] { malloc_trim(0); };
+  loaded_ = engine::SceneManager::sceneLoaded().Connect([this](int) { countdown_ = kFramesAfterLoad; });
+}
+
+void HeapTrim::AfterFrame() {
+  if (countdown_ < 0) return;
+  if (countdown_-- == 0) trim_();
+}
