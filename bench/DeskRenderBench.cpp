@@ -91,16 +91,19 @@ void BM_DeskFrame(benchmark::State& state) {
     Offscreen off(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     off.Render(desk.eng, desk.fonts);
     Swing cam(Camera::main()->transform());
-    size_t filled = 0, frames = 0;
+    size_t filled = 0, frames = 0, redrawn = 0;
     // The same world each time: a moving day would measure a different picture every run.
     for (auto _ : state) {
       if (swing) cam.Step();
       off.Render(desk.eng, desk.fonts);
       if (!off.scene()->stats().frameReused) filled += off.scene()->drawList().pixelsFilled();
+      redrawn += off.scene()->stats().canvasesRedrawn;
       ++frames;
     }
     state.counters["screens_filled"] =
         static_cast<double>(filled) / static_cast<double>(frames * static_cast<size_t>(off.width() * off.height()));
+    // World screens drawn again a frame: the chart's own changes, and new texture sizes on the move.
+    state.counters["canvases_redrawn"] = static_cast<double>(redrawn) / static_cast<double>(frames);
   }
   Log::SetEnabled(true);
 }

@@ -1,7 +1,6 @@
-#include "app/HeapTrim.h"
-
 #include <gtest/gtest.h>
 
+#include "app/HeapTrim.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -226,3 +226,31 @@ TEST_F(CanvasCacheTest, AScreenOutOfSightDrawnBeforeTheFrameLeavesNoTrace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera on its way to a screen sees it grow every frame. The screen's texture is remade once an
+// octave at most on the way, not at every quarter octave (each remake draws the screen's texts
+// again), and at rest it takes the size it is seen at.
+TEST_F(CanvasCacheTest, AScreenComingCloserIsRemadeSeldomAndSettlesToItsSize) {
+  camera_->transform()->SetEulerAngles({0, 10, 0});  // not square on: drawn as textured triangles
+  screen_->transform()->SetPosition({0, 0, 24});
+  Render();
+  size_t remade = 0;
+  for (int i = 1; i <= 60; ++i) {  // from 24 to 6 units: two octaves closer
+    screen_->transform()->SetPosition({0, 0, 24 - 18 * static_cast<float>(i) / 60});
+    remade += Render().canvasesRedrawn;
+  }
+  EXPECT_LE(remade, 3u);
+  Render();  // at rest
+  Render();
+  SceneRenderer::CanvasSize size = off_.scene()->canvasTextureSize(screen_->GetComponent<Canvas>()->GetInstanceID());
+  const double depth = 6 * std::cos(10 * 3.14159265 / 180);
+  const double seen = 0.5 * 1920 / (2 * depth * std::tan(30 * 3.14159265 / 180)) * 0.01;
+  const double shown = std::min(400 * seen, 540.0);  // no wider than the output
+  EXPECT_NEAR(std::log2(size.width / shown), 0, 0.26) << size.width << " x " << size.height;
+  // Overflowing the view, the opaque screen still fits the output and needs no scratch target.
+  EXPECT_EQ(off_.scene()->canvasTextureBytes(), static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4);
+}
+
+}  // namespace

@@ -124,11 +124,13 @@ SceneRenderer::CanvasSize SceneRenderer::canvasTextureSize(uint64_t canvasId) co
   return {it->second.width, it->second.height};
 }
 
-float SceneRenderer::CanvasScale(float need, float last) {
-  constexpr float kStep = 0.25f;  // octaves
+float SceneRenderer::CanvasScale(float need, float last, bool moving) {
+  // On the move, powers of two, kept within three quarters of an octave (a texture remade every
+  // octave at most, never back and forth over one boundary); at rest, quarter octaves.
+  const float step = moving ? 1.0f : 0.25f, keep = moving ? 0.75f : 0.25f;  // octaves
   float n = std::log2(std::clamp(need, 0.125f, 2.0f));
-  if (last > 0 && std::abs(n - std::log2(last)) <= kStep) return last;
-  return std::exp2(std::round(n / kStep) * kStep);
+  if (last > 0 && std::abs(n - std::log2(last)) <= keep) return last;
+  return std::exp2(std::round(n / step) * step);
 }
 
 void SceneRenderer::Render(Engine& engine) {
@@ -282,12 +284,16 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
     // Near the texels it is drawn with, in steps, so a moving camera does not remake the texture
     // every frame.
     auto known = canvasTextures_.find(c->GetInstanceID());
-    float k = CanvasScale(need, known != canvasTextures_.end() && known->second.texture && !known->second.exact
-                                    ? known->second.scale
-                                    : 0);
+    bool kept = known != canvasTextures_.end() && known->second.texture && !known->second.exact;
+    float k = CanvasScale(need, kept ? known->second.scale : 0, kept && need != known->second.need);
     k = std::min(k, static_cast<float>(kMaxCanvasTexture) / std::max(r.width, r.height));
+    // Drawn by our filler, no larger than the output: more texels than the output has pixels are
+    // only seen on a screen overflowing the view, and would need a scratch target of their size.
+    const bool direct = draw_.directTarget() != nullptr && outW > 0 && outH > 0;
+    if (direct) k = std::min({k, static_cast<float>(outW) / r.width, static_cast<float>(outH) / r.height});
     int tw = std::max(1, static_cast<int>(std::ceil(r.width * k)));
     int th = std::max(1, static_cast<int>(std::ceil(r.height * k)));
+    if (direct) tw = std::min(tw, outW), th = std::min(th, outH);
     // Seen square on (a screen from its camera stop), the texture is made at the very size it
     // covers, on whole output pixels, so it is copied 1:1 rather than scaled.
     SDL_FRect square{};
@@ -321,6 +327,7 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
       fresh = true;
     }
     ct.scale = k;
+    ct.need = need;
     ct.frame = frame_;
     ct.exact = exact;
     ct.dst = square;

@@ -112,6 +112,7 @@ class SceneRenderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     float scale = 1;  // texture pixels per canvas pixel
+    float need = 0;   // what the last frame would have drawn it with
     uint64_t frame = 0;
     uint64_t hash = 0;   // of the draw calls that made its pixels
     bool exact = false;  // sized to the screen rectangle `dst` it is copied into 1:1
@@ -122,9 +123,11 @@ class SceneRenderer {
     bool streaming = false;
   };
   void DropCanvasTexture(CanvasTexture& ct);
-  // The texel scale of a canvas whose texture would be drawn at `need` texels a canvas pixel:
-  // steps of a quarter octave, kept while `need` stays within a step of the last one.
-  static float CanvasScale(float need, float last);
+  // The texel scale of a canvas whose texture would be drawn at `need` texels a canvas pixel: at
+  // rest, steps of a quarter octave, the `last` one kept while `need` stays within a step of it;
+  // while `need` is `moving` (a camera on its way), the last kept within three quarters of an
+  // octave and powers of two beyond, so a swing does not remake the texture at every step.
+  static float CanvasScale(float need, float last, bool moving);
   // Textures of canvases that are not among this frame's go before any new one is made, so a
   // scene change does not hold both scenes' at once.
   void DropCanvasTexturesExcept(const std::vector<Canvas*>& keep);
