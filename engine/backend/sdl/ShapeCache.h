@@ -25,7 +25,7 @@ class ShapeCache {
   // several screens'. Tints that change from frame to frame (a fading or pulsing panel) make a
   // new entry each, so the cache runs full and its bound is what it costs. A smaller output's
   // shapes are smaller, and so is the bound (byteBound), down to kMinBytes.
-  static constexpr size_t kMaxBytes = 4u << 20;
+  static constexpr size_t kMaxBytes = 5u << 19;  // 2.5 MB
   static constexpr size_t kMinBytes = 1u << 20;
   ~ShapeCache();
   ShapeCache(const ShapeCache&) = delete;

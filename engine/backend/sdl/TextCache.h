@@ -61,9 +61,9 @@ class TextCache {
 
   TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t maxEntries = 512, size_t maxBytes = kMaxBytes);
   // For a 1080 x 1920 output, where one frame's text is at most about 3 MB: this keeps the screen
-  // shown and most of the one before. A smaller output's strings are smaller, and so is the bound
+  // shown and part of the one before. A smaller output's strings are smaller, and so is the bound
   // (byteBound), down to kMinBytes.
-  static constexpr size_t kMaxBytes = 5u << 20;
+  static constexpr size_t kMaxBytes = 4u << 20;
   static constexpr size_t kMinBytes = 3u << 19;
   ~TextCache();
   TextCache(const TextCache&) = delete;

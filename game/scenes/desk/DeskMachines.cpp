@@ -278,6 +278,8 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     glass->GetComponent<MeshRenderer>()->material().emission = Color::Hex(0x0A1020);
     GameObject* idle = MakeWorldCanvas(s, "IdleScreen", kScreenCanvas, kScreenScale);
     idle->transform()->SetLocalPosition({0, 0, -0.002f});
+    // Opaque like the station screens, so the renderer keeps no alpha for it.
+    UiKit::MakeBackdrop(idle->transform(), "Bg", kScreenBg)->raycastTarget = false;
     Label(idle->transform(), "Name", model.name, 56, model.accent, Centre({0, 30}, {600, 80}), true);
     Label(idle->transform(), "Limit", "交易限额 $" + AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount), 34,
           UiKit::kMuted, Centre({0, -50}, {600, 50}));
