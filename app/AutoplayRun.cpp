@@ -106,7 +106,9 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
 
   RegisterGameScenes();
   engine::SceneManager::LoadSceneNow(0);
-  HeapTrim trim;
+  HeapTrim trim([&renderer] {
+    if (renderer) renderer->ReleaseBuffers();
+  });
   engine::HeadlessDriver driver(e, kFrame);
   AutoPlayer bot(driver, strategy);
 

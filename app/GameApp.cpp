@@ -245,7 +245,7 @@ void Session::LoopHeadless(engine::Engine& e) {
 
 void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::FontLibrary& fonts) {
   engine::SceneRenderer renderer(window.renderer(), fonts);
-  HeapTrim trim;
+  HeapTrim trim([&renderer] { renderer.ReleaseBuffers(); });
   auto last = Clock::now();
   int64_t frames = 0;
   while (!g_stop.load()) {

@@ -4,12 +4,15 @@
 
 #include "engine/core/SceneManager.h"
 
-HeapTrim::HeapTrim(std::function<void()> trim) : trim_(std::move(trim)) {
+HeapTrim::HeapTrim(std::function<void()> release, std::function<void()> trim)
+    : release_(std::move(release)), trim_(std::move(trim)) {
   if (!trim_) trim_ = [] { malloc_trim(0); };
   loaded_ = engine::SceneManager::sceneLoaded().Connect([this](int) { countdown_ = kFramesAfterLoad; });
 }
 
 void HeapTrim::AfterFrame() {
   if (countdown_ < 0) return;
-  if (countdown_-- == 0) trim_();
+  if (countdown_-- != 0) return;
+  if (release_) release_();
+  trim_();
 }

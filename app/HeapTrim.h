@@ -1,7 +1,8 @@
 #pragma once
-// A scene change frees the old scene's objects, textures and strings over the next frames, and
-// glibc keeps the freed heap pages mapped until asked. Half a second after each scene load the
-// window loops hand them back, so the resident size falls back after a busy scene.
+// A scene change frees the old scene's objects, textures and strings over the next frames, the
+// renderer's per-frame buffers keep the size of the busiest frame so far, and glibc keeps freed
+// heap pages mapped until asked. Half a second after each scene load the window loops release
+// the buffers and hand the pages back, so the resident size falls back after a busy scene.
 #include <functional>
 
 #include "engine/core/ScopedConnection.h"
@@ -9,13 +10,14 @@
 class HeapTrim {
  public:
   static constexpr int kFramesAfterLoad = 30;
-  // `trim` is what gives the pages back (malloc_trim by default).
-  explicit HeapTrim(std::function<void()> trim = {});
+  // `release` lets go of what is held for reuse (the renderer's buffers); `trim` then gives the
+  // pages back (malloc_trim by default).
+  explicit HeapTrim(std::function<void()> release = {}, std::function<void()> trim = {});
   // Called once a frame after it was drawn.
   void AfterFrame();
 
  private:
-  std::function<void()> trim_;
+  std::function<void()> release_, trim_;
   engine::ScopedConnection loaded_;
   int countdown_ = -1;  // frames to the trim; -1 when none is due
 };

@@ -58,7 +58,8 @@ peak_kb() {
 rss_at_day() { awk -v d="$2" '$2 >= d { print $3; exit }' "$work/$1.rss"; }
 last_rss() { tail -1 "$work/$1.rss" | awk '{ print $3 }'; }
 # Median resident size of the samples taken from day $2 up to (not including) day $3: the size
-# moves with the screen shown, so a stretch of play says more than one sample.
+# moves with the screen shown, so a stretch of play says more than one sample. The day is known
+# to ten days (the run's progress lines).
 median_rss() {
   awk -v a="$2" -v b="$3" '$2 >= a && $2 < b { print $3 }' "$work/$1.rss" | sort -n |
     awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print 0 }'
@@ -80,12 +81,11 @@ if [ -n "$scales" ]; then
     at=$(rss_at_day "$label" "$checkpoint")
     end=$(last_rss "$label")
     [ -n "${FD_MEMORY_KEEP:-}" ] && cp "$work/$label.rss" "$FD_MEMORY_KEEP-$label.rss"
-    before=$(median_rss "$label" $((checkpoint - 10)) "$checkpoint")
+    after=$(median_rss "$label" "$checkpoint" $((checkpoint + 10)))
     last=$(median_rss "$label" $((days - 10)) "$days")
     echo "window $size, $days days: peak $(mb "$(peak_kb "$label")") MB, day $checkpoint $(mb "${at:-0}") MB," \
       "day $days $(mb "${end:-0}") MB (target <= 60 MB, day $days <= day $checkpoint); median over days" \
-      "$((checkpoint - 10))-$((checkpoint - 1)) $(mb "$before") MB, over days $((days - 10))-$((days - 1))" \
-      "$(mb "$last") MB"
+      "$checkpoint-$((checkpoint + 9)) $(mb "$after") MB, over days $((days - 10))-$((days - 1)) $(mb "$last") MB"
   done
 fi
 

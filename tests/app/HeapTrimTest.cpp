@@ -16,8 +16,12 @@ TEST(HeapTrimTest, TrimsOnceSomeFramesAfterEachSceneLoad) {
   SceneManager::RegisterScene(0, "A", [] { engine::GameObject::Create("A"); });
   SceneManager::RegisterScene(1, "B", [] { engine::GameObject::Create("B"); });
   SceneManager::LoadSceneNow(0);
-  int trims = 0;
-  HeapTrim trim([&] { ++trims; });
+  int trims = 0, releases = 0;
+  HeapTrim trim([&] { ++releases; },
+                [&] {
+                  EXPECT_EQ(releases, trims + 1) << "the buffers go before the pages are handed back";
+                  ++trims;
+                });
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i) {
       e.Step(1.0f / 60);

@@ -87,6 +87,27 @@ TEST_F(StillCamera, ACameraThatMovesAndStopsAgainIsDrawnWhereItIs) {
   EXPECT_EQ(DifferingFromFresh(), 0);
 }
 
+// The renderer's buffers given back between frames (after a scene change): nothing is reused
+// from them, the next frame is drawn in full and right, and reuse starts again from there.
+TEST_F(StillCamera, ReleasedBuffersAreDrawnAgainInFull) {
+  for (int i = 0; i < 3; ++i) off_.Render(eng_, fonts_);
+  ASSERT_TRUE(off_.scene()->stats().frameReused);
+  off_.scene()->ReleaseBuffers();
+  off_.Render(eng_, fonts_);
+  const auto& after = off_.scene()->stats();
+  EXPECT_FALSE(after.frameReused);
+  EXPECT_FALSE(after.meshesReused);
+  EXPECT_EQ(DifferingFromFresh(), 0);
+  // A change right after the release is drawn too.
+  scene_.camera->transform()->SetPosition(scene_.camera->transform()->position() + Vector3{0.3f, 0, 0});
+  off_.scene()->ReleaseBuffers();
+  off_.Render(eng_, fonts_);
+  EXPECT_EQ(DifferingFromFresh(), 0);
+  for (int i = 0; i < 2; ++i) off_.Render(eng_, fonts_);
+  EXPECT_TRUE(off_.scene()->stats().meshesReused);
+  EXPECT_EQ(DifferingFromFresh(), 0);
+}
+
 Light* Sun() {
   for (Behaviour* b : Engine::Current().world().behaviours())
     if (auto* l = dynamic_cast<Light*>(b)) return l;

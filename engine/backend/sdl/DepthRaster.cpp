@@ -97,6 +97,11 @@ void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
   aMask_ = f->Amask;
 }
 
+void DepthRaster::ReleaseBuffers() {
+  ops_ = {};
+  queued_ = {};
+}
+
 void DepthRaster::ClearDepth() {
   QueueClearDepth();
   Finish();

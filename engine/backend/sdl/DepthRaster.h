@@ -78,6 +78,10 @@ class DepthRaster {
 
   size_t pixelsWritten() const { return written_; }
   void ResetCounters() { written_ = 0; }
+  // Per-frame buffers keep their capacity so that frames allocate nothing; after a busy moment
+  // that capacity would stay for good. Gives it all back; the next frame grows what it needs.
+  // Only between frames; the depth buffer, sized to the target, stays.
+  void ReleaseBuffers();
   SDL_Surface* surface() const { return surface_; }
   const SDL_Rect& clip() const { return clip_; }
   // The depth buffer's 1/z at a pixel, to its 16 bits; 0 where nothing was written.

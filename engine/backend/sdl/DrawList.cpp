@@ -397,4 +397,14 @@ void DrawList::Clear() {
   commands_.clear();
 }
 
+void DrawList::ReleaseBuffers() {
+  vertices_ = {};
+  invZ_ = {};
+  commands_ = {};
+  indices_ = {};
+  rasterVerts_ = {};
+  saved_ = {};
+  raster_.ReleaseBuffers();
+}
+
 }  // namespace engine

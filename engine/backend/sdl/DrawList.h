@@ -33,6 +33,10 @@ class DrawList {
 
   void Flush();
   void Clear();
+  // Per-frame buffers keep their capacity so that frames allocate nothing; after a busy moment
+  // that capacity would stay for good. Gives it all back; the next frame grows what it needs.
+  // Only between frames.
+  void ReleaseBuffers();
 
   // A run of queued calls kept to be queued again in a later frame (the world's part of a frame
   // a still camera sees again). Queued as they are, never merged with the call before them.

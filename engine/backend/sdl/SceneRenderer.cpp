@@ -118,6 +118,17 @@ size_t SceneRenderer::canvasTextureBytes() const {
   return bytes;
 }
 
+void SceneRenderer::ReleaseBuffers() {
+  draw_.ReleaseBuffers();
+  canvasDraw_.ReleaseBuffers();
+  world_.ReleaseBuffers();
+  worldCalls_ = {};
+  meshesKept_ = false;
+  worldPos_ = {};
+  viewPos_ = {};
+  lastHash_ = 0;
+}
+
 SceneRenderer::CanvasSize SceneRenderer::canvasTextureSize(uint64_t canvasId) const {
   auto it = canvasTextures_.find(canvasId);
   if (it == canvasTextures_.end() || !it->second.texture) return {};

@@ -63,6 +63,10 @@ class SceneRenderer {
     bool worldCallsReused = false;  // and the world's calls were queued again as they were
   };
   const Stats& stats() const { return stats_; }
+  // Gives back the capacity of every per-frame buffer (world batch, draw lists, raster queue),
+  // which keeps the size of the busiest frame since; after a scene change, once the new scene
+  // is steady. The next frame is drawn in full.
+  void ReleaseBuffers();
   // World canvases' textures kept; each belongs to a canvas drawn in the last frame.
   size_t canvasTextureCount() const { return canvasTextures_.size(); }
   // Their bytes and the scratch target's.

@@ -230,6 +230,16 @@ uint32_t Orderable(float f) {
 
 }  // namespace
 
+void WorldBatch::ReleaseBuffers() {
+  for (auto* v : {&vertices_, &sorted_, &lastVertices_}) *v = {};
+  for (auto* v : {&invZ_, &sortedInvZ_, &lastInvZ_}) *v = {};
+  for (auto* v : {&items_, &byKey_, &lastItems_}) *v = {};
+  for (auto* v : {&copies_, &lastCopies_}) *v = {};
+  for (auto* v : {&a_, &b_}) *v = {};
+  pick_ = {};
+  keys_ = {};
+}
+
 void WorldBatch::Flush(DrawList& out, bool depth) {
   // By layer, then far to near, then in the order they came: one 64-bit key and the index
   // (the order they came in) sort much faster than the items themselves.

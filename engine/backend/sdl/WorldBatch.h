@@ -38,6 +38,10 @@ class WorldBatch {
   void AddScreen(SDL_Texture* texture, const SDL_Vertex* v, size_t count, float depth);
   // `depth`: draw with the depth buffer (the target must be a direct one).
   void Flush(DrawList& out, bool depth = false);
+  // Per-frame buffers keep their capacity so that frames allocate nothing; after a busy moment
+  // that capacity would stay for good. Gives it all back; the next frame grows what it needs.
+  // Only between frames; the last frame's items go too, so nothing is reused from them.
+  void ReleaseBuffers();
   // Layer of the items added from now on; lower layers are drawn first whatever their depth.
   // Layers below 0 (floors, rugs) are drawn back to front before the depth-tested world.
   void SetLayer(int layer) { layer_ = layer; }
