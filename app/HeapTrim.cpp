@@ -11,8 +11,9 @@ HeapTrim::HeapTrim(std::function<void()> release, std::function<void()> trim)
 }
 
 void HeapTrim::AfterFrame() {
-  if (countdown_ < 0) return;
-  if (countdown_-- != 0) return;
-  if (release_) release_();
+  const bool loaded = countdown_ >= 0 && countdown_-- == 0;
+  if (!loaded && ++sinceTrim_ < kFramesBetweenTrims) return;
+  if (loaded && release_) release_();
   trim_();
+  sinceTrim_ = 0;
 }

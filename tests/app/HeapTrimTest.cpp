@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/HeapTrim.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,19 +11,16 @@ using engine::SceneManager;
 
 namespace {
 
-// Freed pages go back once after each scene change, when the old scene's textures have gone with
-// the frames that followed it, and not every frame.
-TEST(HeapTrimTest, TrimsOnceSomeFramesAfterEachSceneLoad) {
+// Freed pages go back once after each scene change, with the renderer's buffers released first,
+// when the old scene's textures have gone with the frames that followed it; in between, the pages
+// alone every few seconds, never every frame.
+TEST(HeapTrimTest, ReleasesAfterEachSceneLoadAndTrimsEveryFewSeconds) {
   engine::Engine e;
   SceneManager::RegisterScene(0, "A", [] { engine::GameObject::Create("A"); });
   SceneManager::RegisterScene(1, "B", [] { engine::GameObject::Create("B"); });
   SceneManager::LoadSceneNow(0);
-  int trims = 0, releases = 0;
-  HeapTrim trim([&] { ++releases; },
-                [&] {
-                  EXPECT_EQ(releases, trims + 1) << "the buffers go before the pages are handed back";
-                  ++trims;
-                });
+  std::string log;  // R: buffers released, T: pages trimmed
+  HeapTrim trim([&] { log += 'R'; }, [&] { log += 'T'; });
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i) {
       e.Step(1.0f / 60);
@@ -29,22 +28,24 @@ TEST(HeapTrimTest, TrimsOnceSomeFramesAfterEachSceneLoad) {
     }
   };
   frames(100);
-  EXPECT_EQ(trims, 0) << "no scene has changed";
+  EXPECT_EQ(log, "");
   SceneManager::LoadScene(1);
   frames(HeapTrim::kFramesAfterLoad);
-  EXPECT_EQ(trims, 0) << "too early: the old scene's textures are still going";
+  EXPECT_EQ(log, "") << "too early: the old scene's textures are still going";
   frames(2);
-  EXPECT_EQ(trims, 1);
-  frames(200);
-  EXPECT_EQ(trims, 1);
-  // Two loads close together: one trim, after the second.
+  EXPECT_EQ(log, "RT");
+  frames(HeapTrim::kFramesBetweenTrims - 100);
+  EXPECT_EQ(log, "RT");
+  frames(100);
+  EXPECT_EQ(log, "RTT") << "the pages alone, a while after the last trim";
+  // Two loads close together: one release, after the second.
   SceneManager::LoadScene(0);
   frames(10);
   SceneManager::LoadScene(1);
   frames(HeapTrim::kFramesAfterLoad);
-  EXPECT_EQ(trims, 1);
+  EXPECT_EQ(log, "RTT");
   frames(2);
-  EXPECT_EQ(trims, 2);
+  EXPECT_EQ(log, "RTTRT");
 }
 
 }  // namespace
