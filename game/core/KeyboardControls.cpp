@@ -48,7 +48,6 @@ const std::pair<PadButton, KeyCode> KeyboardControls::kPadKeys[] = {
     {PadButton::DPadLeft, KeyCode::Left},
     {PadButton::DPadRight, KeyCode::Right},
 };
-const int KeyboardControls::kPadKeyCount = static_cast<int>(std::size(kPadKeys));
 
 namespace {
 
@@ -187,7 +186,7 @@ void KeyboardControls::ToggleHelp() {
 }
 
 void KeyboardControls::ShowPadHelp(bool pad) {
-  if (!helpPanel || (pad == padHelpShown_ && !padCells_.empty())) return;
+  if (!helpPanel || pad == padHelpShown_) return;
   padHelpShown_ = pad;
   if (helpTitle_) helpTitle_->text = pad ? "键盘与手柄操作" : "键盘操作";
   for (size_t i = 0; i < padCells_.size(); ++i) {
@@ -211,7 +210,7 @@ void KeyboardControls::BuildHelp() {
     const float y = -190 - kRowHeight * static_cast<float>(i);
     GameObject* row =
         UiKit::MakeGroup(panel->transform(), "Row" + std::to_string(i), {{0, y}, {kRowWidth, kRowHeight}, {0.5f, 1}});
-    // Beside the pad's column the key column narrows; the keys are short.
+    // The keys are short: their column leaves room for the pad's.
     Text* key =
         UiKit::MakeText(row->transform(), "Key", kHelpLines[i][0], UiKit::kBody, UiKit::kGold,
                         {{0, 0}, {kPadKeyWidth, kRowHeight}, {0, 0.5f}, {0, 0.5f}}, true, TextAnchor::MiddleLeft);

@@ -51,7 +51,6 @@ class KeyboardControls : public engine::Behaviour {
   static const char* const kPadHelp[];
   // The key each gamepad button stands for.
   static const std::pair<engine::PadButton, engine::KeyCode> kPadKeys[];
-  static const int kPadKeyCount;
 
  private:
   // The trading day is on: A is Space there.
