@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/SdlGamepad.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputState.h"
@@ -85,6 +86,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
     w->vsync_ = (info.flags & SDL_RENDERER_ACCELERATED) && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_NONE);
   SDL_StartTextInput();
+  w->gamepad_ = std::make_unique<SdlGamepad>();
   return w;
 }
 
@@ -269,6 +271,7 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
       }
       break;
     default:
+      if (gamepad_) gamepad_->Handle(e, input);
       break;
   }
 }

@@ -28,6 +28,7 @@ namespace engine {
 class Engine;
 class FontLibrary;
 class Offscreen;
+class SdlGamepad;
 
 class SdlWindow {
  public:
@@ -112,6 +113,7 @@ class SdlWindow {
   bool pointerDown_ = false;
   bool focused_ = true;
   bool minimised_ = false;
+  std::unique_ptr<SdlGamepad> gamepad_;  // controller events go there
 };
 
 }  // namespace engine
