@@ -30,7 +30,6 @@
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
-#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
@@ -244,30 +243,47 @@ void Session::LoopHeadless(engine::Engine& e) {
 }
 
 void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::FontLibrary& fonts) {
-  engine::SceneRenderer renderer(window.renderer(), fonts);
-  HeapTrim trim([&renderer] { renderer.ReleaseBuffers(); });
+  HeapTrim trim([&window] { window.ReleaseFrameBuffers(); });
   auto last = Clock::now();
   int64_t frames = 0;
+  bool held = false;  // --window-shot: the game stands still once its picture is written
   while (!g_stop.load()) {
     engine::SdlWindow::Requests r = window.Poll(e);
     if (r.quit) break;
     auto now = Clock::now();
     float dt = cl.frames ? kFixedFrame : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, kMaxFrame);
     last = now;
-    e.Step(dt);
-    e.prefs().MarkConsistent();
+    if (!held) {
+      e.Step(dt);
+      e.prefs().MarkConsistent();
+    }
     if (e.quitRequested) break;
-    if (r.screenshot) WriteScreenshot(e, fonts, dataDir, NextScreenshotPath(dataDir), out);
+    if (r.screenshot && !cl.windowShot.empty()) {
+      // F12 writes the picture and holds the game still; the next F12 lets it go on.
+      std::string error;
+      const std::string temp = cl.windowShot + ".tmp";
+      std::error_code ec;
+      if (held) {
+        held = false;
+      } else if (window.WriteExpectedPicture(e, fonts, temp, error) && (fs::rename(temp, cl.windowShot, ec), !ec)) {
+        held = true;
+        engine::Log::Info("window picture written to " + cl.windowShot + "; holding the game still");
+        out << "window picture: " << cl.windowShot << std::endl;
+      } else {
+        engine::Log::Error("cannot write the window picture " + cl.windowShot + " (" + (ec ? ec.message() : error) +
+                           ")");
+      }
+    } else if (r.screenshot) {
+      WriteScreenshot(e, fonts, dataDir, NextScreenshotPath(dataDir), out);
+    }
     if (!window.minimised()) {
-      window.BeginFrame();
-      renderer.SetDirectSurface(window.softwareSurface());
-      renderer.Render(e);
+      window.DrawFrame(e, fonts);
       window.Present();
     }
     trim.AfterFrame();
     if (cl.frames && ++frames >= *cl.frames) break;
-    // Vsync paces the loop where it works; a software window or a minimised one returns from
-    // Present at once, and then the loop sleeps out the rest of the frame itself.
+    // Vsync paces the loop where it works; a software window, a minimised one or a frame that
+    // needed no present returns at once, and then the loop sleeps out the rest of the frame.
     int fps = e.time().targetFrameRate > 0 ? e.time().targetFrameRate : 60;
     auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     auto spent = Clock::now() - now;
