@@ -138,7 +138,7 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
   float y = kTop;
   for (const Nav& n : left) {
     Button* b =
-        UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{UiKit::kEdge + 70, y}, {120, 120}, {0, 1}}, Call(n.fn));
+        UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{UiKit::kEdge + 100, y}, {120, 120}, {0, 1}}, Call(n.fn));
     ui.otherButtons.push_back(b->gameObject());
     mark(b, n.name);
     y -= kStep;
@@ -146,7 +146,7 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
   y = kTop;
   for (const Nav& n : right) {
     Button* b =
-        UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{-UiKit::kEdge - 70, y}, {120, 120}, {1, 1}}, Call(n.fn));
+        UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{-UiKit::kEdge - 100, y}, {120, 120}, {1, 1}}, Call(n.fn));
     ui.otherButtons.push_back(b->gameObject());
     mark(b, n.name);
     y -= kStep;

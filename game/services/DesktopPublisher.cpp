@@ -233,8 +233,9 @@ void DesktopPublisher::OpenMoreGame() {
 void DesktopPublisher::SetPushItemVisible(bool isVisible) {
   if (!Engine::CurrentOrNull()) return;
   if (!promo_) {
+    // Its own slot: the fourth of the start menu's left column, under the mine.
     Button* b = UiKit::MakeIconButton(Overlay()->transform(), "PushItem", kIconGift, "推荐",
-                                      {{UiKit::kEdge + 60, -560}, {120, 120}, {0, 1}}, nullptr);
+                                      {{UiKit::kEdge + 100, -1130}, {120, 120}, {0, 1}}, nullptr);
     promoPress_ = b->onClick.Connect([this] { OpenMoreGame(); });
     promo_ = b->gameObject();
   }
