@@ -73,8 +73,11 @@ Text* MakeRow(Transform* parent, const std::string& name, const std::string& lab
 }
 
 // A rewarded offer's button shows only while its ad can be played.
+// An offer that plays an ad wears the ad mark at its left.
 void MarkRewarded(Button* b, UIManager::RewardedAds reason) {
   b->gameObject()->AddComponent<AdButtonActivator>()->AdType = reason;
+  if (!b->transform()->Find("AdIcon"))
+    UiKit::MakeImage(b->transform(), "AdIcon", Icon(kIconAd), UiKit::kText, {{50, 0}, {64, 64}, {0, 0.5f}});
 }
 
 // A modal popup: a dimmed backdrop that takes presses and a panel in the middle that pops in,
