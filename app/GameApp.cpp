@@ -81,23 +81,24 @@ bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0
 
 // Hands the page to the desktop's browser without waiting for it; the child is reaped by a
 // detached thread so no zombie stays behind.
-void OpenInBrowser(const std::string& url) {
+bool OpenInBrowser(const std::string& url) {
   if (!IsWebAddress(url)) {
     engine::Log::Warn("not opening '" + url + "': only http and https addresses are opened");
-    return;
+    return false;
   }
   std::string program = "xdg-open";
   std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
     engine::Log::Warn("cannot start xdg-open to show " + url + "; open it in a browser yourself");
-    return;
+    return false;
   }
   engine::Log::Info("opening " + url + " in the browser");
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);
   }).detach();
+  return true;
 }
 
 std::string Timestamp() {
@@ -345,7 +346,10 @@ int Session::Start() {
   e.SetPrefs(std::move(store));
   if (cl.seed) e.SetRandom(std::make_unique<engine::RandomSource>(*cl.seed));
   if (cl.headless)
-    e.openUrl = [](const std::string& url) { engine::Log::Info("headless: not opening " + url); };
+    e.openUrl = [](const std::string& url) {
+      engine::Log::Info("headless: not opening " + url);
+      return false;
+    };
   else
     e.openUrl = OpenInBrowser;
 

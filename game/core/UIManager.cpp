@@ -20,6 +20,7 @@
 #include "game/services/EventManager.h"
 #include "game/services/HapticsManager.h"
 #include "game/services/OruADManager.h"
+#include "game/services/PushItem.h"
 #include "game/services/SaveNotice.h"
 #include "game/services/TjManager.h"
 #include "game/services/VekADManager.h"
@@ -116,6 +117,7 @@ void UIManager::FadeIn() {
 }
 
 void UIManager::OnSceneLoaded(int32_t buildIndex) {
+  PushItem::Instance().SetVisible(false);
   tradeStarted = false;
   tradeScreenReady = false;
   currentScene = buildIndex;
@@ -160,6 +162,8 @@ void UIManager::OnSceneLoaded(int32_t buildIndex) {
 }
 
 void UIManager::SetXpromoState(bool state) {
+  // The publisher's icon belongs to the start menu too; it goes as soon as the menu does.
+  if (!state) PushItem::Instance().SetVisible(false);
   if (level == 1) return;
   // The newest request decides; an older one still waiting would only undo it.
   if (xpromoRoutine_) StopRoutine(xpromoRoutine_);
