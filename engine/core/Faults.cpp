@@ -43,14 +43,17 @@ void Faults::Report(Behaviour* owner, const std::string& callback, const std::st
   Log::Error("Fault in " + where + " " + callback + ": " + what + "; the component is switched off, the game goes on");
   if (!owner->enabled()) return;
   // Its OnDisable may be as broken as the callback that failed; that is logged, not rethrown.
+  const char* step = "OnDisable";
   try {
     owner->SetEnabled(false);
+    step = "OnFaulted";
+    owner->OnFaulted();
   } catch (const std::exception& e) {
     ++g_count;
-    Log::Error("Fault in " + where + " OnDisable: " + e.what());
+    Log::Error("Fault in " + where + " " + step + ": " + e.what());
   } catch (...) {
     ++g_count;
-    Log::Error("Fault in " + where + " OnDisable");
+    Log::Error("Fault in " + where + " " + step);
   }
 }
 

@@ -35,7 +35,7 @@ class Faults {
   // is logged only.
   static void ReportListener(const Object* listenerOwner, Behaviour* dispatcher, const char* callback,
                              std::exception_ptr error);
-  // Logs the fault and switches `owner` off. `owner` is a live component, or null for a callback
+  // Logs the fault, switches `owner` off and calls its OnFaulted. `owner` is a live component, or null for a callback
   // that belongs to none (a tween's).
   static void Report(Behaviour* owner, const std::string& callback, const std::string& what);
   // "Root/Child/Leaf".

@@ -283,6 +283,9 @@ class UIManager : public engine::Behaviour {
   void ResultWindow(bool success);
   void ShowContinueButtonDelayed();
   void NextLevel();
+  // NextLevel's work, and its way out when that work faults.
+  void ContinueFromResult();
+  void LeaveResultPlainly();
   void PassToNextLevel();
   void DelayedNextLevel();
   void IncreaseLevel();

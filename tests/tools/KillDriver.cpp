@@ -3,18 +3,18 @@
 // bot through its buttons as fast as the machine allows, so saves come many times a second.
 // It runs until killed, or for --days DAYS played days and then quits as the game does.
 // Each start comes two hours after the last (the stored times are moved back), so the mine
-// and the welcome back have coins to collect; and on every day's start menu the driver takes
-// a trip to the mine to collect, upgrade and sell (one run in three) or home to the shops
-// (another one in three, played greedily: it buys whatever it can afford and may lose days),
-// so the history has purchases, collections, upgrades and sales; each lost day is noted in DATA_DIR/lost-days
-// ("DAY CASH" once its result shows, before the game commits it), the one cash loss for which
+// and the welcome back have coins to collect. One run in three takes a trip to the mine on each
+// day's start menu (collect, upgrade, sell now and then); another one in three goes home to the
+// shops and plays greedily (it buys whatever it can afford and may lose days). So the history
+// has purchases, collections, upgrades and sales. Each lost day is noted in DATA_DIR/lost-days
+// ("DAY CASH" once its result shows, before the game commits it): the one cash loss for which
 // a commit gains nothing.
-// With KILL_AFTER_SAVES N the driver kills itself with SIGKILL the moment its Nth save of the
-// run is on disk, so kills land right after each kind of commit, not only at random moments.
-// Every document saved is also copied, numbered, into DATA_DIR/commits/ (when that folder
-// exists), so the kill test can check each commit of the run against the one before it.
+// With KILL_AFTER_SAVES N the driver ends itself at once (as if killed: no destructor, no
+// flush) the moment its Nth save of the run is on disk, so kills land right after each kind of
+// commit, not only at random moments. Every document saved is also copied, numbered, into
+// DATA_DIR/commits/ (when DATA_DIR/commits/.on exists), so the kill test can check each commit
+// of the run against the one before it.
 //   fd_kill_driver DATA_DIR [DAYS] [SEED] [KILL_AFTER_SAVES]
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -56,7 +56,9 @@ class KillingBackend : public engine::PrefsBackend {
       std::snprintf(name, sizeof name, "/%06ld.json", writes_);
       std::ofstream(journal_ + name, std::ios::binary) << data;
     }
-    if (killAfter_ > 0 && writes_ >= killAfter_) std::raise(SIGKILL);
+    // As abrupt as SIGKILL for what is on disk (no destructor, no flush), and the shell that
+    // waits for it does not report a killed job.
+    if (killAfter_ > 0 && writes_ >= killAfter_) std::_Exit(137);
     return r;
   }
   std::string journal_;
