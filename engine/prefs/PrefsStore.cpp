@@ -316,10 +316,12 @@ bool PrefsStore::Save() {
   if (!dirty_) return true;
   auto result = backend_->Write(ToJson());
   if (!result.ok) {
-    Log::Error("Could not save preferences to " + backend_->Describe(Slot::Current) + ": " + result.detail +
-               ". Check that the data folder is writable and the disk has space.");
+    saveProblem_ = "Could not save preferences to " + backend_->Describe(Slot::Current) + ": " + result.detail +
+                   ". Check that the data folder is writable and the disk has space.";
+    Log::Error(saveProblem_);
     return false;
   }
+  saveProblem_.clear();
   dirty_ = false;
   // A commit is whole by construction: the fatal path must never put anything older back.
   consistent_ = values_;

@@ -85,6 +85,8 @@ class PrefsStore {
   // The player has been told; Unreadable() reads empty until the next Load finds one.
   void AcknowledgeUnreadable() { unreadable_.reset(); }
 
+  // Why the last Save failed, empty after one that succeeded.
+  const std::string& LastSaveProblem() const { return saveProblem_; }
   // True when values changed since the last successful load or save.
   bool IsDirty() const { return dirty_; }
   // The document Save writes. Floats keep every bit (NaN and infinities as strings); strings
@@ -108,6 +110,7 @@ class PrefsStore {
   bool changedSinceMark_ = true;
   bool marked_ = false;
   std::string loadProblem_;
+  std::string saveProblem_;
   std::optional<UnreadableReport> unreadable_;
   struct Transaction {
     Values values;
