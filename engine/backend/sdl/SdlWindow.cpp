@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/Engine.h"
+#include "engine/backend/sdl/SdlGamepad.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputState.h"
@@ -63,6 +64,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetLogicalSize(w->renderer_, Screen::kWidth, Screen::kHeight);
   SDL_StartTextInput();
+  w->gamepad_ = std::make_unique<SdlGamepad>();
   return w;
 }
 
@@ -218,6 +220,7 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
       }
       break;
     default:
+      if (gamepad_) gamepad_->Handle(e, input);
       break;
   }
 }

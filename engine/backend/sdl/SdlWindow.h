@@ -16,6 +16,7 @@ union SDL_Event;
 namespace engine {
 
 class Engine;
+class SdlGamepad;
 
 class SdlWindow {
  public:
@@ -79,6 +80,7 @@ class SdlWindow {
   bool pointerDown_ = false;
   bool focused_ = true;
   bool minimised_ = false;
+  std::unique_ptr<SdlGamepad> gamepad_;  // controller events go there
 };
 
 }  // namespace engine
