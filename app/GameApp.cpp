@@ -34,6 +34,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
+#include "engine/core/SafeOpen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/FileOps.h"
@@ -54,8 +55,18 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr float kMaxFrame = 0.25f;
 
 std::atomic<bool> g_stop{false};
+// A stop asks the loop to end; should the program be stuck (a call that blocks on a file), it
+// ends anyway this many seconds later, as SIGALRM's default action, and at once on a second stop.
+constexpr unsigned kStopGraceSeconds = 10;
 
-extern "C" void OnStopSignal(int) { g_stop.store(true); }
+extern "C" void OnStopSignal(int sig) {
+  if (g_stop.exchange(true)) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  ::alarm(kStopGraceSeconds);
+}
 
 // Installs the stop handlers for the run and puts the previous ones back afterwards.
 class StopSignals {
@@ -66,6 +77,7 @@ class StopSignals {
     term_ = std::signal(SIGTERM, OnStopSignal);
   }
   ~StopSignals() {
+    ::alarm(0);
     std::signal(SIGINT, int_ == SIG_ERR ? SIG_DFL : int_);
     std::signal(SIGTERM, term_ == SIG_ERR ? SIG_DFL : term_);
   }
@@ -118,32 +130,6 @@ fs::path NextScreenshotPath(const fs::path& dataDir) {
   return p;
 }
 
-// Writes all of `data` to `path` and closes it, reporting any short write (a full disk,
-// /dev/full) as the failure it is.
-bool WriteWhole(const fs::path& path, const std::string& data, std::string& error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? std::strerror(errno) : "nothing more could be written";
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return true;
-}
-
 // The PNG is made in a temporary file of the data folder, checked, and only then copied to
 // where it was asked for, so a screenshot reported as written is whole.
 bool WriteScreenshot(engine::Engine& e, engine::FontLibrary& fonts, const fs::path& dataDir, const fs::path& path,
@@ -164,7 +150,8 @@ bool WriteScreenshot(engine::Engine& e, engine::FontLibrary& fonts, const fs::pa
     error = "the image could not be made";
   }
   fs::remove(temp, ec);
-  if (ok) ok = WriteWhole(path, png, error);
+  // Only ever a regular file: a FIFO there would hang the game, a symlink send it elsewhere.
+  if (ok) ok = engine::SafeOpen::WriteFile(path, engine::SafeOpen::Mode::Replace, png, error);
   if (!ok) {
     engine::Log::Error("cannot write the screenshot " + path.string() + " (" + error +
                        "); check the folder exists, is writable and the disk has space");
@@ -391,8 +378,13 @@ int Session::Start() {
   engine::Log::Info("quit after " + std::to_string(e.time().frameCount) + " frames");
   // The store logged why; the player must hear of lost progress on the way out too.
   if (e.prefs().IsDirty()) {
-    err << "fortune-desk: the progress could not be saved in " << dataDir.string() << "; see "
-        << (dataDir / Paths::kLogFile).string() << "\n";
+    err << "fortune-desk: the progress could not be saved in " << dataDir.string();
+    // The log may sit on the same full disk: only send the player there when it holds the why.
+    engine::Log::Flush();
+    if (engine::Log::FileWritesFailed())
+      err << ": " << e.prefs().LastSaveProblem() << "\n";
+    else
+      err << "; see " << (dataDir / Paths::kLogFile).string() << "\n";
     return GameApp::kExitFailure;
   }
   if (!shot) err << "fortune-desk: the screenshot " << cl.screenshot << " could not be written\n";

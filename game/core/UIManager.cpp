@@ -369,6 +369,33 @@ void UIManager::ShowContinueButtonDelayed() { SetActive(continueButtonObject, tr
 void UIManager::NextLevel() {
   if (clickedNextLevel) return;
   clickedNextLevel = true;
+  try {
+    PrefsTransaction tx;
+    KeepForRollback(tx);
+    tx.OnRollback([this, collected = moneyCollected] { moneyCollected = collected; });
+    ContinueFromResult();
+  } catch (...) {
+    // The result window's way on is never a dead end: the day's money is paid plainly and
+    // the next day loads. The fault itself goes on to be reported.
+    LeaveResultPlainly();
+    throw;
+  }
+}
+
+void UIManager::LeaveResultPlainly() {
+  CancelInvoke("ShowGiftWindow");
+  CancelInvoke("AddEarnings");
+  if (!moneyCollected) {
+    const int64_t pay = levelPassed ? teProfit : bidMoney;
+    longMoney = pay > 0 && longMoney > INT64_MAX - pay ? INT64_MAX : longMoney + pay;
+    PlayerPrefs::DeleteKey(kWonPurseKey);
+    moneyCollected = true;
+    SaveGameInfo();
+  }
+  SelectScene(Scenes::Gameplay);
+}
+
+void UIManager::ContinueFromResult() {
   if (levelPassed) {
     Invoke("ShowGiftWindow", 1.5f, [this] { ShowGiftWindow(); });
     CollectMoneyEffectWithMoney();
