@@ -85,7 +85,8 @@ class World {
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;  // creation order; nulls compacted at the end of the frame
   std::vector<Behaviour*> startQueue_;
-  std::vector<Object*> pendingDestroy_;
+  // With each object's life: an object queued here may go with its parent before its turn.
+  std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> pendingDestroy_;
   // Objects destroyed in the current batch, freed after the parents' and roots' sweeps.
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::pair<Transform*, std::shared_ptr<LifeToken>>> sweepParents_;
