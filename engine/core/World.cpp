@@ -215,6 +215,7 @@ void World::RunLateUpdate() {
 
 void World::DestroyComponentNow(Behaviour* c) {
   if (c->destroyed_) return;
+  c->Life()->what = "the " + Faults::TypeOf(c) + " on '" + Faults::PathOf(c->gameObject_) + "'";
   DeactivateComponent(c);
   c->destroyed_ = true;
   if (c->awoken_) Faults::Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
@@ -241,6 +242,7 @@ void World::DestroyObjectNow(GameObject* go) {
     called = false;
     for (auto it = sub.rbegin(); it != sub.rend(); ++it) {
       GameObject* g = *it;
+      if (g->Life()->what.empty()) g->Life()->what = "the GameObject '" + Faults::PathOf(g) + "'";
       g->destroying_ = true;
       for (size_t i = 0; i < g->components_.size(); ++i) {
         Behaviour* c = g->components_[i].get();
