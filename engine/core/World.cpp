@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Context.h"
 #include "engine/core/Faults.h"
@@ -150,7 +151,7 @@ void World::MarkDestroy(Object* obj) {
       return;
     }
   }
-  pendingDestroy_.push_back(obj);
+  pendingDestroy_.push_back({obj, obj->Life()});
 }
 
 void World::MarkDestroyDelayed(Object* obj, float seconds) {
@@ -171,7 +172,9 @@ void World::DontDestroyOnLoad(GameObject* go) {
 
 void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
   out.push_back(go);
-  for (Transform* ch : go->transform_->children_) CollectSubtree(ch->gameObject(), out);
+  // A child destroyed earlier in this batch stays in the list until the sweep; it is gone.
+  for (Transform* ch : go->transform_->children_)
+    if (!ch->gameObject_->detached_ && ch->gameObject_->IsAlive()) CollectSubtree(ch->gameObject(), out);
 }
 
 void World::RunStarts() {
@@ -243,6 +246,7 @@ void World::RunLateUpdate() {
 
 void World::DestroyComponentNow(Behaviour* c) {
   if (c->destroyed_) return;
+  c->Life()->what = "the " + Faults::TypeOf(c) + " on '" + Faults::PathOf(c->gameObject_) + "'";
   DeactivateComponent(c);
   c->destroyed_ = true;
   ++activity_;
@@ -260,16 +264,34 @@ void World::DestroyComponentNow(Behaviour* c) {
 }
 
 void World::DestroyObjectNow(GameObject* go) {
-  std::vector<GameObject*> sub;
-  CollectSubtree(go, sub);
   // Callbacks first, children before parents, while every object of the subtree still exists.
-  for (auto it = sub.rbegin(); it != sub.rend(); ++it) {
-    GameObject* g = *it;
-    g->destroying_ = true;
-    for (size_t i = 0; i < g->components_.size(); ++i) {
-      Behaviour* c = g->components_[i].get();
-      if (c != g->transform_) DestroyComponentNow(c);
+  // They may add objects to the subtree or move some out of it, so the subtree is taken again
+  // until a pass finds no component left to call.
+  std::vector<GameObject*> first;
+  CollectSubtree(go, first);
+  std::vector<GameObject*> sub = first;
+  for (bool called = true; called;) {
+    called = false;
+    for (auto it = sub.rbegin(); it != sub.rend(); ++it) {
+      GameObject* g = *it;
+      if (g->Life()->what.empty()) g->Life()->what = "the GameObject '" + Faults::PathOf(g) + "'";
+      g->destroying_ = true;
+      for (size_t i = 0; i < g->components_.size(); ++i) {
+        Behaviour* c = g->components_[i].get();
+        if (c == g->transform_ || c->destroyed_) continue;
+        DestroyComponentNow(c);
+        called = true;
+      }
     }
+    sub.clear();
+    CollectSubtree(go, sub);
+  }
+  // An object a callback moved out of the subtree lives on where it went, without its
+  // components; it goes in the next batch, from its new place.
+  for (GameObject* g : first) {
+    if (std::find(sub.begin(), sub.end(), g) != sub.end()) continue;
+    g->destroying_ = false;
+    MarkDestroy(g);
   }
   // Detaching from the parent (or the roots) is batched: one sweep of each list at the end of
   // the batch instead of one search per object.
@@ -287,6 +309,8 @@ void World::DestroyObjectNow(GameObject* go) {
     g->MarkDead();
     for (auto& c : g->components_) c->MarkDead();
     const size_t i = g->objectIndex_;
+    if (i >= objects_.size() || objects_[i].get() != g)
+      throw std::logic_error("World: the object list lost track of '" + g->name + "'");
     graveyard_.push_back(std::move(objects_[i]));
     if (i + 1 != objects_.size()) {
       objects_[i] = std::move(objects_.back());
@@ -318,14 +342,11 @@ void World::ApplyDestroys() {
 
   // Destroy callbacks may destroy more; loop until settled.
   while (!pendingDestroy_.empty()) {
-    std::vector<std::shared_ptr<LifeToken>> lives;
-    std::vector<Object*> batch;
+    std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> batch;
     batch.swap(pendingDestroy_);
-    lives.reserve(batch.size());
-    for (Object* o : batch) lives.push_back(o->Life());
-    for (size_t i = 0; i < batch.size(); ++i) {
-      if (!lives[i]->alive) continue;  // went with an earlier object of the batch
-      Object* o = batch[i];
+    for (auto& [o, life] : batch) {
+      // Went with an earlier object of this batch or the last (its memory may be gone too).
+      if (!life->alive) continue;
       if (auto* go = dynamic_cast<GameObject*>(o)) {
         DestroyObjectNow(go);
       } else if (auto* c = dynamic_cast<Behaviour*>(o)) {
@@ -403,9 +424,12 @@ void World::BroadcastQuit() {
 }
 
 void World::DestroyEverything() {
-  auto roots = roots_;
-  for (GameObject* r : roots) MarkDestroy(r);
-  ApplyDestroys();
+  // Destroy callbacks may make new objects; those get their callbacks too, within reason.
+  for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) {
+    auto roots = roots_;
+    for (GameObject* r : roots) MarkDestroy(r);
+    ApplyDestroys();
+  }
   objects_.clear();
   roots_.clear();
   behaviours_.clear();

@@ -102,7 +102,8 @@ class World {
   uint64_t activity_ = 0;         // counts starts, stops, attaches and removals of components
   uint64_t phaseListsEpoch_ = 0;  // counts the remakes, so a step can tell its list was remade
   std::vector<Behaviour*> startQueue_;
-  std::vector<Object*> pendingDestroy_;
+  // With each object's life: an object queued here may go with its parent before its turn.
+  std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> pendingDestroy_;
   // Objects destroyed in the current batch, freed after the parents' and roots' sweeps.
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::pair<Transform*, std::shared_ptr<LifeToken>>> sweepParents_;
