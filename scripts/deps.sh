@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
       fonts-noto-cjk libopenal-dev nlohmann-json3-dev libtomlplusplus-dev libcli11-dev
-      libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
+      libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev gettext python3 "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
