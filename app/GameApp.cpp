@@ -25,6 +25,7 @@
 #include "app/GameWindow.h"
 #include "app/HeapTrim.h"
 #include "app/InstanceLock.h"
+#include "app/Language.h"
 #include "app/Paths.h"
 #include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
@@ -41,6 +42,7 @@
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/LanguageSwitch.h"
 #include "game/services/PublisherConfig.h"
 
 extern char** environ;
@@ -212,6 +214,31 @@ std::optional<int> LoadSettings(const CommandLine& cl, AppSettings& settings, st
   return std::nullopt;
 }
 
+// The language from --lang, the settings and the desktop; the settings panel's switch loads
+// another and keeps it in the settings file.
+void StartLanguage(const CommandLine& cl, const AppSettings& settings, std::vector<std::string>& notes,
+                   std::ostream& err) {
+  const std::string language = Language::Resolve(cl.language, settings.language, Language::FromEnvironment());
+  const std::vector<fs::path> dirs = Language::CatalogueDirs(Language::Executable());
+  std::string error;
+  if (Language::Apply(language, dirs, error)) {
+    notes.push_back("language: " + language);
+  } else {
+    err << "fortune-desk: warning: " << error << "\n";
+    notes.push_back("warning: " + error);
+  }
+  const fs::path settingsFile = !cl.config.empty()           ? fs::path(cl.config)
+                                : Paths::ConfigDir().empty() ? fs::path()
+                                                             : Paths::ConfigDir() / Paths::kSettingsFile;
+  LanguageSwitch::SetChooser([dirs, settingsFile](const std::string& chosen, std::string& why) {
+    if (!Language::Apply(chosen, dirs, why)) return false;
+    if (settingsFile.empty()) return true;
+    if (Language::WriteSetting(settingsFile, chosen, why)) return true;
+    why = "the language is not kept for the next start: " + why;
+    return false;
+  });
+}
+
 void Session::LoopHeadless(engine::Engine& e) {
   if (cl.frames) {
     for (int64_t i = 0; i < *cl.frames && !e.quitRequested && !g_stop.load(); ++i) {
@@ -282,6 +309,7 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
 int Session::Start() {
   std::vector<std::string> notes;
   if (std::optional<int> code = LoadSettings(cl, settings, notes, err)) return *code;
+  StartLanguage(cl, settings, notes, err);
   if (cl.autoplay) return AutoplayRun::Run(cl, settings, out, err, g_stop);
 
   dataDir = cl.dataDir.empty() ? Paths::DataDir() : fs::path(cl.dataDir);

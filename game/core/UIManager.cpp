@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
+#include "game/core/Tr.h"
 #include "game/core/TutorialScript.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/services/AdManager.h"
@@ -40,7 +41,7 @@ constexpr const char* kCharChosen = "charChosen";
 
 std::string DayName(int32_t level) { return "day" + std::to_string(level); }
 
-std::string DayText(int32_t level) { return "第" + std::to_string(level) + "天"; }
+engine::ComposedText DayText(int32_t level) { return tr("第{}天", level); }
 
 }  // namespace
 
@@ -341,10 +342,10 @@ void UIManager::ResultWindow(bool success) {
     teProfit = bidMoney;
   }
 
-  if (dayText) dayText->text = DayText(level) + " ";
+  if (dayText) dayText->text = DayText(level).str() + " ";
   if (!success) {
     if (totalProfitText) totalProfitText->text = AbbrevationUtility::Dollars(bidMoney);
-    if (rewardButtonLoseText) rewardButtonLoseText->text = " 获得 +" + AbbrevationUtility::Dollars(bidMoney);
+    if (rewardButtonLoseText) rewardButtonLoseText->text = tr(" 获得 +{}", AbbrevationUtility::Dollars(bidMoney));
     failRewardMoney = bidMoney;
   }
   if (totalProfitText) {
