@@ -25,6 +25,7 @@ GameObject* World::NewObject(const std::string& name, Transform* parent, bool re
   objects_.push_back(std::move(go));
   std::unique_ptr<Transform> t = rect ? makeRectTransform_() : std::make_unique<Transform>();
   t->gameObject_ = raw;
+  t->transform_ = t.get();
   t->context_ = &context_;
   raw->transform_ = t.get();
   raw->components_.push_back(std::move(t));
