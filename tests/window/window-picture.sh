@@ -3,7 +3,8 @@
 # moment. The game runs in an Xvfb window (with openbox, so full screen works as on a desktop), on
 # SDL's software renderer or on its OpenGL one (Mesa's software GL), and is driven with keys and clicks to the start menu, the bid station, the trade
 # station, a shop and the welcome-back panel, at 540 x 960, at 1080 x 1920, after a resize to
-# another aspect, in full screen and after the window was unmapped and mapped again. At each
+# another aspect, in full screen, after the window was unmapped and mapped again and after it was
+# minimised and restored. At each
 # moment F12 makes the game write the picture it should show (--window-shot: drawn afresh by the
 # offscreen renderer at the window's size) and hold still; the window is then captured with
 # ImageMagick's `import` and compared pixel for pixel.
@@ -189,6 +190,14 @@ exposed() {
   check "$1"
 }
 
+# minimised NAME: the held window minimised and restored through the window manager.
+minimised() {
+  xdotool windowminimize --sync "$wid"
+  sleep 0.5
+  xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowmap --sync "$wid"
+  check "$1"
+}
+
 day4='"firstrun":1,"level":4'
 t0=$SECONDS
 # 540 x 960: the start menu (and exposed again), the bid station, the trade station with the chart
@@ -211,13 +220,14 @@ if start 0.5 "$day4"; then
   shot_of "$renderer-fullscreen-trade"
   stop
 fi
-# 1080 x 1920: the start menu and the bid station.
+# 1080 x 1920: the start menu and the bid station, minimised and restored.
 if start 1 "$day4"; then
   sleep 2.5
   shot_of "$renderer-1080x1920-start"
   key Return
   sleep 3
-  shot_of "$renderer-1080x1920-bid"
+  hold && check "$renderer-1080x1920-bid" && minimised "$renderer-1080x1920-bid-restored"
+  go_on
   stop
 fi
 # A shop, reached through the home and its store menu.
