@@ -146,7 +146,7 @@ differing() {
 # seconds while the window may still be catching up; keeps both and their difference in OUT_DIR.
 check() {
   local name="$1" n=999999999 limit w h
-  for _ in $(seq 20); do
+  for _ in $(seq 30); do
     sleep 0.25
     import -window "$wid" "$out/$name-window.png" 2>/dev/null || continue
     n="$(differing "$out/$name-window.png" "$shot" "$out/$name-diff.png")"
@@ -161,6 +161,24 @@ check() {
     fail "$name: ${w}x$h, $n pixels of the window differ from the game's own frame (at most $limit); see $out/$name-*.png"
   fi
 }
+
+# after ACTION...: does it and waits until the window shows something else (a loaded machine may
+# take a while), then lets the screen settle, so each check is of the screen it names.
+after() {
+  local before="$work/before.png" now="$work/now.png" n
+  import -window "$wid" "$before" 2>/dev/null
+  "$@"
+  for _ in $(seq 60); do
+    sleep 0.25
+    import -window "$wid" "$now" 2>/dev/null || continue
+    n="$(differing "$now" "$before" null:)"
+    # A screen's worth of change, not a blinking marker.
+    [ "$n" -gt 50000 ] && sleep "$settle" && return 0
+  done
+  fail "the window did not change after: $*"
+  return 1
+}
+settle=2
 
 # hold: F12 makes the game write its picture and stand still.
 hold() {
@@ -206,12 +224,8 @@ if start 0.5 "$day4"; then
   sleep 2
   hold && check "$renderer-540x960-start" && exposed "$renderer-540x960-start-exposed"
   go_on
-  key Return
-  sleep 2.5
-  shot_of "$renderer-540x960-bid"
-  key 1
-  sleep 2.5
-  shot_of "$renderer-540x960-trade"
+  after key Return && shot_of "$renderer-540x960-bid"
+  after key 1 && shot_of "$renderer-540x960-trade"
   xdotool windowsize --sync "$wid" 900 1100
   sleep 1
   shot_of "$renderer-900x1100-trade"
@@ -224,22 +238,18 @@ fi
 if start 1 "$day4"; then
   sleep 2.5
   shot_of "$renderer-1080x1920-start"
-  key Return
-  sleep 3
-  hold && check "$renderer-1080x1920-bid" && minimised "$renderer-1080x1920-bid-restored"
-  go_on
+  if after key Return && hold; then
+    check "$renderer-1080x1920-bid" && minimised "$renderer-1080x1920-bid-restored"
+    go_on
+  fi
   stop
 fi
 # A shop, reached through the home and its store menu.
 if start 0.5 "$day4"; then
   sleep 2
-  click 116 560
-  sleep 2.5
-  click 540 1760
-  sleep 1.5
-  click 300 1280
-  sleep 2.5
-  shot_of "$renderer-540x960-car-shop"
+  settle=1
+  after click 116 560 && after click 540 1760 && after click 300 1280 && sleep 1 && shot_of "$renderer-540x960-car-shop"
+  settle=2
   stop
 fi
 # Back after a long time away, at 900 x 1100: the welcome-back panel and its rounded buttons.
