@@ -88,7 +88,7 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
   auto clockOwned = std::make_unique<engine::FixedClock>();
   engine::FixedClock* clock = clockOwned.get();
   e.SetClock(std::move(clockOwned));
-  e.openUrl = [](const std::string&) {};
+  e.openUrl = [](const std::string&) { return true; };
   if (fonts.ok()) e.SetTextMeasurer(std::make_unique<engine::SdlTextMeasurer>(fonts));
 
   // Without --headless the run is the window's: every frame is drawn and presented (and heard) as

@@ -41,6 +41,11 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, Comm
       ->type_name("DIR");
   app.add_option("--config", out.config, "Read settings from FILE instead of the default settings.toml")
       ->type_name("FILE");
+  app.add_option("--lang", out.language,
+                 "Show the game in LANG: zh_CN (Chinese) or en (English), over the settings file and the "
+                 "desktop's locale")
+      ->type_name("LANG")
+      ->check(CLI::IsMember({"zh_CN", "en"}));
   app.add_option("--seed", out.seed, "Seed the random source with N (0 to 4294967295) for a repeatable run")
       ->type_name("N");
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
       fonts-noto-cjk libopenal-dev nlohmann-json3-dev libtomlplusplus-dev libcli11-dev
-      libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
+      libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev gettext python3
       xvfb openbox xdotool x11-utils imagemagick libgl1-mesa-dri "$@")
 missing=()
 for p in "${pkgs[@]}"; do

@@ -68,13 +68,46 @@ struct KeyCase {
   KeyCode key;
 };
 
+// Every key the game reacts to, with each SDL key that stands for it (keypad twins, the back
+// key, "?" and "/" for the help); a key dropped from the map fails here.
+const KeyCase kGameKeys[] = {{SDLK_ESCAPE, KeyCode::Escape},
+                             {SDLK_AC_BACK, KeyCode::Escape},
+                             {SDLK_SPACE, KeyCode::Space},
+                             {SDLK_RETURN, KeyCode::Return},
+                             {SDLK_KP_ENTER, KeyCode::Return},
+                             {SDLK_BACKSPACE, KeyCode::Backspace},
+                             {SDLK_F11, KeyCode::F11},
+                             {SDLK_F12, KeyCode::F12},
+                             {SDLK_1, KeyCode::Num1},
+                             {SDLK_KP_1, KeyCode::Num1},
+                             {SDLK_2, KeyCode::Num2},
+                             {SDLK_KP_2, KeyCode::Num2},
+                             {SDLK_3, KeyCode::Num3},
+                             {SDLK_KP_3, KeyCode::Num3},
+                             {SDLK_m, KeyCode::M},
+                             {SDLK_SLASH, KeyCode::Question},
+                             {SDLK_QUESTION, KeyCode::Question},
+                             {SDLK_LEFT, KeyCode::Left},
+                             {SDLK_RIGHT, KeyCode::Right},
+                             {SDLK_UP, KeyCode::Up},
+                             {SDLK_DOWN, KeyCode::Down}};
+
 TEST(SdlWindowKeys, MapsTheKeysTheGameUses) {
-  const KeyCase cases[] = {
-      {SDLK_ESCAPE, KeyCode::Escape},   {SDLK_AC_BACK, KeyCode::Escape},      {SDLK_RETURN, KeyCode::Return},
-      {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_SPACE, KeyCode::Space},
-      {SDLK_F12, KeyCode::F12},         {SDLK_LEFT, KeyCode::Left},           {SDLK_UP, KeyCode::Up},
-      {SDLK_a, KeyCode::None}};
-  for (const KeyCase& c : cases) EXPECT_EQ(SdlWindow::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+  for (const KeyCase& c : kGameKeys) EXPECT_EQ(SdlWindow::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+}
+
+TEST(SdlWindowKeys, EveryKeyCodeHasAKeyInTheTable) {
+  // KeyCode::Question is the last of the enumeration.
+  for (int k = static_cast<int>(KeyCode::None) + 1; k <= static_cast<int>(KeyCode::Question); ++k) {
+    bool found = false;
+    for (const KeyCase& c : kGameKeys) found |= static_cast<int>(c.key) == k;
+    EXPECT_TRUE(found) << "KeyCode " << k << " has no SDL key in the table above";
+  }
+}
+
+TEST(SdlWindowKeys, OtherKeysMapToNothing) {
+  for (int sdl : {SDLK_a, SDLK_n, SDLK_4, SDLK_KP_4, SDLK_TAB, SDLK_F1, SDLK_LSHIFT, SDLK_DELETE})
+    EXPECT_EQ(SdlWindow::MapKey(sdl), KeyCode::None) << SDL_GetKeyName(sdl);
 }
 
 class LifecycleSpy : public Behaviour {
