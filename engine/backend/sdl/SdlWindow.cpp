@@ -287,7 +287,10 @@ bool SdlWindow::DrawFrame(Engine& engine, FontLibrary& fonts) {
     frame_.reset();
     frame_ = std::make_unique<Offscreen>(box.w, box.h);
     if (!frame_->ok()) {
-      Log::Error("cannot make the window's frame: " + frame_->error());
+      // Said once a size, not every frame.
+      if (failedW_ != box.w || failedH_ != box.h) Log::Error("cannot make the window's frame: " + frame_->error());
+      failedW_ = box.w;
+      failedH_ = box.h;
       frame_.reset();
       return false;
     }

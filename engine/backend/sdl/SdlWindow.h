@@ -114,8 +114,9 @@ class SdlWindow {
   std::unique_ptr<Offscreen> frame_;
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
-  bool uploaded_ = false;    // the texture holds the surface's pixels
-  bool needPresent_ = true;  // the window's pixels may not show the frame
+  int failedW_ = 0, failedH_ = 0;  // the size a frame could not be made at, last time
+  bool uploaded_ = false;          // the texture holds the surface's pixels
+  bool needPresent_ = true;        // the window's pixels may not show the frame
   uint64_t lastPresentMs_ = 0;
   bool vsync_ = false;
   bool software_ = false;  // SDL's software renderer: the window surface is the output
