@@ -340,9 +340,11 @@ bool SdlWindow::PresentByTexture() {
     textureH_ = texture_ ? s->h : 0;
     uploaded_ = false;
     if (!texture_) {
-      Log::Error(std::string("cannot make the window's frame texture: ") + SDL_GetError());
+      if (!textureFailed_) Log::Error(std::string("cannot make the window's frame texture: ") + SDL_GetError());
+      textureFailed_ = true;
       return false;
     }
+    textureFailed_ = false;
   }
   if (!uploaded_) {
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);

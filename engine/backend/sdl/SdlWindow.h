@@ -115,6 +115,7 @@ class SdlWindow {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   int failedW_ = 0, failedH_ = 0;  // the size a frame could not be made at, last time
+  bool textureFailed_ = false;     // and whether its texture could not be made
   bool uploaded_ = false;          // the texture holds the surface's pixels
   bool needPresent_ = true;        // the window's pixels may not show the frame
   uint64_t lastPresentMs_ = 0;
