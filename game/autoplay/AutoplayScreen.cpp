@@ -55,8 +55,8 @@ int32_t AutoplayScreen::OwnedItems() const {
 GameObject* AutoplayScreen::Find(const std::string& path) const { return GameObject::Find(path); }
 
 GameObject* AutoplayScreen::FindNamed(const std::string& name) const {
-  for (GameObject* go : driver_.engine().world().AllObjects())
-    if (go->name == name && go->activeInHierarchy()) return go;
+  for (const auto& go : driver_.engine().world().objects())
+    if (go->name == name && go->activeInHierarchy()) return go.get();
   return nullptr;
 }
 
@@ -86,10 +86,10 @@ Vector2 AutoplayScreen::ScreenPoint(Vector3 world) const {
 
 std::string AutoplayScreen::DescribeButtons() const {
   std::string out;
-  for (GameObject* go : driver_.engine().world().AllObjects()) {
+  for (const auto& go : driver_.engine().world().objects()) {
     Button* b = go->GetComponent<Button>();
-    if (!b || !Active(go) || !b->interactable()) continue;
-    out += (out.empty() ? "" : ", ") + Faults::PathOf(go);
+    if (!b || !Active(go.get()) || !b->interactable()) continue;
+    out += (out.empty() ? "" : ", ") + Faults::PathOf(go.get());
   }
   return out.empty() ? "no button is up" : "buttons up: " + out;
 }
