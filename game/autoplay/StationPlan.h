@@ -1,6 +1,6 @@
 #pragma once
 // What every trading station's plan shares: it applies while the day is played at its station,
-// and notes the station for the day's row before it decides.
+// and notes the station (the plan's name: "bid", "trade", ...) for the day's row before it decides.
 #include "game/autoplay/AutoplayPlan.h"
 #include "game/autoplay/AutoplayRecord.h"
 #include "game/trading/GameManager.h"
