@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/AdPlan.h"
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/autoplay/BonusStartPlan.h"
 #include "game/autoplay/SortMoneyPlan.h"
@@ -25,6 +26,7 @@
 #include "game/autoplay/WheelPlan.h"
 #include "game/autoplay/WindowsPlan.h"
 #include "game/core/UIManager.h"
+#include "game/services/AdPanel.h"
 
 using namespace engine;
 
@@ -228,6 +230,26 @@ TEST_F(PlanScreen, TheBonusStartPlanOnlyPlaysBonusLevels) {
   // Nothing of its own shows: the level's own plan takes the turn.
   GameObject::Find("SceneUI/Start")->SetActive(false);
   EXPECT_FALSE(Decide(plan));
+}
+
+// An ad is counted once however many looks it stays up, and again when another one shows; once
+// it has played out its button takes the reward.
+TEST_F(PlanScreen, EachAdIsCountedOnceAndClosedWhenOver) {
+  Put(AdPlan::kClose);
+  GameObject* panel = GameObject::Find(AdPlan::kPanel);
+  panel->AddComponent<AdPanel>();
+  AutoplayNotes notes;
+  AdPlan plan(notes);
+  for (int look = 0; look < 3; ++look) EXPECT_TRUE(Decide(plan));
+  EXPECT_EQ(notes.totals.adsWatched, 1);
+  EXPECT_EQ(clicked.size(), 3u);
+  EXPECT_EQ(LastClick(), AdPlan::kClose);
+
+  panel->SetActive(false);
+  EXPECT_FALSE(Decide(plan));
+  panel->SetActive(true);
+  EXPECT_TRUE(Decide(plan));
+  EXPECT_EQ(notes.totals.adsWatched, 2);
 }
 
 // ---- the bonus plans' searches ----
