@@ -103,7 +103,7 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   // The banner: the game's name at the top, over every menu; hidden while playing, back with
   // the end menu.
   Sprite ribbon = UiKit::Rounded(36, 0);
-  m.banner = UiKit::MakeImage(root, "Banner", ribbon, UiKit::kGold, Top({0, o.bannerTop}, {900, 160}));
+  m.banner = UiKit::MakeImage(root, "Banner", ribbon, UiKit::kGold, Top({0, o.bannerTop}, {900, 150}));
   m.bannerText = UiKit::MakeText(m.banner->transform(), "Title", o.title, UiKit::kTitle, UiKit::kDarkText,
                                  {{0, 0}, {860, 140}}, true);
   m.bannerText->wrap = false;

@@ -44,7 +44,7 @@ class BonusSceneKit {
     engine::Vector2 startMenuSize{920, 360};
     engine::Vector3 confettiPosition{0, 1, 0};  // world point the win confetti bursts from
     int sortingOrder = 5;                       // over the day's panels for a game carried over them
-    float bannerTop = -265;                     // the banner's centre below the top edge
+    float bannerTop = -236;                     // the banner's centre below the top edge, clear of the money bar
   };
 
   struct Menu {
