@@ -120,8 +120,10 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   ps->spread = 50;
   ps->gravity = 5;
   m.ps = ps;
-  // Over the end menu and its backdrop, not behind them.
-  ConfettiOverlay::Create({ps});
+  // Over the end menu's backdrop, around its panel and the banner: the winnings stay readable.
+  std::vector<std::string> clear = {"BonusUI/EndMenu/Panel", "BonusUI/Banner", "UI-6/MoneyBar"};
+  clear.insert(clear.end(), o.confettiKeepClear.begin(), o.confettiKeepClear.end());
+  ConfettiOverlay::Create({ps}, "Celebration", std::move(clear));
   return m;
 }
 

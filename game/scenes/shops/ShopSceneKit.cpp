@@ -136,7 +136,8 @@ void ShopSceneKit::MakeConfetti(ShopScript& shop, CameraScript& camera) {
   p->gravity = 3;
   p->spread = 55;
   shop.ps = p;
-  ConfettiOverlay::Create({p});
+  // Around the card, the title and the cash: the purchase's texts stay readable.
+  ConfettiOverlay::Create({p}, "Celebration", {"ShopUI/Card", "ShopUI/Title", "ShopUI/Money"});
 }
 
 std::vector<Ref<Transform>> ShopSceneKit::MakeRow(Transform* parent, const std::vector<Item>& items, Vector3 first,
