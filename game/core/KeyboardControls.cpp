@@ -85,8 +85,8 @@ bool KeyboardControls::InPlay() {
 }
 
 GameObject* KeyboardControls::FindActive(const std::string& name) {
-  for (GameObject* go : Engine::Current().world().AllObjects())
-    if (go->name == name && go->activeInHierarchy()) return go;
+  for (const auto& go : Engine::Current().world().objects())
+    if (go->name == name && go->activeInHierarchy()) return go.get();
   return nullptr;
 }
 

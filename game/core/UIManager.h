@@ -32,6 +32,7 @@ class Camera;
 class Image;
 class Text;
 class Button;
+class PrefsTransaction;
 }  // namespace engine
 
 class DashboardManager;
@@ -238,6 +239,8 @@ class UIManager : public engine::Behaviour {
 
   // ---- saved progress (UIManagerProgress.cpp) ----
   void SaveGameInfo();
+  // Joins `tx`: when it rolls back, the day, cash, coins and weekday go back to what they are now.
+  void KeepForRollback(engine::PrefsTransaction& tx);
   void ConvertOldCharString();
   // The load of the core progress done at every scene load (conversion, day, cash, weekday,
   // coins, cash floor of 100).
@@ -282,6 +285,9 @@ class UIManager : public engine::Behaviour {
   void ResultWindow(bool success);
   void ShowContinueButtonDelayed();
   void NextLevel();
+  // NextLevel's work, and its way out when that work faults.
+  void ContinueFromResult();
+  void LeaveResultPlainly();
   void PassToNextLevel();
   void DelayedNextLevel();
   void IncreaseLevel();

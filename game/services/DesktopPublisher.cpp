@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeOpen.h"
 #include "engine/core/Screen.h"
 #include "engine/core/UtcClock.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -193,12 +194,15 @@ void DesktopPublisher::Track(const AnalyticsEvent& event) {
     return;
   }
   std::filesystem::path path = std::filesystem::path(dir) / PublisherConfig::Current().analyticsFile;
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  if (!out) {
-    Log::Warn("analytics: cannot append to " + path.string() + "; check that the data folder is writable");
-    return;
+  // A regular file only, appended without blocking: a FIFO or a device there must never hang
+  // the game, a symlink never send the events elsewhere. The failure is said once per file.
+  std::string error;
+  if (!SafeOpen::WriteFile(path, SafeOpen::Mode::Append, ToJsonLine(event, UtcClock::Now()) + "\n", error)) {
+    if (warnedPath_ != path.string())
+      Log::Warn("analytics: cannot append to " + path.string() + " (" + error +
+                "); events of this run are not written. Check that the data folder is writable.");
+    warnedPath_ = path.string();
   }
-  out << ToJsonLine(event, UtcClock::Now()) << '\n';
 }
 
 std::string DesktopPublisher::GetPrjid() { return PublisherConfig::Current().projectId; }

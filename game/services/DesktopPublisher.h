@@ -62,4 +62,5 @@ class DesktopPublisher : public PublisherServices {
   // before the icon: its press ends with the publisher.
   engine::ScopedConnection promoPress_;
   bool warnedNoDataDir_ = false;
+  std::string warnedPath_;  // the analytics file a failure was last reported for
 };

@@ -153,7 +153,7 @@ bool QuitUI::StartMenuShown() {
 void QuitUI::PUSHITEM(const std::any& arg) {
   const bool* flag = std::any_cast<bool>(&arg);
   const bool show = flag && *flag;
-  Log::Error(std::string("PUSHITEM:") + (show ? "True" : "False"));
+  Log::Info(std::string("PUSHITEM:") + (show ? "True" : "False"));
   if (show && IsPush) return;
   // The icon has its place on the trading day's start menu only; elsewhere it would cover the
   // scene's own controls.

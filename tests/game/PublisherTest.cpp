@@ -8,12 +8,14 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdPanel.h"
@@ -67,6 +69,24 @@ TEST_F(DesktopAdPanelTest, WatchedToTheEndReportsTrueWhenClosed) {
   EXPECT_FALSE(panel->IsShowing());
   h.Advance(1.0f);
   EXPECT_EQ(outcomes.size(), 1u);
+}
+
+// A fault in what the ad's caller does on completion (the wheel's spin) is the caller's: the
+// shared panel and its close stay usable for every later ad.
+TEST_F(DesktopAdPanelTest, AFaultInTheCompletionCallbackLeavesThePanelUsable) {
+  desktop.OpenAd("extra_kpra", [](bool) { throw std::runtime_error("planted spin fault"); });
+  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
+  EXPECT_TRUE(h.log().Contains("planted spin fault")) << h.log().Text();
+  AdPanel* panel = desktop.Panel();
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_TRUE(panel->enabled());
+  Open("extra_kpra");
+  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+  Open("extra_kpra");
+  h.driver().Key(engine::KeyCode::Escape);
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+  EXPECT_FALSE(panel->IsShowing());
 }
 
 TEST_F(DesktopAdPanelTest, SkippedBeforeTheEndReportsFalseOnce) {

@@ -176,7 +176,7 @@ void BuildUi(HomeManager& home) {
   GameObject* menu =
       UiKit::MakePanel(c, "StoreMenu", {{0, HomeManager::kStoreClosedY}, {1000, 800}, {0.5f, 0}, {0.5f, 0}});
   Transform* m = menu->transform();
-  UiKit::MakeText(m, "Title", "商店", UiKit::kTitle, UiKit::kText, {{0, -80}, {900, 100}, {0.5f, 1}}, true);
+  UiKit::MakeText(m, "Title", "商店", UiKit::kTitle, UiKit::kText, {{0, -55}, {900, 100}, {0.5f, 1}}, true);
   struct Shop {
     const char* name;
     int icon;
