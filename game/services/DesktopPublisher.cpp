@@ -214,8 +214,7 @@ void DesktopPublisher::OpenPage(const std::string& url) {
   if (!Engine::CurrentOrNull() || Application::OpenURL(url)) return;
   // No browser took the page: the player reads the address on screen and can copy it from the log.
   Log::Info("no browser could show " + url + "; open it by hand");
-  if (HintPanel* hint = HintPanel::Instance())
-    hint->Show(tr("无法打开浏览器，请手动访问:\n{}", url).str(), kAddressSeconds);
+  if (HintPanel* hint = HintPanel::Instance()) hint->Show(tr("无法打开浏览器，请手动访问:\n{}", url), kAddressSeconds);
 }
 
 void DesktopPublisher::OpenPrivacyPolicy() { OpenPage(PublisherConfig::Current().privacyUrl); }
