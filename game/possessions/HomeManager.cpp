@@ -111,10 +111,12 @@ void HomeManager::CreateBoughtItems() {
 void HomeManager::StartCameraDrift() {
   if (!cameraHolder) return;
   Transform* holder = cameraHolder.Get();
-  DOMove(*holder, transform()->position() + Vector3{20, 0, 0}, 10)
+  // Along the grounds to the garage row and back, turning toward the house as it goes, so the
+  // house stays in frame while the cars and people beside it come into view.
+  DOMove(*holder, transform()->position() + kDriftOffset, kDriftSeconds)
       ->SetEase(Ease::InOutSine)
       ->SetLoops(-1, LoopType::Yoyo);
-  DORotate(*holder, {0, -21, 0}, 10)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
+  DORotate(*holder, {0, kDriftYaw, 0}, kDriftSeconds)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
 }
 
 void HomeManager::WeekendPopup() {
