@@ -146,7 +146,7 @@ void UIManager::GetFreeMoneySuccess() {
 }
 
 void UIManager::SkipBonusLevel() {
-  if (haptics) haptics->HapticButtonClick();
+  if (haptics) haptics->LightClick();
   IncreaseLevel();
   SelectScene(Scenes::Gameplay);
 }
