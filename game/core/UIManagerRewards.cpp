@@ -183,10 +183,11 @@ void UIManager::ShowGiftWindow() {
   if (myBtcBar) myBtcBar->SetActive(true);
   Vek::ADManager& ads = Vek::ADManager::Instance();
   if (!giftScript || !ads.IsAdReady("extra_kpra") || !ads.IsAdReady("rotary_kpra")) {
-    if (giftScript)
-      giftScript->CloseWindow();
-    else
-      ClosedGiftWindow();
+    // The wheel never opens, so nothing of an earlier window counts (its fill, an ad watched
+    // from it): the box keeps its fill, and with no ad watched today the day's interstitial
+    // follows as after any window closed without one.
+    ClosedGiftWindow();
+    if (giftScript) ads.OpenAd("level_win");
     return;
   }
   giftScript->gameObject()->SetActive(true);
