@@ -14,6 +14,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/CurrencyGames.h"
 #include "game/scenes/desk/DeskBuilder.h"
+#include "game/scenes/desk/SettingsChoices.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/services/GameSettingsText.h"
 #include "game/services/PayManager.h"
@@ -144,7 +145,7 @@ void BuildSettings(Transform* popups, UIManager& ui) {
   GameObject* panel = nullptr;
   // The adjustment fields take the lower half only in debug builds; otherwise the panel is shorter.
   bool debug = GameManager::ComputeGameDebugText();
-  GameObject* settings = Popup(popups, "Settings", {940, debug ? 1540.0f : 960.0f}, &panel);
+  GameObject* settings = Popup(popups, "Settings", {940, debug ? 1540.0f : 1120.0f}, &panel);
   Transform* p = panel->transform();
   Caption(p, "Title", "设置", UiKit::kTitle, UiKit::kText, {{0, -90}, {880, 100}, {0.5f, 1}}, true);
   Button* haptics = UiKit::MakeButton(p, "Vibration", "震动  开", Style::Secondary, {{0, -250}, {640, 140}, {0.5f, 1}},
@@ -160,7 +161,9 @@ void BuildSettings(Transform* popups, UIManager& ui) {
   UiKit::MakeButton(p, "Privacy", "隐私政策", Style::Secondary, {{0, -570}, {640, 140}, {0.5f, 1}},
                     Call(&UIManager::Privacy));
 
-  GameObject* adjust = UiKit::MakeGroup(p, "Adjust", {{0, -650}, {860, 420}, {0.5f, 1}, {0.5f, 1}});
+  BuildSettingsChoices(p, popups, settings, -730);
+
+  GameObject* adjust = UiKit::MakeGroup(p, "Adjust", {{0, -810}, {860, 420}, {0.5f, 1}, {0.5f, 1}});
   auto* panelScript = adjust->AddComponent<GameSettingsText>();
   panelScript->Gold = Field(adjust->transform(), "Gold", "添加钞票", 150);
   panelScript->Gold1 = Field(adjust->transform(), "Gold1", "设置金币", 20);
