@@ -13,6 +13,7 @@
 #include "app/GameApp.h"
 #include "app/Paths.h"
 #include "engine/prefs/FilePrefsBackend.h"
+#include "game/core/NewGame.h"
 
 namespace {
 
@@ -136,6 +137,18 @@ TEST(ManPage, NamesTheFilesTheProgramUses) {
     EXPECT_NE(files.find(name), std::string::npos) << name;
   EXPECT_NE(files.find(std::string("$XDG_CONFIG_HOME/") + Paths::kAppFolder), std::string::npos);
   EXPECT_NE(files.find(std::string("$XDG_DATA_HOME/") + Paths::kAppFolder), std::string::npos);
+}
+
+// Where a new game keeps the old save: the help, the page and the game agree.
+TEST(ManPage, NamesTheNewGamesBackupAsTheHelpAndTheGameDo) {
+  const std::string name = std::string(NewGame::kBackupPrefix) + "<date>-<time>.json";
+  EXPECT_NE(HelpText().find(name), std::string::npos) << name;
+  std::string files;
+  for (const std::string& line : Section(ManSource(), "FILES")) files += Unescape(line) + "\n";
+  EXPECT_NE(files.find(name), std::string::npos) << name;
+  // The page's example is a name the game makes.
+  EXPECT_EQ(NewGame::BackupName(0).size(), std::string("prefs-2027-01-04-223000.json").size());
+  EXPECT_NE(files.find("prefs-2027-01-04-223000.json"), std::string::npos);
 }
 
 }  // namespace

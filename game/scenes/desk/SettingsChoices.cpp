@@ -7,9 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/NewGame.h"
 #include "game/core/UIManager.h"
+#include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/AdsSwitch.h"
+#include "game/services/HintPanel.h"
 
 using namespace engine;
 
@@ -31,9 +34,37 @@ GameObject* BuildSettingsChoices(Transform* panel, Transform* popups, GameObject
     if (adsLabel) adsLabel->text = AdsSwitch::Label();
   });
 
-  (void)popups;
-  (void)settings;
-  return nullptr;
+  // The confirmation, over the settings panel.
+  GameObject* confirm = UiKit::MakeGroup(popups, "NewGame");
+  PopIn::AttachFade(UiKit::MakeBackdrop(confirm->transform(), "Backdrop", Color(0, 0, 0, 0.6f))->gameObject());
+  GameObject* box = UiKit::MakePanel(confirm->transform(), "Panel", {{0, 0}, {940, 760}});
+  PopIn::Attach(box);
+  Transform* p = box->transform();
+  Text* title =
+      UiKit::MakeText(p, "Title", "新游戏", UiKit::kTitle, UiKit::kText, {{0, -90}, {880, 100}, {0.5f, 1}}, true);
+  title->raycastTarget = false;
+  Text* body = UiKit::MakeText(p, "Body", "从第一天重新开始？\n现在的存档会带日期备份在存档文件夹里。", UiKit::kBody,
+                               UiKit::kMuted, {{0, -250}, {860, 160}, {0.5f, 1}});
+  body->raycastTarget = false;
+  Ref<GameObject> confirmRef(confirm), settingsRef(settings);
+  UiKit::MakeButton(p, "Start", "开始新游戏", Style::Sell, {{0, 250}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
+                    [confirmRef, settingsRef] {
+                      std::string error;
+                      if (NewGame::Start(error)) return;
+                      // Nothing was cleared: the old game goes on.
+                      if (HintPanel* hint = HintPanel::Instance()) hint->Show(error + "，游戏未重新开始");
+                      if (confirmRef) confirmRef->SetActive(false);
+                    });
+  UiKit::MakeButton(p, "Cancel", "取消", Style::Secondary, {{0, 90}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
+                    [confirmRef] {
+                      if (confirmRef) confirmRef->SetActive(false);
+                    });
+  confirm->SetActive(false);
+
+  UiKit::MakeButton(panel, "NewGame", "新游戏", Style::Secondary, {{220, y}, {420, 140}, {0.5f, 1}}, [confirmRef] {
+    if (confirmRef) confirmRef->SetActive(true);
+  });
+  return confirm;
 }
 
 }  // namespace Desk
