@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/possessions/SpinTheWheel.h"
@@ -95,7 +96,7 @@ void UIManager::NextLevelRV() {
   Tweens::To([this] { return teProfit; },
              [this](int64_t v) {
                teProfit = v;
-               if (totalProfitText) totalProfitText->text = AbbrevationUtility::Dollars(teProfit);
+               ExactAmount::ShowDollars(totalProfitText, teProfit);
              },
              profitAfterReward, 1.0f)
       ->SetTarget(static_cast<const Object*>(this))
@@ -163,9 +164,7 @@ void UIManager::GetBonus3xReward() {
       ->OnComplete([this] { BonusRewardComplete(); });
 }
 
-void UIManager::Bonus3xReward() {
-  if (bonusRewardText) bonusRewardText->text = AbbrevationUtility::Dollars(bonusRewardMoneyStart);
-}
+void UIManager::Bonus3xReward() { ExactAmount::ShowDollars(bonusRewardText, bonusRewardMoneyStart); }
 
 void UIManager::BonusRewardComplete() {
   bonusRewardMoneyStart = bonusRewardMoneyEnd;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/services/HapticsManager.h"
@@ -97,9 +98,11 @@ void ShopScript::UpdateTexts() {
   const bool unowned =
       k >= 0 && static_cast<size_t>(k) < boughtItems.size() && boughtItems[static_cast<size_t>(k)] == '0';
   if (unowned) {
-    if (priceText)
-      priceText->text =
-          rules.dayForMoney ? "关卡 " + std::to_string(item.price) : AbbrevationUtility::Dollars(item.price);
+    if (rules.dayForMoney) {
+      if (priceText) priceText->text = "关卡 " + std::to_string(item.price);
+    } else {
+      ExactAmount::ShowDollars(priceText.Get(), static_cast<int64_t>(item.price));
+    }
     if (buyButton) buyButton->SetInteractable(CanAfford(item));
     if (buyText) buyText->text = rules.dayForMoney ? "解锁" : "购买";
   } else {

@@ -170,6 +170,30 @@ TEST_F(SdlWindowEvents, MouseIsPointerZeroOnTheLogicalScreen) {
   EXPECT_TRUE(engine.input().up());
 }
 
+TEST_F(SdlWindowEvents, AMouseMovingWithNoButtonHeldHoversAndLeaves) {
+  Frame();
+  EXPECT_FALSE(engine.input().pointerInside());
+  Mouse(SDL_MOUSEMOTION, 135, 720);
+  Frame();
+  EXPECT_TRUE(engine.input().pointerInside());
+  EXPECT_FALSE(engine.input().held());
+  EXPECT_NEAR(engine.input().position().x, 270, 2);
+  EXPECT_NEAR(engine.input().position().y, 480, 2);
+  WindowEvent(SDL_WINDOWEVENT_LEAVE);
+  Frame();
+  EXPECT_FALSE(engine.input().pointerInside());
+  Mouse(SDL_MOUSEMOTION, 270, 240);
+  Frame();
+  EXPECT_TRUE(engine.input().pointerInside());
+  // Onto the bars beside the screen.
+  SDL_SetWindowSize(window->window(), 1000, 960);
+  SDL_RenderSetLogicalSize(window->renderer(), 1080, 1920);
+  window->Poll(engine);
+  Mouse(SDL_MOUSEMOTION, 50, 480);
+  Frame();
+  EXPECT_FALSE(engine.input().pointerInside());
+}
+
 TEST_F(SdlWindowEvents, PressOnTheBarsIsIgnoredButAReleaseAnywhereEndsADrag) {
   SDL_SetWindowSize(window->window(), 1000, 960);
   SDL_RenderSetLogicalSize(window->renderer(), 1080, 1920);

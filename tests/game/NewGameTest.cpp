@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputState.h"
 #include "game/core/NewGame.h"
 #include "game/core/UIManager.h"
 #include "tests/support/GameHarness.h"
@@ -85,10 +86,31 @@ TEST_F(NewGameTest, ConfirmedTheOldSaveIsKeptAndTheGameStartsOver) {
   EXPECT_NE(h.ui().longMoney, 1234567);
 }
 
+TEST_F(NewGameTest, FromTheKeyboardNAsksAndEnterConfirms) {
+  h.engine().dataDir = dir.string();
+  auto key = [&](engine::KeyCode k) {
+    h.engine().input().QueueKeyDown(k);
+    h.Frames(1);
+    h.engine().input().QueueKeyUp(k);
+    h.Frames(1);
+  };
+  key(engine::KeyCode::N);
+  ASSERT_TRUE(Active(kConfirm));
+  key(engine::KeyCode::N);
+  EXPECT_FALSE(Active(kConfirm)) << "N again closes it";
+  EXPECT_EQ(h.ui().level, 12);
+  key(engine::KeyCode::N);
+  ASSERT_TRUE(Active(kConfirm));
+  key(engine::KeyCode::Return);
+  h.Advance(1.0f);
+  EXPECT_EQ(Backups().size(), 1u);
+  EXPECT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::ChooseCharacter));
+}
+
 TEST_F(NewGameTest, CancelledNothingChanges) {
   h.engine().dataDir = dir.string();
   OpenConfirm();
-  ASSERT_TRUE(h.Click(std::string(kConfirm) + "/Panel/Cancel"));
+  ASSERT_TRUE(h.Click(std::string(kConfirm) + "/Panel/Keep"));
   h.Advance(0.5f);
   EXPECT_FALSE(Active(kConfirm));
   EXPECT_TRUE(Backups().empty());
@@ -127,7 +149,7 @@ TEST_F(NewGameTest, ScreenshotsOfTheSettingsAndTheConfirmation) {
   EXPECT_TRUE(confirm.ShowsText(std::string(kConfirm) + "/Panel/Title"));
   EXPECT_TRUE(confirm.ShowsText(std::string(kConfirm) + "/Panel/Body"));
   EXPECT_TRUE(confirm.ShowsButton(std::string(kConfirm) + "/Panel/Start"));
-  EXPECT_TRUE(confirm.ShowsButton(std::string(kConfirm) + "/Panel/Cancel"));
+  EXPECT_TRUE(confirm.ShowsButton(std::string(kConfirm) + "/Panel/Keep"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ GameObject* BuildSettingsChoices(Transform* panel, Transform* popups, GameObject
                       if (HintPanel* hint = HintPanel::Instance()) hint->Show(error + "，游戏未重新开始");
                       if (confirmRef) confirmRef->SetActive(false);
                     });
-  UiKit::MakeButton(p, "Cancel", "取消", Style::Secondary, {{0, 90}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
+  UiKit::MakeButton(p, "Keep", "取消", Style::Secondary, {{0, 90}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
                     [confirmRef] {
                       if (confirmRef) confirmRef->SetActive(false);
                     });

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/services/AdsSwitch.h"
@@ -63,6 +65,23 @@ TEST_F(AdsChoice, TheSettingsSwitchTurnsAdsOffAndOnAndStoresEachChoice) {
   ASSERT_TRUE(h.Click(kAds));
   EXPECT_EQ(AdsLabel(), "广告 开");
   EXPECT_TRUE(AdsSwitch::On());
+  EXPECT_EQ(stored, (std::vector<bool>{false, true}));
+}
+
+TEST_F(AdsChoice, TheAKeySwitchesThemAndSaysHowTheyAreNow) {
+  h.engine().input().QueueKeyDown(engine::KeyCode::A);
+  h.Frames(1);
+  EXPECT_FALSE(AdsSwitch::On());
+  ASSERT_FALSE(h.toasts().empty());
+  EXPECT_EQ(h.toasts().back(), "广告 关");
+  h.ui().OpenSettings();
+  h.Advance(0.5f);
+  EXPECT_EQ(AdsLabel(), "广告 关") << "the panel shows the key's choice";
+  h.engine().input().QueueKeyUp(engine::KeyCode::A);
+  h.engine().input().QueueKeyDown(engine::KeyCode::A);
+  h.Frames(1);
+  EXPECT_TRUE(AdsSwitch::On());
+  EXPECT_EQ(AdsLabel(), "广告 开");
   EXPECT_EQ(stored, (std::vector<bool>{false, true}));
 }
 
