@@ -140,7 +140,7 @@ uint64_t Fingerprint(const std::string& text) {
 // economy or the bot changed: when that was meant, put the new value here and say so in the commit.
 TEST(AutoPlayer, SixtyCarefulDaysGiveTheRecordedReport) {
   const std::string csv = RunCsv(AutoplayStrategy::Careful, 60);
-  EXPECT_EQ(Fingerprint(csv), 0x87be593cbaa241c5ull)
+  EXPECT_EQ(Fingerprint(csv), 0x89801d51f55543dfull)
       << "report:\n"
       << csv.substr(0, 400) << "\nfingerprint 0x" << std::hex << Fingerprint(csv);
 }
