@@ -33,6 +33,7 @@ class Button : public Behaviour {
   void OnDisable() override;
 
  private:
+  void Dispatch();
   bool interactable_ = true;
   bool pressed_ = false;
   bool hovered_ = false;

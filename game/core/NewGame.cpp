@@ -36,7 +36,7 @@ const std::string& NewGame::LastBackup() { return Last(); }
 bool NewGame::Start(std::string& error) {
   Engine& e = Engine::Current();
   if (e.dataDir.empty()) {
-    error = "没有存档文件夹，无法备份";
+    error = "没有存档文件夹，游戏未重新开始";
     Log::Warn("new game refused: no data folder to keep the old save in");
     return false;
   }
@@ -53,7 +53,7 @@ bool NewGame::Start(std::string& error) {
     path = dir / (name.substr(0, name.size() - 5) + "-" + std::to_string(n) + ".json");
   }
   if (ec) {
-    error = "无法备份存档";
+    error = "无法备份存档，游戏未重新开始";
     Log::Warn("new game refused: cannot write " + path.string() + ": " + ec.message());
     return false;
   }

@@ -15,6 +15,7 @@
 #include "game/core/Consts.h"
 #include "game/core/ExactAmount.h"
 #include "game/core/NumberFormat.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/services/AdManager.h"
@@ -116,8 +117,8 @@ void UIManager::Sell() {
 
   if (profitText) {
     const float magnitude = std::fabs(static_cast<float>(totalProfit));
-    profitText->text = std::string("目标:") + (totalProfit < 0 ? "-" : "+") + "$" + Abbr(magnitude) + "/" +
-                       Abbr(static_cast<double>(targetProfit));
+    profitText->text =
+        tr("目标:{}${}/{}", totalProfit < 0 ? "-" : "+", Abbr(magnitude), Abbr(static_cast<double>(targetProfit)));
     profitText->color = totalProfit < 0 ? Color::red() : Color::white();
   }
   SetMoneyText();
@@ -237,7 +238,7 @@ void UIManager::SpendBitcoin(double amount) {
 
 void UIManager::SetMoneyText() {
   ExactAmount::ShowDollars(moneyText, longMoney);
-  if (bidText) bidText->text = "持有:" + AbbrevationUtility::Dollars(bidMoney);
+  if (bidText) bidText->text = tr("持有:{}", AbbrevationUtility::Dollars(bidMoney));
   ExactAmount::ShowCoins(btcAmount.Get(), myBTC, myBTC > 999 ? Abbr(myBTC) : NumberFormat::Fixed2(myBTC));
 }
 
@@ -273,9 +274,9 @@ void UIManager::SetTargetProfit() {
   targetProfit = TruncateToInt64(drawn);
   if (level == 1) targetProfit = 35;
 
-  if (targetText) targetText->text = "赚取 " + AbbrevationUtility::Dollars(targetProfit) + " 收益!";
+  if (targetText) targetText->text = tr("赚取 {} 收益!", AbbrevationUtility::Dollars(targetProfit));
   if (profitText) {
-    profitText->text = "目标:+$0/" + Abbr(static_cast<double>(targetProfit));
+    profitText->text = tr("目标:+$0/{}", Abbr(static_cast<double>(targetProfit)));
     profitText->color = Color::white();
   }
   if (fillImage) fillImage->fillAmount = 0;
@@ -338,7 +339,7 @@ void UIManager::CollectMoneyEffectBitcoin() {
 void UIManager::UpdateTotalMoneyText() { ExactAmount::ShowDollars(totalProfitText, teProfit); }
 
 void UIManager::ShowFreeMoneyRewardButton(bool show) {
-  const bool available = level >= 3 && freeMoneyRewardAmount > 0;
+  const bool available = level >= 3 && freeMoneyRewardAmount > 0 && PlayerPrefs::GetInt(kFreeMoneyDayKey, 0) != level;
   const bool adLoaded = AdManager::instance && AdManager::instance->hasRewarded;
   if (show && available && adLoaded && menuSelect == MenuSelect::start) {
     SetActive(getFreeMoney, true);
@@ -359,8 +360,8 @@ void UIManager::CheckTradeMachineUpgrade() {
   SetPopupOn();
   Invoke("ShowUpgradePopUp", 0.75f, [this] { ShowUpgradePopUp(); });
   if (tradeUpgradeText)
-    tradeUpgradeText->text =
-        "提高交易限额至 " + AbbrevationUtility::Dollars(GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0);
+    tradeUpgradeText->text = tr(
+        "提高交易限额至 {}", AbbrevationUtility::Dollars(GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0));
 }
 
 void UIManager::DropTradeMachineOffer() {

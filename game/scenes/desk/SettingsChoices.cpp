@@ -44,7 +44,7 @@ GameObject* BuildSettingsChoices(Transform* panel, Transform* popups, GameObject
       UiKit::MakeText(p, "Title", "新游戏", UiKit::kTitle, UiKit::kText, {{0, -90}, {880, 100}, {0.5f, 1}}, true);
   title->raycastTarget = false;
   Text* body = UiKit::MakeText(p, "Body", "从第一天重新开始？\n现在的存档会带日期备份在存档文件夹里。", UiKit::kBody,
-                               UiKit::kMuted, {{0, -250}, {860, 160}, {0.5f, 1}});
+                               UiKit::kMuted, {{0, -270}, {860, 220}, {0.5f, 1}});
   body->raycastTarget = false;
   Ref<GameObject> confirmRef(confirm), settingsRef(settings);
   UiKit::MakeButton(p, "Start", "开始新游戏", Style::Sell, {{0, 250}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
@@ -52,7 +52,7 @@ GameObject* BuildSettingsChoices(Transform* panel, Transform* popups, GameObject
                       std::string error;
                       if (NewGame::Start(error)) return;
                       // Nothing was cleared: the old game goes on.
-                      if (HintPanel* hint = HintPanel::Instance()) hint->Show(error + "，游戏未重新开始");
+                      if (HintPanel* hint = HintPanel::Instance()) hint->Show(error);
                       if (confirmRef) confirmRef->SetActive(false);
                     });
   UiKit::MakeButton(p, "Keep", "取消", Style::Secondary, {{0, 90}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
