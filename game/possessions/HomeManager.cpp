@@ -99,13 +99,6 @@ void HomeManager::CreateBoughtItems() {
   }
 
   for (size_t p = 0; p < boats.size(); ++p) SetActive(boats[p], Owned(boatString, p));
-
-  // The piece of jewellery in use of each category on its shelf.
-  for (const Shelf& shelf : blingShelves) {
-    const int32_t inUse = PlayerPrefs::GetInt(shelf.key + "使用中", -1);
-    if (inUse >= 0 && inUse < static_cast<int32_t>(shelf.items.size()))
-      PlaceAt(shelf.items[static_cast<size_t>(inUse)], shelf.spot.Get());
-  }
 }
 
 void HomeManager::StartCameraDrift() {

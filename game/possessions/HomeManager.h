@@ -48,13 +48,6 @@ class HomeManager : public engine::Behaviour {
   engine::Ref<engine::Transform> cameraHolder;
   int32_t houseIndex = 0, carIndex = -1, planeIndex = 0, charIndex = 0;
   std::string houseString, planeString, carString, boatString;
-  // The jewellery showcase: per category, its items, its in-use key and its shelf.
-  struct Shelf {
-    std::vector<Item> items;
-    std::string key;
-    engine::Ref<engine::Transform> spot;
-  };
-  std::vector<Shelf> blingShelves;
 
   void Start() override;
 

@@ -94,18 +94,51 @@ TEST_F(HomeTest, TheCarInUseParksAtTheHouseAndTheOtherPossessionsTakeTheirSpots)
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Active("Grounds/Boats/Boat" + std::to_string(i)), boats[i]) << i;
 }
 
-TEST_F(HomeTest, TheJewelleryInUseStandsOnItsShelf) {
-  h.prefs().SetString("watch", "011");
-  h.prefs().SetInt("watch使用中", 2);
-  h.prefs().SetInt("ring使用中", 0);
-  h.prefs().SetInt("glass使用中", 99);  // beyond the catalogue: nothing
+TEST_F(HomeTest, EveryOwnedPieceOfJewelleryStandsOnItsShelf) {
+  h.prefs().SetString("watch", "01101");
+  h.prefs().SetInt("watch使用中", 2);  // the piece in use is one of the owned, shown once
+  h.prefs().SetString("ring", "1");
+  h.prefs().SetString("glass", "00001");
   GoHome();
-  const auto& categories = Catalogue::JewelleryCategories();
-  ASSERT_EQ(categories.size(), 4u);
-  EXPECT_EQ(On("Grounds/Showcase/Spot0"), (*categories[0].items)[2].itemObject.name());
-  EXPECT_EQ(On("Grounds/Showcase/Spot1"), "");
-  EXPECT_EQ(On("Grounds/Showcase/Spot2"), (*categories[2].items)[0].itemObject.name());
-  EXPECT_EQ(On("Grounds/Showcase/Spot3"), "");
+  auto row = [](int shelf, int place) {
+    return On("Grounds/Showcase/Row" + std::to_string(shelf) + "/Place" + std::to_string(place));
+  };
+  // In catalogue order from the left of the shelf, one shelf per category.
+  EXPECT_EQ(row(0, 0), "Watch1");
+  EXPECT_EQ(row(0, 1), "Watch2");
+  EXPECT_EQ(row(0, 2), "Watch4");
+  EXPECT_EQ(row(0, 3), "");
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(row(1, k), "") << "no necklace owned";
+  EXPECT_EQ(row(2, 0), "Ring0");
+  EXPECT_EQ(row(2, 1), "");
+  EXPECT_EQ(row(3, 0), "Glass4");
+}
+
+TEST_F(HomeTest, AFullJewelleryCollectionFillsTheShowcaseAndShowsOnScreen) {
+  if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+  for (const char* key : {"watch", "necklace", "ring", "glass"}) h.prefs().SetString(key, "11111");
+  GoHome();
+  for (int shelf = 0; shelf < 4; ++shelf)
+    for (int k = 0; k < 5; ++k)
+      EXPECT_NE(On("Grounds/Showcase/Row" + std::to_string(shelf) + "/Place" + std::to_string(k)), "")
+          << shelf << "," << k;
+  ScreenProbe probe = h.Probe("home_showcase");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  // The pieces are small and of many colours: where each stands, much of what shows is not the
+  // showcase's rear wall.
+  const auto rear = probe.RectOf("Grounds/Showcase/Rear");
+  ASSERT_TRUE(rear);
+  const auto wall = probe.DominantIn(*rear);
+  ASSERT_TRUE(wall);
+  for (int shelf = 0; shelf < 4; ++shelf)
+    for (int k = 0; k < 5; ++k) {
+      const std::string place = "Grounds/Showcase/Row" + std::to_string(shelf) + "/Place" + std::to_string(k);
+      const auto box = probe.RectOf(place + "/" + On(place));
+      ASSERT_TRUE(box) << place;
+      const int area = box->width() * box->height();
+      ASSERT_GT(area, 20) << place << " big enough to see";
+      EXPECT_LT(probe.CountNear(*box, wall->color, 0.12f) * 10, area * 7) << place;
+    }
 }
 
 TEST_F(HomeTest, WithNoCarInUseTheOwnedCarsStillTakeTheCarSpots) {

@@ -158,6 +158,12 @@ KeyCode SdlWindow::MapKey(int sdlKey) {
       return KeyCode::Num3;
     case SDLK_m:
       return KeyCode::M;
+    case SDLK_a:
+      return KeyCode::A;
+    case SDLK_n:
+      return KeyCode::N;
+    case SDLK_TAB:
+      return KeyCode::Tab;
     // "?" is Shift and "/" on most layouts.
     case SDLK_SLASH:
     case SDLK_QUESTION:
@@ -215,6 +221,8 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
       break;
     case SDL_MOUSEMOTION:
       input.QueuePointerMove(PointerPosition(e.motion.x, e.motion.y, inside));
+      // Over the bars beside the screen the pointer hovers nothing (a drag still follows it).
+      if (!inside) input.QueuePointerLeave();
       break;
     case SDL_KEYDOWN: {
       KeyCode k = MapKey(e.key.keysym.sym);
@@ -256,6 +264,9 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           if (!focused_) engine.SendFocus(focused_ = true);
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          input.QueuePointerLeave();
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           if (focused_) engine.SendFocus(focused_ = false);
