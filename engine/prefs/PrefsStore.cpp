@@ -86,7 +86,7 @@ std::string ParseInt(const std::string& key, const Json& v, int32_t& out) {
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
   const std::string bad = "ints." + Quoted(key) + " is " + Describe(v) + ", not a 32-bit integer";
   if (v.is_number_unsigned()) {
-    if (v.get<uint64_t>() >= static_cast<uint64_t>(kMax)) return bad;
+    if (v.get<uint64_t>() > static_cast<uint64_t>(kMax)) return bad;
     out = static_cast<int32_t>(v.get<uint64_t>());
     return {};
   }
