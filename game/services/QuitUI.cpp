@@ -145,7 +145,7 @@ void QuitUI::OPENYUANS(const std::any&) { Vek::ADManager::OpenLoadMsg(1); }
 void QuitUI::PUSHITEM(const std::any& arg) {
   const bool* flag = std::any_cast<bool>(&arg);
   const bool show = flag && *flag;
-  Log::Error(std::string("PUSHITEM:") + (show ? "True" : "False"));
+  Log::Info(std::string("PUSHITEM:") + (show ? "True" : "False"));
   if (show && IsPush) return;
   PushItem::Instance().SetVisible(show);
 }

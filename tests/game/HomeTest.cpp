@@ -121,6 +121,7 @@ TEST_F(HomeTest, ACarIndexEqualToTheCatalogueSizeParksNoCar) {
   h.prefs().SetString("car", std::string(Catalogue::Cars().size(), '1'));
   h.prefs().SetInt("carselected", static_cast<int32_t>(Catalogue::Cars().size()));
   GoHome();
+  EXPECT_FALSE(h.log().Contains("Fault in")) << h.log().Text();
   EXPECT_EQ(Home()->carIndex, static_cast<int32_t>(Catalogue::Cars().size()));
   EXPECT_EQ(On("Grounds/ParkingLots/ParkingLot0"), "");
   EXPECT_EQ(On("Grounds/CarSpots/Spot0"), "Car0");
