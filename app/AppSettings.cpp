@@ -189,6 +189,17 @@ void ReadIdList(Context& c, const toml::node& n, const std::string& key) {
   c.out.publisher.debugProjectIds = std::move(ids);
 }
 
+void ReadLanguage(Context& c, const toml::node& n, const std::string& key) {
+  const std::optional<std::string> v = n.value<std::string>();
+  if (!n.is_string() || (*v != "zh_CN" && *v != "en")) {
+    c.report.Error(n.source(), key,
+                   (n.is_string() ? Quote(*v) : std::string("a ") + TypeName(n)) +
+                       " is not a language of the game; use \"zh_CN\" (Chinese) or \"en\" (English)");
+    return;
+  }
+  c.out.language = *v;
+}
+
 struct Key {
   const char* table;
   const char* name;
@@ -202,6 +213,7 @@ const std::vector<Key>& Keys() {
               "a number")},
       {"window", "fullscreen", Bool([](AppSettings& s) -> bool& { return s.fullscreen; })},
       {"font", "path", ReadFontPath},
+      {"game", "language", ReadLanguage},
       {"publisher", "privacy_url",
        String([](AppSettings& s) -> std::string& { return s.publisher.privacyUrl; }, Rule::WebAddress)},
       {"publisher", "terms_url",
@@ -364,6 +376,11 @@ std::string AppSettings::DefaultFileText() {
        "[font]\n"
        "# A .ttf, .otf or .ttc file with Chinese glyphs; empty asks fontconfig for Noto Sans CJK SC.\n"
        "# path = \"\"\n"
+       "\n"
+       "[game]\n"
+       "# The language shown, \"zh_CN\" or \"en\"; left out, the desktop's language (Chinese when it has\n"
+       "# none of these). The settings panel's language button writes it.\n"
+       "# language = \"en\"\n"
        "\n"
        "[publisher]\n"
        "# privacy_url = "

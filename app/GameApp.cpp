@@ -25,12 +25,12 @@
 #include "app/GameWindow.h"
 #include "app/HeapTrim.h"
 #include "app/InstanceLock.h"
+#include "app/Language.h"
 #include "app/Paths.h"
 #include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
-#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
@@ -42,6 +42,7 @@
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/LanguageSwitch.h"
 #include "game/services/PublisherConfig.h"
 
 extern char** environ;
@@ -94,23 +95,24 @@ bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0
 
 // Hands the page to the desktop's browser without waiting for it; the child is reaped by a
 // detached thread so no zombie stays behind.
-void OpenInBrowser(const std::string& url) {
+bool OpenInBrowser(const std::string& url) {
   if (!IsWebAddress(url)) {
     engine::Log::Warn("not opening '" + url + "': only http and https addresses are opened");
-    return;
+    return false;
   }
   std::string program = "xdg-open";
   std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
     engine::Log::Warn("cannot start xdg-open to show " + url + "; open it in a browser yourself");
-    return;
+    return false;
   }
   engine::Log::Info("opening " + url + " in the browser");
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);
   }).detach();
+  return true;
 }
 
 std::string Timestamp() {
@@ -212,6 +214,31 @@ std::optional<int> LoadSettings(const CommandLine& cl, AppSettings& settings, st
   return std::nullopt;
 }
 
+// The language from --lang, the settings and the desktop; the settings panel's switch loads
+// another and keeps it in the settings file.
+void StartLanguage(const CommandLine& cl, const AppSettings& settings, std::vector<std::string>& notes,
+                   std::ostream& err) {
+  const std::string language = Language::Resolve(cl.language, settings.language, Language::FromEnvironment());
+  const std::vector<fs::path> dirs = Language::CatalogueDirs(Language::Executable());
+  std::string error;
+  if (Language::Apply(language, dirs, error)) {
+    notes.push_back("language: " + language);
+  } else {
+    err << "fortune-desk: warning: " << error << "\n";
+    notes.push_back("warning: " + error);
+  }
+  const fs::path settingsFile = !cl.config.empty()           ? fs::path(cl.config)
+                                : Paths::ConfigDir().empty() ? fs::path()
+                                                             : Paths::ConfigDir() / Paths::kSettingsFile;
+  LanguageSwitch::SetChooser([dirs, settingsFile](const std::string& chosen, std::string& why) {
+    if (!Language::Apply(chosen, dirs, why)) return false;
+    if (settingsFile.empty()) return true;
+    if (Language::WriteSetting(settingsFile, chosen, why)) return true;
+    why = "the language is not kept for the next start: " + why;
+    return false;
+  });
+}
+
 void Session::LoopHeadless(engine::Engine& e) {
   if (cl.frames) {
     for (int64_t i = 0; i < *cl.frames && !e.quitRequested && !g_stop.load(); ++i) {
@@ -232,30 +259,47 @@ void Session::LoopHeadless(engine::Engine& e) {
 }
 
 void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::FontLibrary& fonts) {
-  engine::SceneRenderer renderer(window.renderer(), fonts);
-  HeapTrim trim([&renderer] { renderer.ReleaseBuffers(); });
+  HeapTrim trim([&window] { window.ReleaseFrameBuffers(); });
   auto last = Clock::now();
   int64_t frames = 0;
+  bool held = false;  // --window-shot: the game stands still once its picture is written
   while (!g_stop.load()) {
     engine::SdlWindow::Requests r = window.Poll(e);
     if (r.quit) break;
     auto now = Clock::now();
     float dt = cl.frames ? kFixedFrame : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, kMaxFrame);
     last = now;
-    e.Step(dt);
-    e.prefs().MarkConsistent();
+    if (!held) {
+      e.Step(dt);
+      e.prefs().MarkConsistent();
+    }
     if (e.quitRequested) break;
-    if (r.screenshot) WriteScreenshot(e, fonts, dataDir, NextScreenshotPath(dataDir), out);
+    if (r.screenshot && !cl.windowShot.empty()) {
+      // F12 writes the picture and holds the game still; the next F12 lets it go on.
+      std::string error;
+      const std::string temp = cl.windowShot + ".tmp";
+      std::error_code ec;
+      if (held) {
+        held = false;
+      } else if (window.WriteExpectedPicture(e, fonts, temp, error) && (fs::rename(temp, cl.windowShot, ec), !ec)) {
+        held = true;
+        engine::Log::Info("window picture written to " + cl.windowShot + "; holding the game still");
+        out << "window picture: " << cl.windowShot << std::endl;
+      } else {
+        engine::Log::Error("cannot write the window picture " + cl.windowShot + " (" + (ec ? ec.message() : error) +
+                           ")");
+      }
+    } else if (r.screenshot) {
+      WriteScreenshot(e, fonts, dataDir, NextScreenshotPath(dataDir), out);
+    }
     if (!window.minimised()) {
-      window.BeginFrame();
-      renderer.SetDirectSurface(window.softwareSurface());
-      renderer.Render(e);
+      window.DrawFrame(e, fonts);
       window.Present();
     }
     trim.AfterFrame();
     if (cl.frames && ++frames >= *cl.frames) break;
-    // Vsync paces the loop where it works; a software window or a minimised one returns from
-    // Present at once, and then the loop sleeps out the rest of the frame itself.
+    // Vsync paces the loop where it works; a software window, a minimised one or a frame that
+    // needed no present returns at once, and then the loop sleeps out the rest of the frame.
     int fps = e.time().targetFrameRate > 0 ? e.time().targetFrameRate : 60;
     auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     auto spent = Clock::now() - now;
@@ -266,6 +310,7 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
 int Session::Start() {
   std::vector<std::string> notes;
   if (std::optional<int> code = LoadSettings(cl, settings, notes, err)) return *code;
+  StartLanguage(cl, settings, notes, err);
   if (cl.autoplay) return AutoplayRun::Run(cl, settings, out, err, g_stop);
 
   dataDir = cl.dataDir.empty() ? Paths::DataDir() : fs::path(cl.dataDir);
@@ -317,7 +362,10 @@ int Session::Start() {
   e.SetPrefs(std::move(store));
   if (cl.seed) e.SetRandom(std::make_unique<engine::RandomSource>(*cl.seed));
   if (cl.headless)
-    e.openUrl = [](const std::string& url) { engine::Log::Info("headless: not opening " + url); };
+    e.openUrl = [](const std::string& url) {
+      engine::Log::Info("headless: not opening " + url);
+      return false;
+    };
   else
     e.openUrl = OpenInBrowser;
 

@@ -33,7 +33,14 @@ add_custom_command(OUTPUT ${FD_PKG_DIR}/fortune-desk.6.gz
                    COMMAND gzip -9nc ${FD_PKG_DIR}/fortune-desk.6 > ${FD_PKG_DIR}/fortune-desk.6.gz
                    DEPENDS ${FD_PKG_DIR}/fortune-desk.6
                    COMMENT "Compressing the man page")
-add_custom_target(fd_packaging_files ALL DEPENDS ${FD_ICON_FILES} ${FD_PKG_DIR}/fortune-desk.6.gz)
+# The same page in Chinese, for man -L zh_CN.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/fortune-desk.zh_CN.6.in ${FD_PKG_DIR}/zh_CN/fortune-desk.6 @ONLY)
+add_custom_command(OUTPUT ${FD_PKG_DIR}/zh_CN/fortune-desk.6.gz
+                   COMMAND gzip -9nc ${FD_PKG_DIR}/zh_CN/fortune-desk.6 > ${FD_PKG_DIR}/zh_CN/fortune-desk.6.gz
+                   DEPENDS ${FD_PKG_DIR}/zh_CN/fortune-desk.6
+                   COMMENT "Compressing the Chinese man page")
+add_custom_target(fd_packaging_files ALL DEPENDS ${FD_ICON_FILES} ${FD_PKG_DIR}/fortune-desk.6.gz
+                                                 ${FD_PKG_DIR}/zh_CN/fortune-desk.6.gz)
 
 if(TARGET fortune-desk)
   install(TARGETS fortune-desk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -46,6 +53,7 @@ foreach(size IN LISTS FD_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${FD_PKG_DIR}/fortune-desk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${FD_PKG_DIR}/zh_CN/fortune-desk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man6)
 
 # The copyright file in Debian's machine-readable form, its licence text taken from LICENSE, and
 # the changelog in Debian's form, whose newest entry must be this version.
@@ -76,7 +84,7 @@ set(CPACK_PACKAGE_CONTACT "${FD_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trading tycoon game at a phone-shaped desk")
 # Lines of the long description stay under 80 columns, as Debian asks.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Work numbered days at a trading desk: bid the stake, buy low and sell high on\na live price chart, pay the tax and change currency, and spend the winnings on\nhouses, cars and planes. Its on-screen texts are Chinese.")
+    "Work numbered days at a trading desk: bid the stake, buy low and sell high on\na live price chart, pay the tax and change currency, and spend the winnings on\nhouses, cars and planes. Its texts are in Chinese or English, after the\ndesktop's language.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

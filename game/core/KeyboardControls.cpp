@@ -25,7 +25,7 @@ const char* const KeyboardControls::kHelpLines[][2] = {
     {"回车", "结果窗口主按钮，开始交易，商店购买或选择"},
     {"1 2 3", "选择本金"},
     {"← →", "浏览商店"},
-    {"Esc", "返回"},
+    {"Esc", "退出面板（返回键）"},
     {"F11", "全屏切换"},
     {"M", "音乐开关"},
     {"?", "显示或关闭本帮助"},
@@ -85,8 +85,14 @@ bool KeyboardControls::InPlay() {
 }
 
 GameObject* KeyboardControls::FindActive(const std::string& name) {
+  for (const auto& go : Engine::Current().world().objects())
+    if (go->name == name && go->activeInHierarchy()) return go.get();
+  return nullptr;
+}
+
+GameObject* KeyboardControls::FindActiveButton(const std::string& name) {
   for (GameObject* go : Engine::Current().world().AllObjects())
-    if (go->name == name && go->activeInHierarchy()) return go;
+    if (go->name == name && go->activeInHierarchy() && go->GetComponent<Button>()) return go;
   return nullptr;
 }
 
@@ -154,9 +160,10 @@ void KeyboardControls::Enter() {
     return;
   }
   if (Press(GameObject::Find("UI-6/Start/Play"))) return;
-  // A shop's one button buys the item shown, or selects it when it is owned.
-  for (const char* name : {"BuyButton", "SelectButton", "Buy", "Select"})
-    if (Press(FindActive(name))) return;
+  // A shop's one button buys the item shown, or selects it when it is owned. Only a button
+  // counts: other objects share the name (the "Buy" sound among them).
+  for (const char* name : {"Buy", "Select"})
+    if (Press(FindActiveButton(name))) return;
 }
 
 void KeyboardControls::Stake(int index) {

@@ -253,6 +253,8 @@ class UIManager : public engine::Behaviour {
   // removes it in the save that adds the purse to the cash: closing the game on the result
   // window loses neither. A load that finds it pays it.
   static constexpr const char* kWonPurseKey = "wonpurse";
+  // The day the free money was last taken: it pays once per day, across restarts too.
+  static constexpr const char* kFreeMoneyDayKey = "freemoneyday";
   // Days beyond this are not a real save's; a load clamps to it (and keeps level + 1 in range).
   static constexpr int32_t kLastDay = 1000000;
 

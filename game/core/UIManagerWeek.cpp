@@ -12,6 +12,7 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
 #include "game/core/NumberFormat.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/DashboardManager.h"
@@ -47,7 +48,7 @@ void UIManager::FinishWeekDayBar(float delay) {
 
 void UIManager::FillDayBar() {
   int32_t week = level % 5 == 0 ? level / 5 : level / 5 + 1;
-  if (weekText) weekText->text = "第" + std::to_string(week) + " 周";
+  if (weekText) weekText->text = tr("第{} 周", week);
   Image* fill = dayBarFill.Get();
   if (fill) fill->fillAmount = std::clamp((static_cast<float>(weekDay) - 1.0f) / 6.0f, 0.0f, 1.0f);
   if (weekDay != 6) {

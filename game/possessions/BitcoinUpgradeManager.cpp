@@ -12,6 +12,7 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
 #include "game/core/NumberFormat.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinManager.h"
 #include "game/services/EventManager.h"
@@ -73,7 +74,7 @@ void BitcoinUpgradeManager::ShowMachines() {
 void BitcoinUpgradeManager::Welcome() {
   if (!btcManager) return;
   if (timeElapsedText) timeElapsedText->text = btcManager->GetTimeElapsedText();
-  if (earningsText) earningsText->text = NumberFormat::Fixed2(btcManager->btcEarned) + " 货币!";
+  if (earningsText) earningsText->text = tr("{} 货币!", NumberFormat::Fixed2(btcManager->btcEarned));
 }
 
 int64_t BitcoinUpgradeManager::CalculatePrice() {
@@ -112,7 +113,8 @@ void BitcoinUpgradeManager::UpdateButtons() {
   if (btcToCash) btcToCash->text = NumberFormat::Fixed2(balance) + "Btc";
   const int32_t price = CalculateUpgradePrice();
   if (upgradePrice) upgradePrice->text = price < 0 ? "最大限额" : std::to_string(price) + "Btc";
-  if (miningSpeed) miningSpeed->text = NumberFormat::General(BitcoinManager::RateOfLevel(upgradeLevel)) + "Btc/小时";
+  if (miningSpeed)
+    miningSpeed->text = tr("{}Btc/小时", NumberFormat::General(BitcoinManager::RateOfLevel(upgradeLevel)));
   if (upgradeButton) upgradeButton->SetInteractable(price >= 0 && balance >= price);
   if (cashButton) cashButton->SetInteractable(balance >= kMinSale);
 }

@@ -11,6 +11,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Tr.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ void AdPanel::Show(const std::string& reward, float seconds, bool rewarded, Publ
   rewarded_ = rewarded;
   callback_ = std::move(callback);
   if (titleText) titleText->text = "广告";
-  if (rewardText) rewardText->text = reward.empty() ? "广告结束后继续游戏" : "奖励：" + reward;
+  if (rewardText) rewardText->text = reward.empty() ? "广告结束后继续游戏" : tr("奖励：{}", reward);
   gameObject()->SetActive(true);
   gameObject()->transform()->SetAsLastSibling();
   Refresh();

@@ -22,6 +22,7 @@
 #include "game/services/AdPanel.h"
 #include "game/services/AdPlacements.h"
 #include "game/services/DesktopAdNetwork.h"
+#include "game/services/HintPanel.h"
 #include "game/services/PublisherConfig.h"
 
 using namespace engine;
@@ -208,13 +209,16 @@ std::string DesktopPublisher::GetPrjid() { return PublisherConfig::Current().pro
 
 std::string DesktopPublisher::GetChannel() { return PublisherConfig::Current().channel; }
 
-void DesktopPublisher::OpenPrivacyPolicy() {
-  if (Engine::CurrentOrNull()) Application::OpenURL(PublisherConfig::Current().privacyUrl);
+void DesktopPublisher::OpenPage(const std::string& url) {
+  if (!Engine::CurrentOrNull() || Application::OpenURL(url)) return;
+  // No browser took the page: the player reads the address on screen and can copy it from the log.
+  Log::Info("no browser could show " + url + "; open it by hand");
+  if (HintPanel* hint = HintPanel::Instance()) hint->Show("无法打开浏览器，请手动访问:\n" + url, kAddressSeconds);
 }
 
-void DesktopPublisher::OpenUserAgreementNoCompany() {
-  if (Engine::CurrentOrNull()) Application::OpenURL(PublisherConfig::Current().termsUrl);
-}
+void DesktopPublisher::OpenPrivacyPolicy() { OpenPage(PublisherConfig::Current().privacyUrl); }
+
+void DesktopPublisher::OpenUserAgreementNoCompany() { OpenPage(PublisherConfig::Current().termsUrl); }
 
 // Escape already works as the back key on the desktop.
 void DesktopPublisher::SetKeyEnable() {}
@@ -230,15 +234,14 @@ bool DesktopPublisher::IsSupportExit() { return false; }
 
 void DesktopPublisher::OpenExitGame() {}
 
-void DesktopPublisher::OpenMoreGame() {
-  if (Engine::CurrentOrNull()) Application::OpenURL(PublisherConfig::Current().moreGamesUrl);
-}
+void DesktopPublisher::OpenMoreGame() { OpenPage(PublisherConfig::Current().moreGamesUrl); }
 
 void DesktopPublisher::SetPushItemVisible(bool isVisible) {
   if (!Engine::CurrentOrNull()) return;
   if (!promo_) {
+    // Its own slot: the fourth of the start menu's left column, under the mine.
     Button* b = UiKit::MakeIconButton(Overlay()->transform(), "PushItem", kIconGift, "推荐",
-                                      {{UiKit::kEdge + 60, -560}, {120, 120}, {0, 1}}, nullptr);
+                                      {{UiKit::kEdge + 100, -1130}, {120, 120}, {0, 1}}, nullptr);
     promoPress_ = b->onClick.Connect([this] { OpenMoreGame(); });
     promo_ = b->gameObject();
   }

@@ -47,6 +47,10 @@ class DesktopPublisher : public PublisherServices {
   AdPanel* Panel();
 
  private:
+  // Opens a page in the browser; when none can be asked, shows the address in a toast and logs it.
+  void OpenPage(const std::string& url);
+  static constexpr float kAddressSeconds = 4;
+
   engine::GameObject* Overlay();
   engine::Ref<engine::GameObject> overlay_;
   engine::Ref<AdPanel> panel_;

@@ -11,6 +11,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "tests/support/LogWatch.h"
 
 using namespace engine;
 
@@ -91,6 +92,7 @@ class FaultInCallback : public ::testing::TestWithParam<Where> {};
 TEST_P(FaultInCallback, IsLoggedWithPathAndCallbackAndOnlyThatComponentStops) {
   Engine eng;
   LogCapture log;
+  fdtest::ExpectErrorLine("Fault in Root/Broken");
   Thrower::where = GetParam();
   auto* healthy = GameObject::Create("Healthy")->AddComponent<Counter>();
   auto* root = GameObject::Create("Root");
@@ -131,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Callbacks, FaultInCallback,
 TEST(Faults, ThrowingButtonListenerLeavesTheButtonUsable) {
   Engine eng;
   LogCapture log;
+  fdtest::ExpectErrorLine("Fault in Panel");
   auto* button = GameObject::CreateUI("Panel")->AddComponent<Button>();
   int clicks = 0;
   bool broken = true;
@@ -168,6 +171,7 @@ TEST(Faults, ThrowingListenerSwitchesOffTheComponentItBelongsTo) {
 TEST(Faults, ThrowingTweenCallbackEndsThatTweenOnly) {
   Engine eng;
   LogCapture log;
+  fdtest::ExpectErrorLine("Fault in a callback of the tween 'bad'");
   float a = 0, b = 0;
   Tweens::To([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.1f)->SetId("bad")->OnUpdate([] {
     throw std::runtime_error("tween bug");
@@ -186,6 +190,7 @@ TEST(Faults, ThrowingOnDestroyStillDestroysTheObject) {
   };
   Engine eng;
   LogCapture log;
+  fdtest::ExpectErrorLine("Fault in Doomed");
   auto* go = GameObject::Create("Doomed");
   go->AddComponent<BadDestroy>();
   Ref<GameObject> ref(go);
