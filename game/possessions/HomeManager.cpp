@@ -49,7 +49,9 @@ void HomeManager::Start() {
   for (size_t i = 0; i < houses.size(); ++i) SetActive(houses[i], static_cast<int32_t>(i) == houseIndex);
   if (carIndex >= 0 && carIndex < static_cast<int32_t>(cars.size()) &&
       static_cast<size_t>(houseIndex) < parkingLots.size())
-    PlaceAt(cars[static_cast<size_t>(carIndex)], parkingLots[static_cast<size_t>(houseIndex)].Get());
+    // Checked reads: an index the guard above lets through by mistake is a fault, not a read
+    // past the end.
+    PlaceAt(cars.at(static_cast<size_t>(carIndex)), parkingLots.at(static_cast<size_t>(houseIndex)).Get());
 
   if (cameraScript) cameraScript->ShowcaseHouse();
   CreateBoughtItems();

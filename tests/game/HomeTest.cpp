@@ -151,6 +151,18 @@ TEST_F(HomeTest, WithNoCarInUseTheOwnedCarsStillTakeTheCarSpots) {
   EXPECT_EQ(On("Grounds/CharacterSpots/House0/Spot0"), "Char0");
 }
 
+// A stored car index just past the catalogue (an edited save) parks no car; the owned cars
+// still take their spots.
+TEST_F(HomeTest, ACarIndexEqualToTheCatalogueSizeParksNoCar) {
+  h.prefs().SetString("car", std::string(Catalogue::Cars().size(), '1'));
+  h.prefs().SetInt("carselected", static_cast<int32_t>(Catalogue::Cars().size()));
+  GoHome();
+  EXPECT_FALSE(h.log().Contains("Fault in")) << h.log().Text();
+  EXPECT_EQ(Home()->carIndex, static_cast<int32_t>(Catalogue::Cars().size()));
+  EXPECT_EQ(On("Grounds/ParkingLots/ParkingLot0"), "");
+  EXPECT_EQ(On("Grounds/CarSpots/Spot0"), "Car0");
+}
+
 TEST_F(HomeTest, SurplusPossessionsBeyondTheSpotsAreLeftOutQuietly) {
   h.prefs().SetString("car", "111111");
   h.prefs().SetInt("carselected", 0);
