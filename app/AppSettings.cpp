@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/SafeOpen.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/FileOps.h"
 
@@ -407,14 +408,8 @@ bool AppSettings::WriteDefaultFile(const std::filesystem::path& path, std::strin
     error = "cannot create " + path.parent_path().string() + ": " + ec.message();
     return false;
   }
-  std::ofstream f(path, std::ios::binary);
-  f << DefaultFileText();
-  f.close();
-  if (!f) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
+  // A new regular file only: never through a symlink (a dangling one included), never a FIFO.
+  return engine::SafeOpen::WriteFile(path, engine::SafeOpen::Mode::CreateNew, DefaultFileText(), error);
 }
 
 int AppSettings::WindowWidth() const {

@@ -13,6 +13,7 @@ struct CommandLine {
   bool headless = false;
   std::optional<int64_t> frames;     // run this many frames of 1/60 s, then quit as the game would
   std::string screenshot;            // PNG of the last frame, written on the way out
+  std::string windowShot;            // in the window, F12 writes the expected picture here and holds
   std::string dataDir;               // overrides the XDG data folder
   std::string config;                // overrides the XDG settings file
   std::optional<uint32_t> seed;      // fixes the random source

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RandomSource.h"
@@ -13,11 +14,15 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Camera.h"
 #include "engine/render/EstimateTextMeasurer.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -30,7 +35,11 @@ Engine::Engine()
       random_(std::make_unique<RandomSource>()),
       clock_(std::make_unique<SystemClock>()),
       audio_(std::make_unique<NullAudioDevice>()),
-      textMeasurer_(std::make_unique<EstimateTextMeasurer>()) {
+      textMeasurer_(std::make_unique<EstimateTextMeasurer>()),
+      cameras_(std::make_unique<ComponentList<Camera>>()),
+      canvases_(std::make_unique<ComponentList<Canvas>>()),
+      fitters_(std::make_unique<ComponentList<ContentSizeFitter>>()),
+      layoutGroups_(std::make_unique<ComponentList<VerticalLayoutGroup>>()) {
   world().SetRectTransformFactory(&RectTransform::Make);
   Provide<TweenManager>(tweens_.get());
   Provide<InputState>(input_.get());
@@ -41,6 +50,10 @@ Engine::Engine()
   Provide<Clock>(clock_.get());
   Provide<AudioDevice>(audio_.get());
   Provide<TextMeasurer>(textMeasurer_.get());
+  Provide<ComponentList<Camera>>(cameras_.get());
+  Provide<ComponentList<Canvas>>(canvases_.get());
+  Provide<ComponentList<ContentSizeFitter>>(fitters_.get());
+  Provide<ComponentList<VerticalLayoutGroup>>(layoutGroups_.get());
   PublishStatics();
 }
 

@@ -12,6 +12,9 @@ namespace engine {
 // Shared by an object and every Ref to it; `alive` turns false when the object is freed.
 struct LifeToken {
   bool alive = true;
+  // What the object was ("the GameObject 'Desk/Panel'"), written when it is destroyed, so a
+  // late use through a Ref can say what it reached for.
+  std::string what;
 };
 
 class Object {

@@ -2,6 +2,7 @@
 // The weak handle game code keeps instead of raw pointers to scene objects and components.
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "engine/core/DeadReferenceError.h"
@@ -33,7 +34,12 @@ class Ref {
  private:
   T* Checked() const {
     T* p = Get();
-    if (!p) throw DeadReferenceError(ptr_ ? "use of a destroyed object through a Ref" : "use of an empty Ref");
+    if (!p) {
+      if (!ptr_) throw DeadReferenceError("use of an empty Ref; test it before use");
+      const std::string what = life_->what.empty() ? std::string() : " (" + life_->what + ")";
+      throw DeadReferenceError("use of a destroyed object" + what +
+                               " through a Ref; keep a Ref and test it before use");
+    }
     return p;
   }
   T* ptr_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Context.h"
 #include "engine/core/Faults.h"
@@ -56,6 +57,10 @@ std::vector<GameObject*> World::AllObjects() const {
 void World::OnComponentAttached(Behaviour* c) {
   c->behaviourIndex_ = behaviours_.size();
   behaviours_.push_back(c);
+  if (c->wantsUpdate_) update_.all.push_back(c);
+  if (c->wantsLateUpdate_) lateUpdate_.all.push_back(c);
+  if (c->wantsFixedUpdate_) fixedUpdate_.all.push_back(c);
+  ++activity_;
   if (c->gameObject_->activeInHierarchy()) ActivateComponent(c);
 }
 
@@ -85,6 +90,7 @@ void World::ActivateComponent(Behaviour* c) {
   // Awake may have disabled or deactivated it.
   if (c->enabled_ && !c->wasActive_ && c->gameObject_->activeInHierarchy() && !c->destroyed_) {
     c->wasActive_ = true;
+    ++activity_;
     if (!Faults::Guard(c, "OnEnable", [c] { c->OnEnable(); })) return;
     if (!c->started_ && !c->startQueued_) {
       c->startQueued_ = true;
@@ -97,6 +103,7 @@ void World::ActivateComponent(Behaviour* c) {
 void World::DeactivateComponent(Behaviour* c) {
   if (!c->wasActive_) return;
   c->wasActive_ = false;
+  ++activity_;
   Faults::Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -144,7 +151,7 @@ void World::MarkDestroy(Object* obj) {
       return;
     }
   }
-  pendingDestroy_.push_back(obj);
+  pendingDestroy_.push_back({obj, obj->Life()});
 }
 
 void World::MarkDestroyDelayed(Object* obj, float seconds) {
@@ -165,7 +172,9 @@ void World::DontDestroyOnLoad(GameObject* go) {
 
 void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
   out.push_back(go);
-  for (Transform* ch : go->transform_->children_) CollectSubtree(ch->gameObject(), out);
+  // A child destroyed earlier in this batch stays in the list until the sweep; it is gone.
+  for (Transform* ch : go->transform_->children_)
+    if (!ch->gameObject_->detached_ && ch->gameObject_->IsAlive()) CollectSubtree(ch->gameObject(), out);
 }
 
 void World::RunStarts() {
@@ -178,42 +187,69 @@ void World::RunStarts() {
     if (c->destroyed_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) continue;  // starts when enabled again
     c->started_ = true;
+    ++activity_;
     Faults::Guard(c, "Start", [c] { c->Start(); });
   }
   startQueue_.clear();
 }
 
-void World::RunFixedUpdate() {
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* c = behaviours_[i];
-    if (c && c->wantsFixedUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_)
-      Faults::Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+template <class Call>
+void World::RunPhase(Phase& phase, bool Behaviour::*wants, const char* callback, Call call) {
+  std::vector<Behaviour*>& all = phase.all;
+  auto runs = [wants](const Behaviour* c) { return c->*wants && c->started_ && c->wasActive_ && !c->destroyed_; };
+  if (phase.runningAt != activity_) {
+    phase.running.clear();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (runs(all[i])) phase.running.push_back(static_cast<uint32_t>(i));
+    phase.runningAt = activity_;
   }
+  // Up to the list's size at the start: components added by a callback wait for the next frame.
+  const size_t n = all.size();
+  const uint64_t epoch = phaseListsEpoch_;
+  bool dropped = false;
+  // Every component that runs now gets the step when its turn comes, even one a callback earlier
+  // in the step started: while nothing starts or stops, the running slots are enough; after that
+  // the rest of the list is looked at one by one.
+  size_t i = 0;
+  size_t k = 0;
+  while (true) {
+    if (phase.runningAt == activity_) {
+      if (k >= phase.running.size()) break;
+      i = phase.running[k++];
+    } else if (i >= n) {
+      break;
+    }
+    Behaviour* c = all[i];
+    if (runs(c)) Faults::Guard(c, callback, [c, &call] { call(c); });
+    // A scene loaded from inside the step remade the lists; what is left belonged to the old scene.
+    if (phaseListsEpoch_ != epoch) return;
+    if (!(c->*wants)) dropped = true;
+    ++i;
+  }
+  if (dropped) {
+    std::erase_if(all, [wants](Behaviour* c) { return !(c->*wants); });
+    ++activity_;
+  }
+}
+
+void World::RunFixedUpdate() {
+  RunPhase(fixedUpdate_, &Behaviour::wantsFixedUpdate_, "FixedUpdate", [](Behaviour* c) { c->FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* c = behaviours_[i];
-    if (c && c->wantsUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_)
-      Faults::Guard(c, "Update", [c] { c->Update(); });
-  }
+  RunPhase(update_, &Behaviour::wantsUpdate_, "Update", [](Behaviour* c) { c->Update(); });
 }
 
 void World::RunLateUpdate() {
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* c = behaviours_[i];
-    if (c && c->wantsLateUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_)
-      Faults::Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
-  }
+  RunPhase(lateUpdate_, &Behaviour::wantsLateUpdate_, "LateUpdate", [](Behaviour* c) { c->LateUpdate(); });
 }
 
 void World::DestroyComponentNow(Behaviour* c) {
   if (c->destroyed_) return;
+  c->Life()->what = "the " + Faults::TypeOf(c) + " on '" + Faults::PathOf(c->gameObject_) + "'";
   DeactivateComponent(c);
   c->destroyed_ = true;
+  ++activity_;
   if (c->awoken_) Faults::Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   // Only components that ever scheduled something pay for the scan of the schedulers.
   if (c->hadRoutine_) context_.routines().StopAll(c);
@@ -228,16 +264,34 @@ void World::DestroyComponentNow(Behaviour* c) {
 }
 
 void World::DestroyObjectNow(GameObject* go) {
-  std::vector<GameObject*> sub;
-  CollectSubtree(go, sub);
   // Callbacks first, children before parents, while every object of the subtree still exists.
-  for (auto it = sub.rbegin(); it != sub.rend(); ++it) {
-    GameObject* g = *it;
-    g->destroying_ = true;
-    for (size_t i = 0; i < g->components_.size(); ++i) {
-      Behaviour* c = g->components_[i].get();
-      if (c != g->transform_) DestroyComponentNow(c);
+  // They may add objects to the subtree or move some out of it, so the subtree is taken again
+  // until a pass finds no component left to call.
+  std::vector<GameObject*> first;
+  CollectSubtree(go, first);
+  std::vector<GameObject*> sub = first;
+  for (bool called = true; called;) {
+    called = false;
+    for (auto it = sub.rbegin(); it != sub.rend(); ++it) {
+      GameObject* g = *it;
+      if (g->Life()->what.empty()) g->Life()->what = "the GameObject '" + Faults::PathOf(g) + "'";
+      g->destroying_ = true;
+      for (size_t i = 0; i < g->components_.size(); ++i) {
+        Behaviour* c = g->components_[i].get();
+        if (c == g->transform_ || c->destroyed_) continue;
+        DestroyComponentNow(c);
+        called = true;
+      }
     }
+    sub.clear();
+    CollectSubtree(go, sub);
+  }
+  // An object a callback moved out of the subtree lives on where it went, without its
+  // components; it goes in the next batch, from its new place.
+  for (GameObject* g : first) {
+    if (std::find(sub.begin(), sub.end(), g) != sub.end()) continue;
+    g->destroying_ = false;
+    MarkDestroy(g);
   }
   // Detaching from the parent (or the roots) is batched: one sweep of each list at the end of
   // the batch instead of one search per object.
@@ -255,6 +309,8 @@ void World::DestroyObjectNow(GameObject* go) {
     g->MarkDead();
     for (auto& c : g->components_) c->MarkDead();
     const size_t i = g->objectIndex_;
+    if (i >= objects_.size() || objects_[i].get() != g)
+      throw std::logic_error("World: the object list lost track of '" + g->name + "'");
     graveyard_.push_back(std::move(objects_[i]));
     if (i + 1 != objects_.size()) {
       objects_[i] = std::move(objects_.back());
@@ -286,14 +342,11 @@ void World::ApplyDestroys() {
 
   // Destroy callbacks may destroy more; loop until settled.
   while (!pendingDestroy_.empty()) {
-    std::vector<std::shared_ptr<LifeToken>> lives;
-    std::vector<Object*> batch;
+    std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> batch;
     batch.swap(pendingDestroy_);
-    lives.reserve(batch.size());
-    for (Object* o : batch) lives.push_back(o->Life());
-    for (size_t i = 0; i < batch.size(); ++i) {
-      if (!lives[i]->alive) continue;  // went with an earlier object of the batch
-      Object* o = batch[i];
+    for (auto& [o, life] : batch) {
+      // Went with an earlier object of this batch or the last (its memory may be gone too).
+      if (!life->alive) continue;
       if (auto* go = dynamic_cast<GameObject*>(o)) {
         DestroyObjectNow(go);
       } else if (auto* c = dynamic_cast<Behaviour*>(o)) {
@@ -313,6 +366,17 @@ void World::Compact() {
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
   needsCompact_ = false;
+  // The destroyed components are freed by now; the frame lists are made again from the live ones.
+  update_.all.clear();
+  lateUpdate_.all.clear();
+  fixedUpdate_.all.clear();
+  for (Behaviour* c : behaviours_) {
+    if (c->wantsUpdate_) update_.all.push_back(c);
+    if (c->wantsLateUpdate_) lateUpdate_.all.push_back(c);
+    if (c->wantsFixedUpdate_) fixedUpdate_.all.push_back(c);
+  }
+  ++phaseListsEpoch_;
+  ++activity_;
 }
 
 void World::LoadSceneImmediately(int index) {
@@ -360,12 +424,20 @@ void World::BroadcastQuit() {
 }
 
 void World::DestroyEverything() {
-  auto roots = roots_;
-  for (GameObject* r : roots) MarkDestroy(r);
-  ApplyDestroys();
+  // Destroy callbacks may make new objects; those get their callbacks too, within reason.
+  for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) {
+    auto roots = roots_;
+    for (GameObject* r : roots) MarkDestroy(r);
+    ApplyDestroys();
+  }
   objects_.clear();
   roots_.clear();
   behaviours_.clear();
+  update_ = {};
+  lateUpdate_ = {};
+  fixedUpdate_ = {};
+  ++phaseListsEpoch_;
+  ++activity_;
 }
 
 }  // namespace engine

@@ -340,7 +340,7 @@ void UIManager::UpdateTotalMoneyText() {
 }
 
 void UIManager::ShowFreeMoneyRewardButton(bool show) {
-  const bool available = level >= 3 && freeMoneyRewardAmount > 0;
+  const bool available = level >= 3 && freeMoneyRewardAmount > 0 && PlayerPrefs::GetInt(kFreeMoneyDayKey, 0) != level;
   const bool adLoaded = AdManager::instance && AdManager::instance->hasRewarded;
   if (show && available && adLoaded && menuSelect == MenuSelect::start) {
     SetActive(getFreeMoney, true);

@@ -178,6 +178,11 @@ namespace {
 void CloseWelcome(UIManager& ui, double factor) {
   // The screen is modal, but a second press in the same frame must not pay twice.
   if (!ui.welcomeBackScreen || !ui.welcomeBackScreen->activeSelf()) return;
+  // The mine's new start and the coins it paid are one save.
+  PrefsTransaction tx;
+  ui.KeepForRollback(tx);
+  if (BitcoinManager* mine = BitcoinManager::instance)
+    tx.OnRollback([mine, started = mine->startTime] { mine->startTime = started; });
   ui.TurnUIOn();
   ui.SetPopupOff();
   Oru::ADManager::Instance().CloseAd("load_msg");

@@ -116,6 +116,9 @@ void BitcoinUpgradeManager::UpdateButtons() {
 
 void BitcoinUpgradeManager::CollectBitcoins() {
   if (!welcomeObject || !welcomeObject->activeSelf()) return;  // one collection per panel
+  // The new start of the accrual and the coins it paid are one save.
+  PrefsTransaction tx;
+  KeepForRollback(tx);
   if (btcManager) {
     btcManager->SetTimeToNow();
     btcManager->CollectBtc();
@@ -132,6 +135,9 @@ void BitcoinUpgradeManager::CashBitcoins() {
   if (ui->myBTC < kMinSale) return;
   Oru::TjManager::Instance().TJCustomEvent("self_BTC", "BTC_cash");
   Log::Debug("货币兑换");
+  // The cash and the coins sold for it are one save.
+  PrefsTransaction tx;
+  KeepForRollback(tx);
   ui->AddMyMoney(CalculateCashPrice());
   ui->SpendBitcoin(ui->myBTC);
   UpdateButtons();
@@ -144,6 +150,9 @@ void BitcoinUpgradeManager::UpgradeMachine() {
   UIManager* ui = UIManager::instance;
   const int32_t price = CalculateUpgradePrice();
   if (!ui || price < 0 || ui->myBTC < price) return;
+  // The coins paid and the level they bought are one save.
+  PrefsTransaction tx;
+  KeepForRollback(tx);
   if (finger && finger->activeSelf()) NextTutorial();
   ui->SpendBitcoin(price);
   upgradeLevel += 1;
@@ -153,6 +162,21 @@ void BitcoinUpgradeManager::UpgradeMachine() {
   ShowMachines();
   UpdateButtons();
   if (ps) ps->Play();
+}
+
+void BitcoinUpgradeManager::KeepForRollback(PrefsTransaction& tx) {
+  // Undone last first: the balance is back before the buttons are drawn from it.
+  tx.OnRollback([this, level = upgradeLevel, started = btcManager ? btcManager->startTime : 0,
+                 open = welcomeObject && welcomeObject->activeSelf()] {
+    upgradeLevel = level;
+    if (btcManager) {
+      btcManager->startTime = started;
+      btcManager->CalculateTime();
+    }
+    if (open) SetActive(welcomeObject, true);
+    UpdateButtons();
+  });
+  if (UIManager::instance) UIManager::instance->KeepForRollback(tx);
 }
 
 void BitcoinUpgradeManager::NextTutorial() {

@@ -131,11 +131,19 @@ void ShopScript::BuyShown() {
     UpdateTexts();
     return;
   }
+  // The payment, the item and its selection reach the disk in one save; a fault on the way
+  // puts all of them back.
+  // Undone last first: the cash is back before the texts and the button are drawn from it.
+  PrefsTransaction tx;
+  tx.OnRollback([this, before = boughtItems] {
+    boughtItems = before;
+    UpdateTexts();
+  });
+  if (UIManager::instance) UIManager::instance->KeepForRollback(tx);
   BeforeGrant();
   if (rules.spendsMoney && UIManager::instance) UIManager::instance->SpendMoney(item.price);
   boughtItems[static_cast<size_t>(k)] = '1';
   PlayerPrefs::SetString(MY_KEY, boughtItems);
-  PlayerPrefs::Save();
   PlayerPrefs::SetInt(MY_KEY + rules.selected, k);
   PlayerPrefs::Save();
   Celebrate();

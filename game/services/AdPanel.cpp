@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -70,5 +71,7 @@ void AdPanel::Finish(bool watched) {
   // Taken out first: the callback may open the next ad on this panel.
   auto callback = std::move(callback_);
   callback_ = nullptr;
-  if (callback) callback(watched);
+  // The callback is the ad's caller's code (a reward, the wheel's spin): its fault is logged
+  // there and never switches off this panel, which every later ad shows on.
+  if (callback) Faults::Guard(nullptr, "ad completion callback", [&] { callback(watched); });
 }

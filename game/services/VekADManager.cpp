@@ -44,7 +44,7 @@ bool ADManager::IsAdReady(const std::string& adName) {
 }
 
 void ADManager::OpenAd(const std::string& adName) {
-  Log::Error(adName);
+  Log::Info(adName);
   if (GameManager::GameDebug) return;
   Oru::ADManager::Instance().OpenAd(adName, {});
 }
@@ -52,7 +52,7 @@ void ADManager::OpenAd(const std::string& adName) {
 void ADManager::OpenAd(const std::string& adName, std::function<void(bool)> callBackFun) {
   if (State && !lockTimer_) State = false;
   if (State) {
-    Log::Error("连续点击广告");
+    Log::Info("连续点击广告");
     return;
   }
   State = true;
@@ -61,11 +61,11 @@ void ADManager::OpenAd(const std::string& adName, std::function<void(bool)> call
   // Game time: while the time scale is 0 the lock stays.
   timer->Once(1.0f, [this] {
     State = false;
-    Log::Error("计时完成");
+    Log::Info("计时完成");
   });
 
   if (GameManager::GameDebug) {
-    Log::Error("当前debug模式OpenAd：" + adName);
+    Log::Info("当前debug模式OpenAd：" + adName);
     if (adName == kWheelPlacement) PlayWheelSound();
     if (callBackFun) callBackFun(true);
     return;

@@ -14,6 +14,7 @@
 #include "app/GameApp.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/app/TempDir.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ TEST_F(GameAppRun, SaveThatCannotBeWrittenEndsWithAFailureCode) {
   // Every temporary name this process's save could pick is taken, so the write must fail.
   for (int n = 1; n <= 100; ++n)
     dir.Write("data/prefs.json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n) + "/blocker", "x");
+  fdtest::ExpectErrorLine("Could not save preferences to " + (dir / "data/prefs.json").string());
   Outcome o = RunApp(Headless({"--frames", "2"}));
   EXPECT_EQ(o.code, GameApp::kExitFailure);
   EXPECT_NE(o.err.find("could not be saved"), std::string::npos) << o.err;
@@ -111,12 +113,14 @@ TEST_F(GameAppRun, SaveThatCannotBeWrittenEndsWithAFailureCode) {
 
 TEST_F(GameAppRun, ScreenshotThatCannotBeWrittenEndsWithAFailureCode) {
   dir.Write("not-a-folder", "x");
+  fdtest::ExpectErrorLine("cannot write the screenshot " + (dir / "not-a-folder/shot.png").string());
   Outcome o = RunApp(Headless({"--frames", "1", "--screenshot", (dir / "not-a-folder/shot.png").string()}));
   EXPECT_EQ(o.code, GameApp::kExitFailure);
   EXPECT_NE(o.err.find("shot.png"), std::string::npos) << o.err;
 }
 
 TEST_F(GameAppRun, ScreenshotOnAFullDiskIsReportedAsFailed) {
+  fdtest::ExpectErrorLine("cannot write the screenshot /dev/full");
   Outcome o = RunApp(Headless({"--frames", "1", "--screenshot", "/dev/full"}));
   EXPECT_EQ(o.code, GameApp::kExitFailure);
   EXPECT_NE(o.err.find("/dev/full"), std::string::npos) << o.err;

@@ -27,6 +27,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "tests/backend/RenderTestScene.h"
+#include "tests/support/LogWatch.h"
 
 namespace engine {
 namespace {
@@ -147,6 +148,7 @@ TEST_F(RenderTest, RenderToPngWritesAFile) {
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->w, 270);
   SDL_FreeSurface(png);
+  fdtest::ExpectErrorLine("cannot write /nonexistent-dir/x.png");
   EXPECT_FALSE(Offscreen::RenderToPng(*engine_, *fonts_, 270, 480, "/nonexistent-dir/x.png"));
 }
 

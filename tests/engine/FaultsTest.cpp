@@ -11,6 +11,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "tests/support/LogWatch.h"
 
 using namespace engine;
 
@@ -91,6 +92,7 @@ class FaultInCallback : public ::testing::TestWithParam<Where> {};
 TEST_P(FaultInCallback, IsLoggedWithPathAndCallbackAndOnlyThatComponentStops) {
   Engine eng;
   LogCapture log;
+  fdtest::ExpectErrorLine("Fault in Root/Broken");
   Thrower::where = GetParam();
   auto* healthy = GameObject::Create("Healthy")->AddComponent<Counter>();
   auto* root = GameObject::Create("Root");
@@ -126,26 +128,50 @@ INSTANTIATE_TEST_SUITE_P(Callbacks, FaultInCallback,
                                                                 : std::string(NameOf(info.param));
                          });
 
-TEST(Faults, ThrowingButtonListenerSwitchesOffThatButtonOnly) {
+// The fault is the listener's: the button that dispatched it stays usable (it may be a modal's
+// only way out), and so do the button's other listeners.
+TEST(Faults, ThrowingButtonListenerLeavesTheButtonUsable) {
   Engine eng;
   LogCapture log;
-  auto* broken = GameObject::CreateUI("Panel")->AddComponent<Button>();
-  auto* fine = GameObject::CreateUI("Other")->AddComponent<Button>();
+  fdtest::ExpectErrorLine("Fault in Panel");
+  auto* button = GameObject::CreateUI("Panel")->AddComponent<Button>();
   int clicks = 0;
-  broken->onClick.AddListener([] { throw std::logic_error("listener bug"); });
-  fine->onClick.AddListener([&] { ++clicks; });
-  EXPECT_NO_THROW(broken->Click());
-  fine->Click();
+  bool broken = true;
+  button->onClick.AddListener([&] {
+    if (broken) throw std::logic_error("listener bug");
+  });
+  button->onClick.AddListener([&] { ++clicks; });
+  EXPECT_NO_THROW(button->Click());
   EXPECT_EQ(clicks, 1);
-  EXPECT_FALSE(broken->enabled());
+  EXPECT_TRUE(button->enabled());
   EXPECT_TRUE(log.Contains("Panel")) << log.Text();
   EXPECT_TRUE(log.Contains("onClick listener")) << log.Text();
   EXPECT_TRUE(log.Contains("listener bug")) << log.Text();
+  broken = false;
+  button->Click();
+  EXPECT_EQ(clicks, 2);
+}
+
+struct Listener : Behaviour {};
+
+// A listener tied to a component: that component's code threw, so it is the one switched off.
+TEST(Faults, ThrowingListenerSwitchesOffTheComponentItBelongsTo) {
+  Engine eng;
+  LogCapture log;
+  auto* button = GameObject::CreateUI("Continue")->AddComponent<Button>();
+  auto* owner = GameObject::CreateUI("Wheel")->AddComponent<Listener>();
+  button->onClick.AddListener(owner, [] { throw std::runtime_error("spin bug"); });
+  EXPECT_NO_THROW(button->Click());
+  EXPECT_FALSE(owner->enabled());
+  EXPECT_TRUE(button->enabled());
+  EXPECT_TRUE(log.Contains("Wheel")) << log.Text();
+  EXPECT_TRUE(log.Contains("from Continue")) << log.Text();
 }
 
 TEST(Faults, ThrowingTweenCallbackEndsThatTweenOnly) {
   Engine eng;
   LogCapture log;
+  fdtest::ExpectErrorLine("Fault in a callback of the tween 'bad'");
   float a = 0, b = 0;
   Tweens::To([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.1f)->SetId("bad")->OnUpdate([] {
     throw std::runtime_error("tween bug");
@@ -164,6 +190,7 @@ TEST(Faults, ThrowingOnDestroyStillDestroysTheObject) {
   };
   Engine eng;
   LogCapture log;
+  fdtest::ExpectErrorLine("Fault in Doomed");
   auto* go = GameObject::Create("Doomed");
   go->AddComponent<BadDestroy>();
   Ref<GameObject> ref(go);

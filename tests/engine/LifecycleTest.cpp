@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,32 @@ TEST_F(LifecycleTest, RefToDestroyedObjectReadsNullAndThrowsOnUse) {
   EXPECT_FALSE(t);
   EXPECT_TRUE(r == nullptr);
   EXPECT_THROW(r->SetActive(true), DeadReferenceError);
+}
+
+TEST_F(LifecycleTest, DeadReferenceNamesWhatItReachedAndWhatToDo) {
+  auto* panel = GameObject::Create("Panel", GameObject::Create("Desk")->transform());
+  Ref<GameObject> object = panel;
+  Ref<Spy> component = panel->AddComponent<Spy>();
+  Ref<Spy> empty;
+  Destroy(panel);
+  Frame();
+  struct Case {
+    std::function<void()> use;
+    const char* names;
+  };
+  const Case cases[] = {{[&] { object->SetActive(true); }, "the GameObject 'Desk/Panel'"},
+                        {[&] { component->updates = 1; }, "Spy on 'Desk/Panel'"},
+                        {[&] { empty->updates = 1; }, "use of an empty Ref"}};
+  for (const Case& c : cases) {
+    try {
+      c.use();
+      ADD_FAILURE() << "no throw for " << c.names;
+    } catch (const DeadReferenceError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(c.names), std::string::npos) << message;
+      EXPECT_NE(message.find("test it before use"), std::string::npos) << message;
+    }
+  }
 }
 
 TEST_F(LifecycleTest, ChildrenDestroyedBeforeParents) {

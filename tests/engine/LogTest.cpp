@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
+#include "tests/support/LogWatch.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -43,6 +44,7 @@ std::string ReadAll(const fs::path& path) {
 
 TEST_F(LogTest, CaptureRecordsLevelAndTextOfEachLine) {
   LogCapture capture;
+  fdtest::ExpectErrorLine("scene 99 missing");
   Log::Info("game started");
   Log::Warn("low on cash");
   Log::Error("scene 99 missing");
@@ -74,6 +76,7 @@ TEST_P(LogMinLevelTest, DropsLinesBelowTheMinimum) {
   const LogLevel minimum = GetParam();
   Log::SetMinLevel(minimum);
   LogCapture capture;
+  fdtest::ExpectErrorLine(Log::LevelName(LogLevel::Error));
   const LogLevel all[] = {LogLevel::Trace, LogLevel::Debug, LogLevel::Info, LogLevel::Warn, LogLevel::Error};
   for (LogLevel level : all) Log::Write(level, Log::LevelName(level));
   for (LogLevel level : all) {
@@ -90,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LogMinLevelTest,
 
 TEST_F(LogTest, SwitchedOffWritesNothingNotEvenErrors) {
   LogCapture capture;
+  fdtest::ExpectErrorLine("visible");
   Log::SetEnabled(false);
   Log::Error("hidden error");
   Log::Warn("hidden warning");
@@ -182,6 +186,7 @@ TEST_F(LogFileTest, FileThatCannotBeCreatedIsReported) {
   std::ofstream(dir / "not-a-folder") << "x";
   const fs::path path = dir / "not-a-folder" / "fortune-desk.log";
   LogCapture capture;
+  fdtest::ExpectErrorLine("Cannot open the log file " + path.string());
   EXPECT_FALSE(Log::OpenFile(path));
   ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
   EXPECT_TRUE(capture.Contains(path.string()));

@@ -21,6 +21,7 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/support/LogWatch.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -229,6 +230,7 @@ TEST(PrefsStoreTest, FailedSaveInMemoryKeepsStoredDocumentAndRetries) {
   store.SetInt("coins", 2);
   backend->SetWriteFails(true);
   LogCapture log;
+  fdtest::ExpectErrorLine("Could not save preferences to memory:prefs.json: injected write failure");
   EXPECT_FALSE(store.Save());
   EXPECT_EQ(*backend->Stored(), before);
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
@@ -270,6 +272,8 @@ TEST_F(BrokenSaveInMemory, UnreadableDocumentFallsBackToBackup) {
 
 // What the game tells the player: kept until acknowledged, renewed by each load.
 TEST_F(BrokenSaveInMemory, UnreadableLoadIsReportedUntilAcknowledged) {
+  // The second load finds both documents broken: that one is an error, not a restore.
+  fdtest::ExpectErrorLine("and the backup memory:prefs.json.bak could not be read");
   EXPECT_FALSE(store.Unreadable());
 
   store.Load();
@@ -408,6 +412,7 @@ TEST_P(PrefsSaveFaultTest, FailedSaveLeavesPreviousFileAndStoreUsable) {
   ops->failing = GetParam().failing;
   {
     LogCapture log;
+    fdtest::ExpectErrorLine("Could not save preferences to " + Current().string());
     EXPECT_FALSE(store.Save());
     ASSERT_EQ(log.Size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
@@ -432,6 +437,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, PrefsSaveFaultTest,
 
 TEST_F(PrefsFileTest, KillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
   // Runs the save once per disk change it makes, "killing" it after each, and starts again.
+  // The killed saves report that they could not finish.
+  fdtest::ExpectErrorLine("Could not save preferences to " + Current().string());
   for (int k = 0;; ++k) {
     SCOPED_TRACE("killed after " + std::to_string(k) + " changes");
     fs::remove_all(dir);
@@ -522,6 +529,7 @@ TEST_F(PrefsFileTest, FailedFolderSyncIsReportedAndRetried) {
   store.SetInt("coins", 2);
   ops->failing = {Step::SyncDir};
   LogCapture log;
+  fdtest::ExpectErrorLine("syncing the folder " + dir.string() + " failed");
   EXPECT_FALSE(store.Save());
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
   EXPECT_TRUE(store.IsDirty());
@@ -602,6 +610,7 @@ TEST_P(PrefsNoBackupTest, UnreadableFileWithoutUsableBackupStartsFromDefaults) {
   if (GetParam().present) WriteAll(Backup(), "also broken");
 
   LogCapture log;
+  fdtest::ExpectErrorLine("Preferences file " + Current().string() + " could not be read");
   PrefsStore store = MakeStore();
   EXPECT_EQ(store.Load(), PrefsStore::LoadOutcome::Defaults);
   EXPECT_EQ(store.Size(), 0u);
@@ -634,6 +643,7 @@ TEST_F(PrefsFileTest, FileThatCannotBeReadIsTreatedAsCorrupt) {
 }
 
 TEST_F(PrefsFileTest, RepeatedCorruptionKeepsEveryMovedFile) {
+  fdtest::ExpectErrorLine("Preferences file " + Current().string() + " could not be read");
   for (const char* text : {"first bad", "second bad"}) {
     SaveCoins(1);
     WriteAll(Current(), text);

@@ -7,6 +7,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/TweenFixture.h"
+#include "tests/support/LogWatch.h"
 
 namespace engine {
 namespace {
@@ -252,6 +253,7 @@ TEST_F(TweenSequence, CannotChangeItselfFromItsOwnCallback) {
   s->AppendInterval(0.25f)->AppendCallback([&] { s->AppendInterval(1); });
   // The misuse is a bug in that callback: reported, and that sequence ends; the frame goes on.
   LogCapture log;
+  fdtest::ExpectErrorLine("a sequence cannot change while it plays its own callbacks");
   EXPECT_NO_THROW(Frames(1, 0.25f));
   EXPECT_FALSE(s->IsActive());
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/ui/Canvas.h"
@@ -116,6 +117,18 @@ TEST_F(Look, ExchangeStationLabelsAreClear) {
   h.Hold({540, 900}, 2.0f);
   h.Advance(0.5f);
   ExpectLabelsClear("exchange");
+}
+
+// The key help, alone and with a gamepad's column beside the keys.
+TEST_F(Look, KeyHelpLabelsAreClear) {
+  Boot(2, 1000);
+  h.driver().Key(engine::KeyCode::Question);
+  ExpectLabelsClear("key help");
+  h.driver().Key(engine::KeyCode::Question);
+  h.engine().input().QueuePadAdded();
+  h.driver().Key(engine::KeyCode::Question);
+  ASSERT_TRUE(engine::GameObject::Find("KeyHelp/Help/Panel/Row0/Pad")->activeInHierarchy());
+  ExpectLabelsClear("key help with a gamepad");
 }
 
 // Every popup of the desk, once it has popped in.

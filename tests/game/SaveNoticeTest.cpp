@@ -83,6 +83,7 @@ TEST(SaveNotice, OutlastsASceneLoadAndIsNeverShownTwice) {
 
 TEST(SaveNotice, WithNoUsableBackupItSaysTheGameStartsAfresh) {
   GameHarness h(kBroken, "not a save");
+  fdtest::ExpectErrorLine("Preferences file memory:prefs.json could not be read");
   Start(h);
   EXPECT_EQ(Shown(), SaveNotice::kStartedAfresh);
   EXPECT_EQ(h.prefsBackend().MovedAside().size(), 2u);

@@ -55,9 +55,14 @@ TEST_F(TimerTest, OnceWaitsScaledTime) {
 }
 
 TEST_F(TimerTest, OnceWithoutActionJustWaits) {
-  TimeManager::Instance()->Once(0.5f, std::function<void()>{});
+  TimeManager* tm = TimeManager::Instance();
+  tm->Once(0.5f, std::function<void()>{});
+  int fired = 0;
+  tm->Once(0.75f, [&] { ++fired; });
   h.Advance(1.0f);
-  SUCCEED();
+  // A fault in the empty wait would have switched the timers off (and failed the test's log).
+  EXPECT_TRUE(tm->enabled());
+  EXPECT_EQ(fired, 1);
 }
 
 TEST_F(TimerTest, CountingTimerCountsToTheEnd) {
@@ -92,6 +97,7 @@ TEST(MonoSingletonTest, MakesAPersistentHolderWhenNoneExists) {
 
 TEST(MonoSingletonTest, TwoInTheSceneLogAnErrorAndKeepTheFirst) {
   GameHarness h;
+  fdtest::ExpectErrorLine("不应该存在多个单例！");
   auto* a = engine::GameObject::Create("A")->AddComponent<Widget>();
   engine::GameObject::Create("B")->AddComponent<Widget>();
   EXPECT_EQ(Widget::Instance(), a);
@@ -176,6 +182,8 @@ TEST(AssemblyCreateTest, AMissingClassLeavesTheInterfaceEmpty) {
   GameHarness h;
   GreeterFacade facade;
   std::shared_ptr<IGreeter> greeter;
+  fdtest::ExpectErrorLine("AssemblyCreate: no platform class named Oru.NobodyDesktop");
+  fdtest::ExpectErrorLine("AssemblyCreate: Oru.WrongDesktop does not implement the interface");
   SingletonInterfaceExtend::AssemblyCreate<GreeterFacade, IGreeter>(&facade, "Nobody", greeter);
   EXPECT_EQ(greeter, nullptr);
   EXPECT_TRUE(h.log().Contains("no platform class named Oru.NobodyDesktop"));

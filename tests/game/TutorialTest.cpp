@@ -1,6 +1,8 @@
 // The first day's scripted tutorial and its tip variant.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/TutorialScript.h"
@@ -106,6 +108,34 @@ TEST_F(Tutorial, NextStepFiveTimesShowsTheClosingMessageOnce) {
   }
   EXPECT_EQ(closingShown, 1);
   EXPECT_FALSE(PanelShown(4));
+}
+
+}  // namespace
+
+namespace {
+
+// Ending the game in the middle of the first day's trade: buy at the first pause, let the chart
+// flow again, press sell where the tutorial refuses it, then tear everything down.
+TEST(TutorialTeardown, EndingTheEngineMidTradeFreesEveryObjectOnce) {
+  auto h = std::make_unique<GameHarness>();
+  h->prefs().SetInt("firstrun", 1);
+  h->prefs().SetInt("level", 1);
+  h->prefs().SetString("longmoney", "100");
+  h->prefs().SetInt("review", 1);
+  h->Boot();
+  h->Advance(1.0f);
+  UIManager& ui = h->ui();
+  ASSERT_TRUE(ui.GetTutorialAB());
+  ui.PlayGame();
+  Window_Graph& chart = *GameManager::instance->window_Graph;
+  ASSERT_TRUE(h->RunUntil([&] { return !chart.valueList.empty() && !chart.IsFlowing(); }, 20));
+  ASSERT_TRUE(h->Click("Desk/TradeMachine0/Console/BuyButtonHolder/BuyButton"));
+  ASSERT_TRUE(ui.isBought);
+  h->Advance(0.3f);
+  ASSERT_TRUE(chart.IsFlowing());
+  h->Click("Desk/TradeMachine0/Console/SellButtonHolder/SellButton");
+  EXPECT_TRUE(ui.isBought) << "day 1 sells only at the tutorial's pause";
+  h.reset();
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 // A restart: keep `h.StoredPrefs()`, end `h`, then `GameHarness next(stored);` starts from what
 // the game had flushed. A scripted draw outside the range the game asked of it fails the test
 // when the harness ends (script `RandomSource::Unchecked(v)` for a raw value on purpose).
-// One harness at a time: the game's single instances are process-wide.
+// One harness at a time: the game's single instances are process-wide. An error line the game
+// logs (a contained fault is one) fails the test unless it says `fdtest::ExpectErrorLine(...)`.
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@
 #include "game/core/UIManager.h"
 #include "game/services/AnalyticsEvent.h"
 #include "game/services/PublisherConfig.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/RecordingHaptics.h"
 #include "tests/support/RecordingPublisher.h"
 #include "tests/support/ScreenProbe.h"

@@ -132,12 +132,12 @@ void BuildGraphRaceScene() {
 
     // Its invest button under the board: the line's name, its colour and the units it buys.
     Button* b = UiKit::MakeButton(m.play, "Invest" + n, "", UiKit::ButtonStyle::Secondary,
-                                  {{-340.0f + 340.0f * static_cast<float>(i), 250}, {310, 220}, {0.5f, 0}});
+                                  {{-330.0f + 330.0f * static_cast<float>(i), 250}, {300, 220}, {0.5f, 0}});
     UiKit::MakeImage(b->transform(), "Stripe", UiKit::Rounded(8, 0), c, {{0, -18}, {250, 14}, {0.5f, 1}});
     UiKit::MakeText(b->transform(), "Name", tr("投资线路 {}", n), UiKit::kCaption, UiKit::kText,
-                    {{0, -70}, {290, 50}, {0.5f, 1}}, true);
+                    {{0, -70}, {280, 50}, {0.5f, 1}}, true);
     Text* price =
-        UiKit::MakeText(b->transform(), "Price", "-", UiKit::kNumber, c, {{0, 50}, {290, 80}, {0.5f, 0}}, true);
+        UiKit::MakeText(b->transform(), "Price", "-", UiKit::kNumber, c, {{0, 50}, {280, 80}, {0.5f, 0}}, true);
     price->wrap = false;
     price->bestFit = true;
     ui->selectionButtons[static_cast<size_t>(i)] = b;

@@ -293,7 +293,7 @@ void BuildOverlay(GameManager& gm) {
     if (tier.graph) tier.graph->TutorialTip = tip;
 
   Button* promo = UiKit::MakeIconButton(hud->transform(), "XPromo", kIconGift, "更多游戏",
-                                        {{UiKit::kEdge + 70, 640}, {140, 140}, {0, 0}, {0.5f, 0.5f}},
+                                        {{UiKit::kEdge + 110, 600}, {140, 140}, {0, 0}, {0.5f, 0.5f}},
                                         [] { Oru::PayManager::Instance().OpenMoreGame(); });
   gm.xPromo = promo->gameObject();
 
