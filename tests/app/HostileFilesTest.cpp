@@ -17,6 +17,7 @@
 #include "app/GameApp.h"
 #include "app/InstanceLock.h"
 #include "tests/app/TempDir.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ TEST_F(HostileFiles, AnalyticsAtASymlinkIsNotWrittenThrough) {
 }
 
 TEST_F(HostileFiles, AScreenshotAtAFifoFailsAtOnceAndSaysWhy) {
+  fdtest::ExpectErrorLine("cannot write the screenshot");
   const fs::path fifo = dir / "shot.png";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   Outcome o = RunApp(Headless({"--screenshot", fifo.string()}));
@@ -101,6 +103,7 @@ TEST_F(HostileFiles, AScreenshotAtAFifoFailsAtOnceAndSaysWhy) {
 }
 
 TEST_F(HostileFiles, AScreenshotAtASymlinkIsNotWrittenThrough) {
+  fdtest::ExpectErrorLine("cannot write the screenshot");
   const fs::path target = dir.Write("elsewhere.png", "kept");
   fs::create_symlink(target, dir / "shot.png");
   Outcome o = RunApp(Headless({"--screenshot", (dir / "shot.png").string()}));
