@@ -268,14 +268,13 @@ INSTANTIATE_TEST_SUITE_P(ChineseAndEnglish, LanguageLookScene,
 namespace {
 
 // A new player on an English desktop plays from the character choice through the first
-// weekend and the first bonus day: no text on the way is left in Chinese. (The screens' glyphs
-// are checked above; the values filled in as it runs, currency signs among them, by
-// GlyphCoverage.)
+// weekend and the first bonus day: no text on the way is left in Chinese or lacks a glyph.
 TEST(EnglishPlaythrough, FromTheCharacterChoiceThroughAWeekendAndABonusDay) {
   GameHarness h;
   ASSERT_TRUE(h.UseLanguage("en"));
   h.Boot();
   ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::ChooseCharacter));
+  engine::FontLibrary* fonts = GameHarness::Fonts();
   AutoPlayer bot(h.driver(), AutoplayStrategy::Careful);
   std::set<int> scenes;
   std::set<std::string> faults;
@@ -291,6 +290,7 @@ TEST(EnglishPlaythrough, FromTheCharacterChoiceThroughAWeekendAndABonusDay) {
       if (!text || text->empty() || !b->gameObject()->activeInHierarchy()) continue;
       const std::string name = engine::Faults::PathOf(b->gameObject()) + " \"" + *text + "\"";
       if (HasChinese(*text)) faults.insert(name + " is still Chinese");
+      if (fonts && fonts->ok() && !fonts->Missing(*text).empty()) faults.insert(name + " lacks a glyph");
     }
     if (h.scene() != lastScene && GameHarness::ScreenshotsAvailable()) {
       lastScene = h.scene();
