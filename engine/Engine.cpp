@@ -5,15 +5,13 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/SystemClock.h"
-#include "engine/core/UtcClock.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/EstimateTextMeasurer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
@@ -30,7 +28,8 @@ Engine::Engine()
       random_(std::make_unique<RandomSource>()),
       clock_(std::make_unique<SystemClock>()),
       audio_(std::make_unique<NullAudioDevice>()),
-      textMeasurer_(std::make_unique<EstimateTextMeasurer>()) {
+      textMeasurer_(std::make_unique<EstimateTextMeasurer>()),
+      renderSettings_(std::make_unique<RenderSettings>()) {
   world().SetRectTransformFactory(&RectTransform::Make);
   Provide<TweenManager>(tweens_.get());
   Provide<InputState>(input_.get());
@@ -41,29 +40,24 @@ Engine::Engine()
   Provide<Clock>(clock_.get());
   Provide<AudioDevice>(audio_.get());
   Provide<TextMeasurer>(textMeasurer_.get());
-  PublishStatics();
+  Provide<RenderSettings>(renderSettings_.get());
 }
 
 Engine::~Engine() {
   // Objects go first, while time, schedulers and services still answer their callbacks.
   DestroyWorld();
   tweens_->KillAll(false);
-  // The base restores the previous context; the statics follow it.
-  if (Engine* previous = static_cast<Engine*>(PreviousContext())) {
-    previous->PublishStatics();
-  } else {
-    TweenManager::SetCurrent(nullptr);
-    PlayerPrefs::SetCurrent(nullptr);
-    Random::SetCurrent(nullptr);
-    UtcClock::SetCurrent(nullptr);
-  }
-}
-
-void Engine::PublishStatics() {
-  TweenManager::SetCurrent(tweens_.get());
-  PlayerPrefs::SetCurrent(prefs_.get());
-  Random::SetCurrent(random_.get());
-  UtcClock::SetCurrent(clock_.get());
+  // The services go with the members below; nothing may reach them through the table after.
+  Provide<TweenManager>(nullptr);
+  Provide<InputState>(nullptr);
+  Provide<EventSystem>(nullptr);
+  Provide<PhysicsWorld>(nullptr);
+  Provide<PrefsStore>(nullptr);
+  Provide<RandomSource>(nullptr);
+  Provide<Clock>(nullptr);
+  Provide<AudioDevice>(nullptr);
+  Provide<TextMeasurer>(nullptr);
+  Provide<RenderSettings>(nullptr);
 }
 
 Engine& Engine::Current() { return static_cast<Engine&>(Context::Current()); }
@@ -73,17 +67,14 @@ Engine* Engine::CurrentOrNull() { return static_cast<Engine*>(Context::CurrentOr
 void Engine::SetPrefs(std::unique_ptr<PrefsStore> p) {
   prefs_ = std::move(p);
   Provide<PrefsStore>(prefs_.get());
-  PlayerPrefs::SetCurrent(prefs_.get());
 }
 void Engine::SetRandom(std::unique_ptr<RandomSource> r) {
   random_ = std::move(r);
   Provide<RandomSource>(random_.get());
-  Random::SetCurrent(random_.get());
 }
 void Engine::SetClock(std::unique_ptr<Clock> c) {
   clock_ = std::move(c);
   Provide<Clock>(clock_.get());
-  UtcClock::SetCurrent(clock_.get());
 }
 void Engine::SetAudio(std::unique_ptr<AudioDevice> a) {
   audio_ = std::move(a);

@@ -1,7 +1,7 @@
 #pragma once
 // The composition root: one running game (or test). It sits above every layer, owns the layers'
-// services (tweens, input, UI events, physics, preferences, random, clock, audio, text measuring),
-// provides them to its core Context and runs the frame. Constructing an Engine makes it the
+// services (tweens, input, UI events, physics, preferences, random, clock, audio, text measuring,
+// render settings), provides them to its core Context and runs the frame. Constructing an Engine makes it the
 // current context, destroying it restores the previous one; how code reaches the context is
 // documented on Context (engine/core/Context.h).
 //
@@ -30,6 +30,7 @@ class EventSystem;
 class PhysicsWorld;
 class AudioDevice;
 class TextMeasurer;
+class RenderSettings;
 
 class Engine : public Context {
  public:
@@ -67,9 +68,6 @@ class Engine : public Context {
   void SendQuit();
 
  private:
-  // Points the services' own static accessors at this engine's services.
-  void PublishStatics();
-
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<InputState> input_;
   std::unique_ptr<EventSystem> events_;
@@ -79,6 +77,7 @@ class Engine : public Context {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<TextMeasurer> textMeasurer_;
+  std::unique_ptr<RenderSettings> renderSettings_;
 };
 
 }  // namespace engine

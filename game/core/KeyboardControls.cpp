@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ObjectFinder.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/AudioSourceManager.h"
@@ -44,11 +44,7 @@ void KeyboardControls::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-GameObject* KeyboardControls::FindActive(const std::string& name) {
-  for (GameObject* go : Engine::Current().world().AllObjects())
-    if (go->name == name && go->activeInHierarchy()) return go;
-  return nullptr;
-}
+GameObject* KeyboardControls::FindActive(const std::string& name) { return ObjectFinder::FindActive(name); }
 
 bool KeyboardControls::Press(GameObject* go) {
   if (!go || !go->activeInHierarchy()) return false;

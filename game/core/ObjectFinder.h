@@ -1,5 +1,6 @@
 #pragma once
 // Looks up live components among the loaded and persistent objects of the current engine.
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,6 +25,14 @@ class ObjectFinder {
       out.push_back(t);
     }
     return out;
+  }
+  // The first object named `name` that is active in the hierarchy, in creation order.
+  static engine::GameObject* FindActive(const std::string& name) {
+    auto* engine = engine::Engine::CurrentOrNull();
+    if (!engine) return nullptr;
+    for (engine::GameObject* go : engine->world().AllObjects())
+      if (go->name == name && go->activeInHierarchy()) return go;
+    return nullptr;
   }
   template <class T>
   static T* FindFirst(bool includeInactive = false) {
