@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/SafeOpen.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/FileOps.h"
 
@@ -188,6 +189,17 @@ void ReadIdList(Context& c, const toml::node& n, const std::string& key) {
   c.out.publisher.debugProjectIds = std::move(ids);
 }
 
+void ReadLanguage(Context& c, const toml::node& n, const std::string& key) {
+  const std::optional<std::string> v = n.value<std::string>();
+  if (!n.is_string() || (*v != "zh_CN" && *v != "en")) {
+    c.report.Error(n.source(), key,
+                   (n.is_string() ? Quote(*v) : std::string("a ") + TypeName(n)) +
+                       " is not a language of the game; use \"zh_CN\" (Chinese) or \"en\" (English)");
+    return;
+  }
+  c.out.language = *v;
+}
+
 struct Key {
   const char* table;
   const char* name;
@@ -201,6 +213,7 @@ const std::vector<Key>& Keys() {
               "a number")},
       {"window", "fullscreen", Bool([](AppSettings& s) -> bool& { return s.fullscreen; })},
       {"font", "path", ReadFontPath},
+      {"game", "language", ReadLanguage},
       {"publisher", "privacy_url",
        String([](AppSettings& s) -> std::string& { return s.publisher.privacyUrl; }, Rule::WebAddress)},
       {"publisher", "terms_url",
@@ -364,6 +377,11 @@ std::string AppSettings::DefaultFileText() {
        "# A .ttf, .otf or .ttc file with Chinese glyphs; empty asks fontconfig for Noto Sans CJK SC.\n"
        "# path = \"\"\n"
        "\n"
+       "[game]\n"
+       "# The language shown, \"zh_CN\" or \"en\"; left out, the desktop's language (Chinese when it has\n"
+       "# none of these). The settings panel's language button writes it.\n"
+       "# language = \"en\"\n"
+       "\n"
        "[publisher]\n"
        "# privacy_url = "
     << Quote(d.publisher.privacyUrl) << "\n# terms_url = " << Quote(d.publisher.termsUrl)
@@ -390,14 +408,8 @@ bool AppSettings::WriteDefaultFile(const std::filesystem::path& path, std::strin
     error = "cannot create " + path.parent_path().string() + ": " + ec.message();
     return false;
   }
-  std::ofstream f(path, std::ios::binary);
-  f << DefaultFileText();
-  f.close();
-  if (!f) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
+  // A new regular file only: never through a symlink (a dangling one included), never a FIFO.
+  return engine::SafeOpen::WriteFile(path, engine::SafeOpen::Mode::CreateNew, DefaultFileText(), error);
 }
 
 int AppSettings::WindowWidth() const {

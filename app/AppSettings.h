@@ -3,6 +3,7 @@
 //
 //   [window]     scale (0.25..4, of the 1080 x 1920 screen), fullscreen
 //   [font]       path (empty: ask fontconfig)
+//   [game]       language ("zh_CN" or "en"; left out: the desktop's)
 //   [publisher]  privacy_url, terms_url, more_games_url, channel, project_id,
 //                debug_project_ids, ad_seconds (0..60), ads_ready
 //
@@ -27,6 +28,7 @@ struct AppSettings {
   float windowScale = 0.5f;
   bool fullscreen = false;
   std::string fontPath;  // absolute once loaded (a relative path counts from the file's folder)
+  std::string language;  // "zh_CN", "en", or empty to follow the desktop's locale
   PublisherConfig publisher;
 
   enum class Status { Loaded, Missing, Invalid };

@@ -17,7 +17,6 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
-#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/FixedClock.h"
@@ -89,25 +88,23 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
   auto clockOwned = std::make_unique<engine::FixedClock>();
   engine::FixedClock* clock = clockOwned.get();
   e.SetClock(std::move(clockOwned));
-  e.openUrl = [](const std::string&) {};
+  e.openUrl = [](const std::string&) { return true; };
   if (fonts.ok()) e.SetTextMeasurer(std::make_unique<engine::SdlTextMeasurer>(fonts));
 
   // Without --headless the run is the window's: every frame is drawn and presented (and heard) as
   // in a played game, only as fast as frames go instead of at the display's pace.
   std::unique_ptr<engine::SdlWindow> window;
-  std::unique_ptr<engine::SceneRenderer> renderer;
   if (!cl.headless) {
     window = OpenGameWindow(settings, err);
     if (!window) return GameApp::kExitFailure;
     std::string error;
     if (auto device = engine::OpenAlAudioDevice::Open("", error)) e.SetAudio(std::move(device));
-    renderer = std::make_unique<engine::SceneRenderer>(window->renderer(), fonts);
   }
 
   RegisterGameScenes();
   engine::SceneManager::LoadSceneNow(0);
-  HeapTrim trim([&renderer] {
-    if (renderer) renderer->ReleaseBuffers();
+  HeapTrim trim([&window] {
+    if (window) window->ReleaseFrameBuffers();
   });
   engine::HeadlessDriver driver(e, kFrame);
   AutoPlayer bot(driver, strategy);
@@ -126,9 +123,7 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
     if (window && window->Poll(e).quit) break;
     bot.Frame();
     if (window && !window->minimised()) {
-      window->BeginFrame();
-      renderer->SetDirectSurface(window->softwareSurface());
-      renderer->Render(e);
+      window->DrawFrame(e, fonts);
       window->Present();
       trim.AfterFrame();
     }

@@ -32,10 +32,20 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, Comm
           ""));
   app.add_option("--screenshot", out.screenshot, "Write the last frame to FILE as a 1080x1920 PNG on exit")
       ->type_name("FILE");
+  app.add_option("--window-shot", out.windowShot,
+                 "In the window, F12 writes FILE (PNG) as the picture the window should show at that moment "
+                 "(the frame drawn afresh at the window's size, with its black bars), then holds the game still "
+                 "until the next F12: for checking what the window shows")
+      ->type_name("FILE");
   app.add_option("--data-dir", out.dataDir, "Keep the save, log and screenshots in DIR (created when missing)")
       ->type_name("DIR");
   app.add_option("--config", out.config, "Read settings from FILE instead of the default settings.toml")
       ->type_name("FILE");
+  app.add_option("--lang", out.language,
+                 "Show the game in LANG: zh_CN (Chinese) or en (English), over the settings file and the "
+                 "desktop's locale")
+      ->type_name("LANG")
+      ->check(CLI::IsMember({"zh_CN", "en"}));
   app.add_option("--seed", out.seed, "Seed the random source with N (0 to 4294967295) for a repeatable run")
       ->type_name("N");
 
@@ -63,6 +73,10 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, Comm
   }
   if (out.autoplay && (out.frames || !out.screenshot.empty())) {
     stdErr << "fortune-desk: --autoplay ends when its days are played: leave out --frames and --screenshot\n";
+    return kUsageError;
+  }
+  if (!out.windowShot.empty() && (out.headless || out.autoplay)) {
+    stdErr << "fortune-desk: --window-shot needs the played game's window: leave out --headless and --autoplay\n";
     return kUsageError;
   }
   if (!out.autoplay && (!out.report.empty() || !out.plot.empty())) {

@@ -13,9 +13,11 @@ struct CommandLine {
   bool headless = false;
   std::optional<int64_t> frames;     // run this many frames of 1/60 s, then quit as the game would
   std::string screenshot;            // PNG of the last frame, written on the way out
+  std::string windowShot;            // in the window, F12 writes the expected picture here and holds
   std::string dataDir;               // overrides the XDG data folder
   std::string config;                // overrides the XDG settings file
   std::optional<uint32_t> seed;      // fixes the random source
+  std::string language;              // --lang: "zh_CN" or "en", over the settings and the locale
   std::optional<int64_t> autoplay;   // a bot plays this many days on a fresh game (window or headless)
   std::string strategy = "careful";  // the bot's way of playing: careful, greedy or idle
   std::string report;                // CSV of the bot's days

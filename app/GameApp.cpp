@@ -25,22 +25,24 @@
 #include "app/GameWindow.h"
 #include "app/HeapTrim.h"
 #include "app/InstanceLock.h"
+#include "app/Language.h"
 #include "app/Paths.h"
 #include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
-#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
+#include "engine/core/SafeOpen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/FileOps.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/LanguageSwitch.h"
 #include "game/services/PublisherConfig.h"
 
 extern char** environ;
@@ -55,8 +57,18 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr float kMaxFrame = 0.25f;
 
 std::atomic<bool> g_stop{false};
+// A stop asks the loop to end; should the program be stuck (a call that blocks on a file), it
+// ends anyway this many seconds later, as SIGALRM's default action, and at once on a second stop.
+constexpr unsigned kStopGraceSeconds = 10;
 
-extern "C" void OnStopSignal(int) { g_stop.store(true); }
+extern "C" void OnStopSignal(int sig) {
+  if (g_stop.exchange(true)) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  ::alarm(kStopGraceSeconds);
+}
 
 // Installs the stop handlers for the run and puts the previous ones back afterwards.
 class StopSignals {
@@ -67,6 +79,7 @@ class StopSignals {
     term_ = std::signal(SIGTERM, OnStopSignal);
   }
   ~StopSignals() {
+    ::alarm(0);
     std::signal(SIGINT, int_ == SIG_ERR ? SIG_DFL : int_);
     std::signal(SIGTERM, term_ == SIG_ERR ? SIG_DFL : term_);
   }
@@ -82,23 +95,24 @@ bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0
 
 // Hands the page to the desktop's browser without waiting for it; the child is reaped by a
 // detached thread so no zombie stays behind.
-void OpenInBrowser(const std::string& url) {
+bool OpenInBrowser(const std::string& url) {
   if (!IsWebAddress(url)) {
     engine::Log::Warn("not opening '" + url + "': only http and https addresses are opened");
-    return;
+    return false;
   }
   std::string program = "xdg-open";
   std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
     engine::Log::Warn("cannot start xdg-open to show " + url + "; open it in a browser yourself");
-    return;
+    return false;
   }
   engine::Log::Info("opening " + url + " in the browser");
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);
   }).detach();
+  return true;
 }
 
 std::string Timestamp() {
@@ -116,32 +130,6 @@ fs::path NextScreenshotPath(const fs::path& dataDir) {
   std::error_code ec;
   for (int i = 2; fs::exists(p, ec); ++i) p = dataDir / (stem + "-" + std::to_string(i) + ".png");
   return p;
-}
-
-// Writes all of `data` to `path` and closes it, reporting any short write (a full disk,
-// /dev/full) as the failure it is.
-bool WriteWhole(const fs::path& path, const std::string& data, std::string& error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? std::strerror(errno) : "nothing more could be written";
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return true;
 }
 
 // The PNG is made in a temporary file of the data folder, checked, and only then copied to
@@ -164,7 +152,8 @@ bool WriteScreenshot(engine::Engine& e, engine::FontLibrary& fonts, const fs::pa
     error = "the image could not be made";
   }
   fs::remove(temp, ec);
-  if (ok) ok = WriteWhole(path, png, error);
+  // Only ever a regular file: a FIFO there would hang the game, a symlink send it elsewhere.
+  if (ok) ok = engine::SafeOpen::WriteFile(path, engine::SafeOpen::Mode::Replace, png, error);
   if (!ok) {
     engine::Log::Error("cannot write the screenshot " + path.string() + " (" + error +
                        "); check the folder exists, is writable and the disk has space");
@@ -225,6 +214,31 @@ std::optional<int> LoadSettings(const CommandLine& cl, AppSettings& settings, st
   return std::nullopt;
 }
 
+// The language from --lang, the settings and the desktop; the settings panel's switch loads
+// another and keeps it in the settings file.
+void StartLanguage(const CommandLine& cl, const AppSettings& settings, std::vector<std::string>& notes,
+                   std::ostream& err) {
+  const std::string language = Language::Resolve(cl.language, settings.language, Language::FromEnvironment());
+  const std::vector<fs::path> dirs = Language::CatalogueDirs(Language::Executable());
+  std::string error;
+  if (Language::Apply(language, dirs, error)) {
+    notes.push_back("language: " + language);
+  } else {
+    err << "fortune-desk: warning: " << error << "\n";
+    notes.push_back("warning: " + error);
+  }
+  const fs::path settingsFile = !cl.config.empty()           ? fs::path(cl.config)
+                                : Paths::ConfigDir().empty() ? fs::path()
+                                                             : Paths::ConfigDir() / Paths::kSettingsFile;
+  LanguageSwitch::SetChooser([dirs, settingsFile](const std::string& chosen, std::string& why) {
+    if (!Language::Apply(chosen, dirs, why)) return false;
+    if (settingsFile.empty()) return true;
+    if (Language::WriteSetting(settingsFile, chosen, why)) return true;
+    why = "the language is not kept for the next start: " + why;
+    return false;
+  });
+}
+
 void Session::LoopHeadless(engine::Engine& e) {
   if (cl.frames) {
     for (int64_t i = 0; i < *cl.frames && !e.quitRequested && !g_stop.load(); ++i) {
@@ -244,30 +258,47 @@ void Session::LoopHeadless(engine::Engine& e) {
 }
 
 void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::FontLibrary& fonts) {
-  engine::SceneRenderer renderer(window.renderer(), fonts);
-  HeapTrim trim([&renderer] { renderer.ReleaseBuffers(); });
+  HeapTrim trim([&window] { window.ReleaseFrameBuffers(); });
   auto last = Clock::now();
   int64_t frames = 0;
+  bool held = false;  // --window-shot: the game stands still once its picture is written
   while (!g_stop.load()) {
     engine::SdlWindow::Requests r = window.Poll(e);
     if (r.quit) break;
     auto now = Clock::now();
     float dt = cl.frames ? kFixedFrame : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, kMaxFrame);
     last = now;
-    e.Step(dt);
-    e.prefs().MarkConsistent();
+    if (!held) {
+      e.Step(dt);
+      e.prefs().MarkConsistent();
+    }
     if (e.quitRequested) break;
-    if (r.screenshot) WriteScreenshot(e, fonts, dataDir, NextScreenshotPath(dataDir), out);
+    if (r.screenshot && !cl.windowShot.empty()) {
+      // F12 writes the picture and holds the game still; the next F12 lets it go on.
+      std::string error;
+      const std::string temp = cl.windowShot + ".tmp";
+      std::error_code ec;
+      if (held) {
+        held = false;
+      } else if (window.WriteExpectedPicture(e, fonts, temp, error) && (fs::rename(temp, cl.windowShot, ec), !ec)) {
+        held = true;
+        engine::Log::Info("window picture written to " + cl.windowShot + "; holding the game still");
+        out << "window picture: " << cl.windowShot << std::endl;
+      } else {
+        engine::Log::Error("cannot write the window picture " + cl.windowShot + " (" + (ec ? ec.message() : error) +
+                           ")");
+      }
+    } else if (r.screenshot) {
+      WriteScreenshot(e, fonts, dataDir, NextScreenshotPath(dataDir), out);
+    }
     if (!window.minimised()) {
-      window.BeginFrame();
-      renderer.SetDirectSurface(window.softwareSurface());
-      renderer.Render(e);
+      window.DrawFrame(e, fonts);
       window.Present();
     }
     trim.AfterFrame();
     if (cl.frames && ++frames >= *cl.frames) break;
-    // Vsync paces the loop where it works; a software window or a minimised one returns from
-    // Present at once, and then the loop sleeps out the rest of the frame itself.
+    // Vsync paces the loop where it works; a software window, a minimised one or a frame that
+    // needed no present returns at once, and then the loop sleeps out the rest of the frame.
     int fps = e.time().targetFrameRate > 0 ? e.time().targetFrameRate : 60;
     auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     auto spent = Clock::now() - now;
@@ -278,6 +309,7 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
 int Session::Start() {
   std::vector<std::string> notes;
   if (std::optional<int> code = LoadSettings(cl, settings, notes, err)) return *code;
+  StartLanguage(cl, settings, notes, err);
   if (cl.autoplay) return AutoplayRun::Run(cl, settings, out, err, g_stop);
 
   dataDir = cl.dataDir.empty() ? Paths::DataDir() : fs::path(cl.dataDir);
@@ -329,7 +361,10 @@ int Session::Start() {
   e.SetPrefs(std::move(store));
   if (cl.seed) e.SetRandom(std::make_unique<engine::RandomSource>(*cl.seed));
   if (cl.headless)
-    e.openUrl = [](const std::string& url) { engine::Log::Info("headless: not opening " + url); };
+    e.openUrl = [](const std::string& url) {
+      engine::Log::Info("headless: not opening " + url);
+      return false;
+    };
   else
     e.openUrl = OpenInBrowser;
 
@@ -371,8 +406,13 @@ int Session::Start() {
   engine::Log::Info("quit after " + std::to_string(e.time().frameCount) + " frames");
   // The store logged why; the player must hear of lost progress on the way out too.
   if (e.prefs().IsDirty()) {
-    err << "fortune-desk: the progress could not be saved in " << dataDir.string() << "; see "
-        << (dataDir / Paths::kLogFile).string() << "\n";
+    err << "fortune-desk: the progress could not be saved in " << dataDir.string();
+    // The log may sit on the same full disk: only send the player there when it holds the why.
+    engine::Log::Flush();
+    if (engine::Log::FileWritesFailed())
+      err << ": " << e.prefs().LastSaveProblem() << "\n";
+    else
+      err << "; see " << (dataDir / Paths::kLogFile).string() << "\n";
     return GameApp::kExitFailure;
   }
   if (!shot) err << "fortune-desk: the screenshot " << cl.screenshot << " could not be written\n";

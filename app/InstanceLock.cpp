@@ -7,15 +7,20 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/SafeOpen.h"
+
 InstanceLock::~InstanceLock() {
   if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
 InstanceLock::Outcome InstanceLock::Acquire(const std::filesystem::path& dataDir, std::string& error) {
   const std::filesystem::path path = dataDir / kFileName;
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  // flock needs no write access: a lock file left by a run as another user (root) is opened
+  // read-only and locks as well.
+  std::string why;
+  int fd = engine::SafeOpen::Open(path, engine::SafeOpen::Mode::LockFile, why);
   if (fd < 0) {
-    error = "cannot open the lock file " + path.string() + ": " + std::strerror(errno);
+    error = "cannot open the lock file: " + why;
     return Outcome::Failed;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

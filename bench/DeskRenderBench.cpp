@@ -3,11 +3,15 @@
 // every frame), and the floor it is held to: a plain span filler drawing the frame's triangles
 // once each, flat, with no depth and no texture.
 // Budgets: the swinging frame at most 8 ms at 1080 x 1920 and 3 ms at 540 x 960, within 1.5x
-// of the floor.
+// of the floor. The frame times also give the 99th percentile and the slowest frame, and the
+// raster threads used (sized from the CPUs the process may run on; try `taskset -c 0,1`).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -15,6 +19,7 @@
 #include "engine/backend/sdl/DepthRaster.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/RasterPool.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/core/GameObject.h"
@@ -92,10 +97,13 @@ void BM_DeskFrame(benchmark::State& state) {
     off.Render(desk.eng, desk.fonts);
     Swing cam(Camera::main()->transform());
     size_t filled = 0, frames = 0, redrawn = 0;
+    std::vector<double> times;
     // The same world each time: a moving day would measure a different picture every run.
     for (auto _ : state) {
+      const auto t0 = std::chrono::steady_clock::now();
       if (swing) cam.Step();
       off.Render(desk.eng, desk.fonts);
+      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       if (!off.scene()->stats().frameReused) filled += off.scene()->drawList().pixelsFilled();
       redrawn += off.scene()->stats().canvasesRedrawn;
       ++frames;
@@ -104,6 +112,11 @@ void BM_DeskFrame(benchmark::State& state) {
         static_cast<double>(filled) / static_cast<double>(frames * static_cast<size_t>(off.width() * off.height()));
     // World screens drawn again a frame: the chart's own changes, and new texture sizes on the move.
     state.counters["canvases_redrawn"] = static_cast<double>(redrawn) / static_cast<double>(frames);
+    // The slow frames a player sees as a hitch, not only the mean.
+    std::sort(times.begin(), times.end());
+    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    state.counters["max_ms"] = times.back();
+    state.counters["threads"] = RasterPool::Shared().threads();
   }
   Log::SetEnabled(true);
 }

@@ -4,18 +4,23 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/SystemClock.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Camera.h"
 #include "engine/render/EstimateTextMeasurer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -29,6 +34,10 @@ Engine::Engine()
       clock_(std::make_unique<SystemClock>()),
       audio_(std::make_unique<NullAudioDevice>()),
       textMeasurer_(std::make_unique<EstimateTextMeasurer>()),
+      cameras_(std::make_unique<ComponentList<Camera>>()),
+      canvases_(std::make_unique<ComponentList<Canvas>>()),
+      fitters_(std::make_unique<ComponentList<ContentSizeFitter>>()),
+      layoutGroups_(std::make_unique<ComponentList<VerticalLayoutGroup>>()),
       renderSettings_(std::make_unique<RenderSettings>()) {
   world().SetRectTransformFactory(&RectTransform::Make);
   Provide<TweenManager>(tweens_.get());
@@ -40,6 +49,10 @@ Engine::Engine()
   Provide<Clock>(clock_.get());
   Provide<AudioDevice>(audio_.get());
   Provide<TextMeasurer>(textMeasurer_.get());
+  Provide<ComponentList<Camera>>(cameras_.get());
+  Provide<ComponentList<Canvas>>(canvases_.get());
+  Provide<ComponentList<ContentSizeFitter>>(fitters_.get());
+  Provide<ComponentList<VerticalLayoutGroup>>(layoutGroups_.get());
   Provide<RenderSettings>(renderSettings_.get());
 }
 

@@ -30,6 +30,12 @@ class EventSystem;
 class PhysicsWorld;
 class AudioDevice;
 class TextMeasurer;
+class Camera;
+class Canvas;
+class ContentSizeFitter;
+class VerticalLayoutGroup;
+template <class T>
+class ComponentList;
 class RenderSettings;
 
 class Engine : public Context {
@@ -77,6 +83,11 @@ class Engine : public Context {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<TextMeasurer> textMeasurer_;
+  // The component types looked for every frame.
+  std::unique_ptr<ComponentList<Camera>> cameras_;
+  std::unique_ptr<ComponentList<Canvas>> canvases_;
+  std::unique_ptr<ComponentList<ContentSizeFitter>> fitters_;
+  std::unique_ptr<ComponentList<VerticalLayoutGroup>> layoutGroups_;
   std::unique_ptr<RenderSettings> renderSettings_;
 };
 

@@ -33,7 +33,14 @@ add_custom_command(OUTPUT ${FD_PKG_DIR}/fortune-desk.6.gz
                    COMMAND gzip -9nc ${FD_PKG_DIR}/fortune-desk.6 > ${FD_PKG_DIR}/fortune-desk.6.gz
                    DEPENDS ${FD_PKG_DIR}/fortune-desk.6
                    COMMENT "Compressing the man page")
-add_custom_target(fd_packaging_files ALL DEPENDS ${FD_ICON_FILES} ${FD_PKG_DIR}/fortune-desk.6.gz)
+# The same page in Chinese, for man -L zh_CN.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/fortune-desk.zh_CN.6.in ${FD_PKG_DIR}/zh_CN/fortune-desk.6 @ONLY)
+add_custom_command(OUTPUT ${FD_PKG_DIR}/zh_CN/fortune-desk.6.gz
+                   COMMAND gzip -9nc ${FD_PKG_DIR}/zh_CN/fortune-desk.6 > ${FD_PKG_DIR}/zh_CN/fortune-desk.6.gz
+                   DEPENDS ${FD_PKG_DIR}/zh_CN/fortune-desk.6
+                   COMMENT "Compressing the Chinese man page")
+add_custom_target(fd_packaging_files ALL DEPENDS ${FD_ICON_FILES} ${FD_PKG_DIR}/fortune-desk.6.gz
+                                                 ${FD_PKG_DIR}/zh_CN/fortune-desk.6.gz)
 
 if(TARGET fortune-desk)
   install(TARGETS fortune-desk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -46,14 +53,38 @@ foreach(size IN LISTS FD_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${FD_PKG_DIR}/fortune-desk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${FD_PKG_DIR}/zh_CN/fortune-desk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man6)
+
+# The copyright file in Debian's machine-readable form, its licence text taken from LICENSE, and
+# the changelog in Debian's form, whose newest entry must be this version.
+set(FD_CONTACT "The Fortune Desk developers <fortune-desk@example.com>")
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE FD_COPYRIGHT REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright \\(c\\) " "" FD_COPYRIGHT "${FD_COPYRIGHT}")
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE FD_LICENSE_BODY)
+string(REGEX REPLACE "^.*\nCopyright \\(c\\) [^\n]*\n\n" "" FD_LICENSE_BODY "${FD_LICENSE_BODY}")
+string(STRIP "${FD_LICENSE_BODY}" FD_LICENSE_BODY)
+string(REGEX REPLACE "\n\n" "\n.\n" FD_LICENSE_BODY "${FD_LICENSE_BODY}")
+string(REPLACE "\n" "\n " FD_LICENSE_BODY " ${FD_LICENSE_BODY}")
+configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${FD_PKG_DIR}/copyright @ONLY)
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog FD_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT FD_CHANGELOG_TOP MATCHES "^fortune-desk \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog starts with '${FD_CHANGELOG_TOP}', not version ${PROJECT_VERSION}")
+endif()
+add_custom_command(OUTPUT ${FD_PKG_DIR}/changelog.gz
+                   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/changelog > ${FD_PKG_DIR}/changelog.gz
+                   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
+                   COMMENT "Compressing the changelog")
+add_custom_target(fd_packaging_docs ALL DEPENDS ${FD_PKG_DIR}/changelog.gz)
+install(FILES ${FD_PKG_DIR}/copyright ${FD_PKG_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fortune-desk)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fortune-desk)
 set(CPACK_PACKAGE_VENDOR "The Fortune Desk developers")
-set(CPACK_PACKAGE_CONTACT "The Fortune Desk developers <fortune-desk@example.com>")
+set(CPACK_PACKAGE_CONTACT "${FD_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trading tycoon game at a phone-shaped desk")
+# Lines of the long description stay under 80 columns, as Debian asks.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Work numbered days at a trading desk: bid the stake, buy low and sell high on a live price\nchart, pay the tax and change currency, and spend the winnings on houses, cars and planes.\nIts on-screen texts are Chinese.")
+    "Work numbered days at a trading desk: bid the stake, buy low and sell high on\na live price chart, pay the tax and change currency, and spend the winnings on\nhouses, cars and planes. Its texts are in Chinese or English, after the\ndesktop's language.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -65,6 +96,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/dist)
+# Debian keeps games in /usr/games: the package moves the binary there (the install rules keep
+# bin/, which is on every PATH), see packaging/DebianTree.cmake.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/DebianTree.cmake)
+set(CPACK_FD_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_FD_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 include(CPack)
 
 if(FD_TESTS)

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs a package built by scripts/package.sh on this machine with apt-get, runs the game
-# the way the application menu does (the desktop entry's command, from PATH) headless, and
-# removes the package again, checking that nothing of it stays behind. Needs root or sudo.
+# Checks a package built by scripts/package.sh with lintian, Debian's own checker (any error or
+# warning fails), installs it on this machine with apt-get, runs the game the way the
+# application menu does (the desktop entry's command) headless, and removes the package again,
+# checking that nothing of it stays behind. Needs root or sudo; installs lintian when missing.
 #   scripts/check-package.sh fortune-desk_<version>_<arch>.deb
 set -euo pipefail
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: scripts/check-package.sh PACKAGE.deb" >&2; exit 2; }
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/deps.sh" lintian >&2
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 work="$(mktemp -d)"
@@ -24,6 +27,16 @@ deb="$work/$(basename "$1")"
 chmod 644 "$deb"
 files="$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | grep -v '/$')"
 
+# Lintian would rather not run as root; as root it runs as nobody, who can read the copy.
+lintian_cmd=(lintian)
+[ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && lintian_cmd=(runuser -u nobody -- lintian)
+echo "Checking $(basename "$deb") with lintian ..." >&2
+# Info and pedantic tags are shown too; errors and warnings fail the check.
+if ! (cd "$work" && "${lintian_cmd[@]}" --fail-on error,warning --display-info --pedantic "$deb") >&2; then
+  echo "lintian finds errors or warnings in $(basename "$deb")" >&2
+  exit 1
+fi
+
 if dpkg -s fortune-desk >/dev/null 2>&1; then
   echo "fortune-desk is installed already; remove it first so the check starts clean" >&2
   exit 1
@@ -42,8 +55,11 @@ if [ -z "$desktop" ]; then
   fail "the package has no desktop entry"
 else
   read -r -a exec_line <<<"$(sed -n 's/^Exec=//p' "$desktop" | head -n1 | sed 's/ %[fFuUick]//g')"
-  [ "$(command -v "${exec_line[0]}")" = /usr/bin/fortune-desk ] ||
-    fail "the menu's command ${exec_line[0]} is not /usr/bin/fortune-desk on PATH"
+  # Debian keeps games in /usr/games; the entry names the binary there, as root's PATH lacks it.
+  [ "${exec_line[0]}" = /usr/games/fortune-desk ] && [ -x /usr/games/fortune-desk ] ||
+    fail "the menu's command ${exec_line[0]} is not the installed /usr/games/fortune-desk"
+  [ "$(PATH=/usr/local/games:/usr/games:/usr/bin:/bin command -v fortune-desk)" = /usr/games/fortune-desk ] ||
+    fail "fortune-desk is not found on a user's PATH"
   mkdir -p "$work/run"
   set +e
   (cd "$work/run" && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$work/home" \

@@ -28,6 +28,9 @@ void NullAudioDevice::Play(int v, const AudioClip& clip, const VoiceParams& p, d
   voice.startAt = startAt > clock_ ? startAt : clock_;
   voice.length = clip.length() / (p.pitch > 0.01f ? p.pitch : 0.01f);
   voice.params = p;
+  // The oldest half goes at twice the bound: a play costs the same on average, and the last
+  // kRecordKept are always there.
+  if (played_.size() >= 2 * kRecordKept) played_.erase(played_.begin(), played_.end() - kRecordKept);
   played_.push_back({clip.name, p, voice.startAt, clock_});
 }
 

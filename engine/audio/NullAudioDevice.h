@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Plays nothing; records what was asked, for tests and for machines without a sound card.
+// Plays nothing; records what was asked, for tests and for machines without a sound card. The
+// record keeps the most recent plays (at least kRecordKept), so a long headless run stays flat.
 class NullAudioDevice : public AudioDevice {
  public:
   struct Played {
@@ -26,6 +27,7 @@ class NullAudioDevice : public AudioDevice {
   double DspTime() const override { return clock_; }
   void Update(float unscaledDt) override;
 
+  static constexpr size_t kRecordKept = 1024;
   const std::vector<Played>& played() const { return played_; }
   void ClearRecord() { played_.clear(); }
   // Params of a voice as last set (mute switches land here).

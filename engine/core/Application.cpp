@@ -7,13 +7,11 @@ namespace engine {
 
 void Application::Quit() { Context::Current().quitRequested = true; }
 
-void Application::OpenURL(const std::string& url) {
+bool Application::OpenURL(const std::string& url) {
   auto& e = Context::Current();
-  if (e.openUrl) {
-    e.openUrl(url);
-  } else {
-    Log::Info("OpenURL (no browser in this run): " + url);
-  }
+  if (e.openUrl) return e.openUrl(url);
+  Log::Info("OpenURL (no browser in this run): " + url);
+  return false;
 }
 
 const std::string& Application::persistentDataPath() { return Context::Current().dataDir; }

@@ -8,7 +8,8 @@ namespace engine {
 class Application {
  public:
   static void Quit();
-  static void OpenURL(const std::string& url);
+  // False when no browser could be asked to show the page (the game then shows the address).
+  static bool OpenURL(const std::string& url);
   static const std::string& persistentDataPath();
   static bool isPlaying();
 };

@@ -55,6 +55,9 @@ class Behaviour : public Object {
   virtual void OnPointerUp() {}
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
+  // A fault just switched this component off. A component that holds the way on (the end of a
+  // level, a modal's close) hands it over here, so the player is never left with no way out.
+  virtual void OnFaulted() {}
   // Engine-internal: the component was just attached to its object (before Awake).
   virtual void OnAttach() {}
 

@@ -68,7 +68,8 @@ class Context {
 
   // Quit requested by the game (Application::Quit); the driver ends the loop.
   bool quitRequested = false;
-  std::function<void(const std::string&)> openUrl;  // how the platform opens a web page
+  // How the platform opens a web page; false when it could not hand the page to a browser.
+  std::function<bool(const std::string&)> openUrl;
   std::string dataDir;
 
  protected:

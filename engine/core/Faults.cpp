@@ -43,15 +43,38 @@ void Faults::Report(Behaviour* owner, const std::string& callback, const std::st
   Log::Error("Fault in " + where + " " + callback + ": " + what + "; the component is switched off, the game goes on");
   if (!owner->enabled()) return;
   // Its OnDisable may be as broken as the callback that failed; that is logged, not rethrown.
+  const char* step = "OnDisable";
   try {
     owner->SetEnabled(false);
+    step = "OnFaulted";
+    owner->OnFaulted();
   } catch (const std::exception& e) {
     ++g_count;
-    Log::Error("Fault in " + where + " OnDisable: " + e.what());
+    Log::Error("Fault in " + where + " " + step + ": " + e.what());
   } catch (...) {
     ++g_count;
-    Log::Error("Fault in " + where + " OnDisable");
+    Log::Error("Fault in " + where + " " + step);
   }
+}
+
+void Faults::ReportListener(const Object* listenerOwner, Behaviour* dispatcher, const char* callback,
+                            std::exception_ptr error) {
+  std::string what = "an exception of unknown type";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  auto* owner = dynamic_cast<Behaviour*>(const_cast<Object*>(listenerOwner));
+  if (owner && owner != dispatcher && owner->IsAlive()) {
+    Report(owner, std::string(callback) + " (from " + PathOf(dispatcher ? dispatcher->gameObject() : nullptr) + ")",
+           what);
+    return;
+  }
+  ++g_count;
+  const std::string where = dispatcher ? PathOf(dispatcher->gameObject()) + " " + TypeOf(dispatcher) : "(none)";
+  Log::Error("Fault in " + where + " " + callback + ": " + what + "; the game goes on");
 }
 
 size_t Faults::Count() { return g_count.load(); }

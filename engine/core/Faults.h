@@ -11,6 +11,7 @@ namespace engine {
 
 class Behaviour;
 class GameObject;
+class Object;
 
 class Faults {
  public:
@@ -28,7 +29,13 @@ class Faults {
     return false;
   }
 
-  // Logs the fault and switches `owner` off. `owner` is a live component, or null for a callback
+  // A listener that `dispatcher` (a button) called threw: the fault is the listener's, so the
+  // component the listener was tied to (`listenerOwner`, when it is one) is switched off, and
+  // never the dispatcher, which stays usable as the way on. A listener tied to no component
+  // is logged only.
+  static void ReportListener(const Object* listenerOwner, Behaviour* dispatcher, const char* callback,
+                             std::exception_ptr error);
+  // Logs the fault, switches `owner` off and calls its OnFaulted. `owner` is a live component, or null for a callback
   // that belongs to none (a tween's).
   static void Report(Behaviour* owner, const std::string& callback, const std::string& what);
   // "Root/Child/Leaf".

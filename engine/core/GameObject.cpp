@@ -59,7 +59,8 @@ GameObject* GameObject::Find(const std::string& path) {
     if (Transform* t = r->transform_->Find(rest)) return t->gameObject();
   }
   // Not from a root: the path may start below one (a UI root under the controller's object).
-  for (GameObject* g : CurrentWorld().AllObjects()) {
+  for (const auto& owned : CurrentWorld().objects()) {
+    GameObject* g = owned.get();
     if (g->destroying_ || g->name != first || !g->transform_->parent()) continue;
     if (rest.empty()) return g;
     if (Transform* t = g->transform_->Find(rest)) return t->gameObject();
@@ -68,8 +69,8 @@ GameObject* GameObject::Find(const std::string& path) {
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-  for (GameObject* g : CurrentWorld().AllObjects())
-    if (!g->destroying_ && g->tag == tag && g->activeInHierarchy()) return g;
+  for (const auto& g : CurrentWorld().objects())
+    if (!g->destroying_ && g->tag == tag && g->activeInHierarchy()) return g.get();
   return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -53,7 +54,7 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = FastCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -61,7 +62,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = FastCast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -134,7 +135,7 @@ const std::vector<Behaviour*>& AllBehaviours();
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   for (Behaviour* b : AllBehaviours())
-    if (auto* t = dynamic_cast<T*>(b);
+    if (auto* t = FastCast<T>(b);
         t && !t->gameObject()->isDestroying() && (includeInactive || t->gameObject()->activeInHierarchy()))
       return t;
   return nullptr;
@@ -143,7 +144,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   for (Behaviour* b : AllBehaviours())
-    if (auto* t = dynamic_cast<T*>(b);
+    if (auto* t = FastCast<T>(b);
         t && !t->gameObject()->isDestroying() && (includeInactive || t->gameObject()->activeInHierarchy()))
       out.push_back(t);
   return out;

@@ -1,9 +1,9 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/details/file_helper.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "engine/core/SafeOpen.h"
 
 namespace engine {
 namespace {
@@ -65,35 +67,50 @@ std::filesystem::path PreviousLogPath(const std::filesystem::path& path) {
   return prev;
 }
 
-// Writes to one file; when the next line would take it past its size, the file is moved to the
-// "-prev" name (replacing the previous run's log) and a new one is started.
+// Writes to one file, each line straight to the descriptor; when the next line would take it
+// past its size, the file is moved to the "-prev" name (replacing the previous run's log) and a
+// new one is started. The file is opened as a regular file only (never through a symlink,
+// never a FIFO or device). A failed write (a full disk) is remembered, so no message points the
+// player to a log that does not hold it.
 class CappedFileSink : public spdlog::sinks::base_sink<std::mutex> {
  public:
   CappedFileSink(std::filesystem::path path, size_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {
-    file_.open(path_.string(), true);
+    std::string error;
+    fd_ = SafeOpen::Open(path_, SafeOpen::Mode::Append, error);
+    if (fd_ < 0) throw spdlog::spdlog_ex(error);
   }
+  ~CappedFileSink() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool failed() const { return failed_.load(); }
 
  protected:
   void sink_it_(const spdlog::details::log_msg& msg) override {
     spdlog::memory_buf_t line;
     formatter_->format(msg, line);
     if (written_ > 0 && written_ + line.size() > maxBytes_) {
-      file_.close();
+      if (fd_ >= 0) ::close(fd_);
       std::error_code ec;
       std::filesystem::rename(path_, PreviousLogPath(path_), ec);
-      file_.open(path_.string(), true);
+      std::string error;
+      fd_ = SafeOpen::Open(path_, SafeOpen::Mode::Append, error);
       written_ = 0;
     }
-    file_.write(line);
+    std::string error;
+    if (fd_ < 0 || !SafeOpen::WriteAll(fd_, std::string_view(line.data(), line.size()), error)) {
+      failed_.store(true);
+      return;
+    }
     written_ += line.size();
   }
-  void flush_() override { file_.flush(); }
+  void flush_() override {}
 
  private:
   std::filesystem::path path_;
   size_t maxBytes_;
   size_t written_ = 0;
-  spdlog::details::file_helper file_;
+  int fd_ = -1;
+  std::atomic<bool> failed_{false};
 };
 
 }  // namespace
@@ -151,6 +168,13 @@ bool Log::OpenFile(const std::filesystem::path& path, size_t maxBytes) {
   s.fileSink = sink;
   s.logger->sinks().push_back(sink);
   return true;
+}
+
+bool Log::FileWritesFailed() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  auto capped = std::dynamic_pointer_cast<CappedFileSink>(s.fileSink);
+  return !capped || capped->failed();
 }
 
 void Log::CloseFile() {

@@ -47,6 +47,9 @@ class Log {
   // the file cannot be created.
   static bool OpenFile(const std::filesystem::path& path, size_t maxBytes = kMaxFileBytes);
   static void CloseFile();
+  // True when no log file is open, or a line could not be written to it (a full disk): a
+  // message must then not send the player to the log for the details.
+  static bool FileWritesFailed();
   // The file is flushed on every Warn and Error line; Flush forces the rest out.
   static void Flush();
 

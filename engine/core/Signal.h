@@ -18,6 +18,7 @@
 // Invoke; a listener added during an Invoke is first called by the next Invoke. Invoke may be
 // nested. An exception from a listener leaves the signal consistent and reaches Invoke's caller.
 // When the signal is destroyed every connection to it reads disconnected.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,7 +40,9 @@ class Signal {
   [[nodiscard]] ScopedConnection Connect(std::function<void(Args...)> fn) { return Add(std::move(fn), nullptr); }
   Connection AddListener(const Object* owner, std::function<void(Args...)> fn) {
     if (!owner || !owner->IsAlive()) return {};
-    return Add(std::move(fn), owner->Life());
+    Connection c = Add(std::move(fn), owner->Life());
+    slots_.back()->ownerObject = owner;
+    return c;
   }
   Connection AddListener(std::function<void(Args...)> fn) { return Add(std::move(fn), nullptr); }
 
@@ -65,6 +68,30 @@ class Signal {
     }
   }
 
+  // As Invoke, but a listener that throws does not stop the others: `onFault(owner, error)` is
+  // told, with the object the listener was tied to (null when it has none).
+  template <class OnFault>
+  void InvokeEach(OnFault&& onFault, Args... args) {
+    struct Depth {
+      int& d;
+      Signal& s;
+      ~Depth() {
+        if (--d == 0) s.Compact();
+      }
+    } depth{++invoking_, *this};
+    const size_t n = slots_.size();
+    for (size_t i = 0; i < n && i < slots_.size(); ++i) {
+      std::shared_ptr<Slot> slot = slots_[i];
+      if (!slot->Live()) continue;
+      try {
+        slot->fn(args...);
+      } catch (...) {
+        // The owner is alive: the listener was live a moment ago and nothing ran since but it.
+        onFault(slot->Live() ? slot->ownerObject : nullptr, std::current_exception());
+      }
+    }
+  }
+
   size_t ListenerCount() const {
     size_t n = 0;
     for (auto& s : slots_) n += s->Live() ? 1 : 0;
@@ -74,6 +101,7 @@ class Signal {
  private:
   struct Slot : Connection::Link {
     std::function<void(Args...)> fn;
+    const Object* ownerObject = nullptr;  // valid while `owner` reads alive
   };
 
   Connection Add(std::function<void(Args...)> fn, std::shared_ptr<LifeToken> owner) {

@@ -69,6 +69,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     world.RemoveRoot(go);
   }
   parent_ = p;
+  ++poseVersion_;
   if (p) {
     p->children_.push_back(this);
   } else {
@@ -80,6 +81,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     Vector3 ps = p ? p->lossyScale() : Vector3{1, 1, 1};
     auto div = [](float a, float b) { return std::abs(b) > 1e-9f ? a / b : a; };
     localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    ++poseVersion_;
   }
   bool nowActive = go->activeInHierarchy();
   if (wasActive != nowActive) world.OnActivationChanged(go, nowActive);

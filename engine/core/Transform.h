@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject, local to its parent. World values are derived on
 // demand from the parent chain, so a parent change never leaves stale state behind.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,29 @@ class Transform : public Behaviour {
   Transform() = default;
 
   virtual Vector3 localPosition() const { return localPosition_; }
-  virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  virtual void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ++poseVersion_;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.Normalized();
+    ++poseVersion_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) {
+    localRotation_ = Quaternion::Euler(e);
+    ++poseVersion_;
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    ++poseVersion_;
+  }
+  // Changes whenever this transform's own position, rotation, scale or parent is set (not a
+  // rect's anchors and sizes, which are plain fields): with the versions of its parents, it tells
+  // a cached world pose is still true.
+  uint32_t poseVersion() const { return poseVersion_; }
 
   Vector3 position() const;
   void SetPosition(Vector3 p);
@@ -77,7 +94,8 @@ class Transform : public Behaviour {
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  bool pendingChildSweep_ = false;  // a destroyed child is still listed until the world's sweep
+  bool pendingChildSweep_ = false;
+  uint32_t poseVersion_ = 0;  // a destroyed child is still listed until the world's sweep
 };
 
 }  // namespace engine

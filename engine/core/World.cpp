@@ -57,6 +57,10 @@ std::vector<GameObject*> World::AllObjects() const {
 void World::OnComponentAttached(Behaviour* c) {
   c->behaviourIndex_ = behaviours_.size();
   behaviours_.push_back(c);
+  if (c->wantsUpdate_) update_.all.push_back(c);
+  if (c->wantsLateUpdate_) lateUpdate_.all.push_back(c);
+  if (c->wantsFixedUpdate_) fixedUpdate_.all.push_back(c);
+  ++activity_;
   if (c->gameObject_->activeInHierarchy()) ActivateComponent(c);
 }
 
@@ -86,6 +90,7 @@ void World::ActivateComponent(Behaviour* c) {
   // Awake may have disabled or deactivated it.
   if (c->enabled_ && !c->wasActive_ && c->gameObject_->activeInHierarchy() && !c->destroyed_) {
     c->wasActive_ = true;
+    ++activity_;
     if (!Faults::Guard(c, "OnEnable", [c] { c->OnEnable(); })) return;
     if (!c->started_ && !c->startQueued_) {
       c->startQueued_ = true;
@@ -98,6 +103,7 @@ void World::ActivateComponent(Behaviour* c) {
 void World::DeactivateComponent(Behaviour* c) {
   if (!c->wasActive_) return;
   c->wasActive_ = false;
+  ++activity_;
   Faults::Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -181,36 +187,61 @@ void World::RunStarts() {
     if (c->destroyed_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) continue;  // starts when enabled again
     c->started_ = true;
+    ++activity_;
     Faults::Guard(c, "Start", [c] { c->Start(); });
   }
   startQueue_.clear();
 }
 
-void World::RunFixedUpdate() {
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* c = behaviours_[i];
-    if (c && c->wantsFixedUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_)
-      Faults::Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+template <class Call>
+void World::RunPhase(Phase& phase, bool Behaviour::*wants, const char* callback, Call call) {
+  std::vector<Behaviour*>& all = phase.all;
+  auto runs = [wants](const Behaviour* c) { return c->*wants && c->started_ && c->wasActive_ && !c->destroyed_; };
+  if (phase.runningAt != activity_) {
+    phase.running.clear();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (runs(all[i])) phase.running.push_back(static_cast<uint32_t>(i));
+    phase.runningAt = activity_;
   }
+  // Up to the list's size at the start: components added by a callback wait for the next frame.
+  const size_t n = all.size();
+  const uint64_t epoch = phaseListsEpoch_;
+  bool dropped = false;
+  // Every component that runs now gets the step when its turn comes, even one a callback earlier
+  // in the step started: while nothing starts or stops, the running slots are enough; after that
+  // the rest of the list is looked at one by one.
+  size_t i = 0;
+  size_t k = 0;
+  while (true) {
+    if (phase.runningAt == activity_) {
+      if (k >= phase.running.size()) break;
+      i = phase.running[k++];
+    } else if (i >= n) {
+      break;
+    }
+    Behaviour* c = all[i];
+    if (runs(c)) Faults::Guard(c, callback, [c, &call] { call(c); });
+    // A scene loaded from inside the step remade the lists; what is left belonged to the old scene.
+    if (phaseListsEpoch_ != epoch) return;
+    if (!(c->*wants)) dropped = true;
+    ++i;
+  }
+  if (dropped) {
+    std::erase_if(all, [wants](Behaviour* c) { return !(c->*wants); });
+    ++activity_;
+  }
+}
+
+void World::RunFixedUpdate() {
+  RunPhase(fixedUpdate_, &Behaviour::wantsFixedUpdate_, "FixedUpdate", [](Behaviour* c) { c->FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* c = behaviours_[i];
-    if (c && c->wantsUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_)
-      Faults::Guard(c, "Update", [c] { c->Update(); });
-  }
+  RunPhase(update_, &Behaviour::wantsUpdate_, "Update", [](Behaviour* c) { c->Update(); });
 }
 
 void World::RunLateUpdate() {
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* c = behaviours_[i];
-    if (c && c->wantsLateUpdate_ && c->started_ && c->wasActive_ && !c->destroyed_)
-      Faults::Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
-  }
+  RunPhase(lateUpdate_, &Behaviour::wantsLateUpdate_, "LateUpdate", [](Behaviour* c) { c->LateUpdate(); });
 }
 
 void World::DestroyComponentNow(Behaviour* c) {
@@ -218,6 +249,7 @@ void World::DestroyComponentNow(Behaviour* c) {
   c->Life()->what = "the " + Faults::TypeOf(c) + " on '" + Faults::PathOf(c->gameObject_) + "'";
   DeactivateComponent(c);
   c->destroyed_ = true;
+  ++activity_;
   if (c->awoken_) Faults::Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   // Only components that ever scheduled something pay for the scan of the schedulers.
   if (c->hadRoutine_) context_.routines().StopAll(c);
@@ -334,6 +366,17 @@ void World::Compact() {
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
   needsCompact_ = false;
+  // The destroyed components are freed by now; the frame lists are made again from the live ones.
+  update_.all.clear();
+  lateUpdate_.all.clear();
+  fixedUpdate_.all.clear();
+  for (Behaviour* c : behaviours_) {
+    if (c->wantsUpdate_) update_.all.push_back(c);
+    if (c->wantsLateUpdate_) lateUpdate_.all.push_back(c);
+    if (c->wantsFixedUpdate_) fixedUpdate_.all.push_back(c);
+  }
+  ++phaseListsEpoch_;
+  ++activity_;
 }
 
 void World::LoadSceneImmediately(int index) {
@@ -390,6 +433,11 @@ void World::DestroyEverything() {
   objects_.clear();
   roots_.clear();
   behaviours_.clear();
+  update_ = {};
+  lateUpdate_ = {};
+  fixedUpdate_ = {};
+  ++phaseListsEpoch_;
+  ++activity_;
 }
 
 }  // namespace engine

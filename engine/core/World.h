@@ -52,6 +52,8 @@ class World {
 
   const std::vector<GameObject*>& roots() const { return roots_; }
   std::vector<GameObject*> AllObjects() const;
+  // The same objects in the same order without a copy; for searches that change nothing.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
   void AddRoot(GameObject* go);
   void RemoveRoot(GameObject* go);
@@ -84,6 +86,21 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;  // creation order; nulls compacted at the end of the frame
+  // The frame steps walk short lists instead of every component. For each step: the behaviours
+  // still taken to override it, in creation order (remade whenever behaviours_ is compacted; a
+  // component whose default hook ran is dropped after the step), and the slots of that list whose
+  // component was running when the step last looked (remade when anything started, stopped,
+  // came or went since).
+  struct Phase {
+    std::vector<Behaviour*> all;
+    std::vector<uint32_t> running;
+    uint64_t runningAt = ~0ull;
+  };
+  template <class Call>
+  void RunPhase(Phase& phase, bool Behaviour::*wants, const char* callback, Call call);
+  Phase update_, lateUpdate_, fixedUpdate_;
+  uint64_t activity_ = 0;         // counts starts, stops, attaches and removals of components
+  uint64_t phaseListsEpoch_ = 0;  // counts the remakes, so a step can tell its list was remade
   std::vector<Behaviour*> startQueue_;
   // With each object's life: an object queued here may go with its parent before its turn.
   std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> pendingDestroy_;

@@ -1,13 +1,15 @@
 #pragma once
-// Pointer and key state of the current frame. The backend queues raw events between frames; the
-// frame's first step turns them into down/held/up edges. Positions are logical screen pixels
-// (1080 x 1920, origin bottom left).
+// Pointer, key and gamepad state of the current frame. The backend queues raw events between
+// frames; the frame's first step turns them into down/held/up edges. Positions are logical screen
+// pixels (1080 x 1920, origin bottom left).
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/PadButton.h"
 
 namespace engine {
 
@@ -20,6 +22,17 @@ class InputState {
   void QueueKeyDown(KeyCode k);
   void QueueKeyUp(KeyCode k);
   void QueueText(const std::string& utf8);
+  // Any connected pad's buttons count as one pad's; a pad coming or going is counted in order
+  // with the buttons. When the last pad goes, whatever it held is released.
+  void QueuePadDown(PadButton b);
+  void QueuePadUp(PadButton b);
+  void QueuePadAdded();
+  void QueuePadRemoved();
+
+  // A bound pad button stands for a key as well: the key goes down, is held and comes up with the
+  // button, so whatever reads that key reads the pad too. KeyCode::None unbinds.
+  void BindPad(PadButton b, KeyCode k);
+  KeyCode PadBinding(PadButton b) const;
 
   // Step 1 of a frame.
   void BeginFrame();
@@ -33,19 +46,29 @@ class InputState {
   bool KeyHeld(KeyCode k) const { return keysHeld_.count(k) > 0; }
   bool KeyUp(KeyCode k) const { return keysUp_.count(k) > 0; }
   const std::string& text() const { return text_; }
+  bool PadDown(PadButton b) const { return padDown_.count(b) > 0; }
+  bool PadHeld(PadButton b) const { return padHeld_.count(b) > 0; }
+  bool PadUp(PadButton b) const { return padUp_.count(b) > 0; }
+  // Pads connected as of this frame.
+  int pads() const { return pads_; }
 
  private:
   struct Event {
-    enum Kind { Down, Up, Move, Key, KeyRelease, Text } kind;
+    enum Kind { Down, Up, Move, Key, KeyRelease, Text, Pad, PadRelease, PadAdded, PadRemoved } kind;
     Vector2 pos;
     KeyCode key = KeyCode::None;
     std::string text;
+    PadButton pad = PadButton::None;
   };
+  void ReleasePad(PadButton b);
   std::vector<Event> queue_;
   bool down_ = false, held_ = false, up_ = false;
   Vector2 position_{}, downPosition_{};
   std::set<KeyCode> keysDown_, keysHeld_, keysUp_;
   std::string text_;
+  std::set<PadButton> padDown_, padHeld_, padUp_;
+  std::map<PadButton, KeyCode> padKeys_;
+  int pads_ = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/core/Context.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -31,5 +33,33 @@ PrefsStore& PlayerPrefs::Store() {
         "PlayerPrefs::SetCurrent) first");
   return *store;
 }
+
+PrefsTransaction::PrefsTransaction() : PrefsTransaction(PlayerPrefs::Store()) {}
+
+PrefsTransaction::PrefsTransaction(PrefsStore& store) : store_(&store), exceptions_(std::uncaught_exceptions()) {
+  store_->BeginTransaction();
+}
+
+PrefsTransaction::~PrefsTransaction() {
+  if (std::uncaught_exceptions() <= exceptions_) {
+    // Save logs its own failure and never throws past here.
+    try {
+      store_->EndTransaction();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Fault in saving a transaction: ") + e.what());
+    }
+    return;
+  }
+  store_->RollbackTransaction();
+  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+    try {
+      (*it)();
+    } catch (...) {
+      // Putting back plain values does not throw; whatever does must not end the unwinding.
+    }
+  }
+}
+
+void PrefsTransaction::OnRollback(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
 
 }  // namespace engine

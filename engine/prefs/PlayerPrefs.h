@@ -2,8 +2,10 @@
 // Static access to the current preference store, in the shape game scripts use
 // (`PlayerPrefs::GetInt("level", 1)`): the current engine's store.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/PrefsStore.h"
 
@@ -30,9 +32,31 @@ class PlayerPrefs {
   static PrefsStore* Current();
 
  private:
+  friend class PrefsTransaction;
   // Throws std::logic_error when no store is installed: silently keeping values in a
   // throwaway store would lose the player's progress.
   static PrefsStore& Store();
+};
+
+// One transaction of the game on the current store, for the scope it lives in: the values set
+// meanwhile are saved once when it ends. When an exception leaves the scope the store's values
+// are put back as they were, and so is the game's own state that OnRollback was given, so
+// nothing of a half transaction is saved or marked consistent.
+class PrefsTransaction {
+ public:
+  PrefsTransaction();
+  explicit PrefsTransaction(PrefsStore& store);
+  ~PrefsTransaction();
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+  // `undo` puts back state kept outside the store; run (last added first) on a rollback.
+  void OnRollback(std::function<void()> undo);
+
+ private:
+  PrefsStore* store_;
+  int exceptions_;
+  std::vector<std::function<void()>> undo_;
 };
 
 }  // namespace engine

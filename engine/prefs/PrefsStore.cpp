@@ -262,8 +262,34 @@ std::string PrefsStore::Parse(const std::string& text, Values& out) {
   return {};
 }
 
+void PrefsStore::BeginTransaction() {
+  transactions_.push_back(Transaction{values_, dirty_, saveDue_});
+  saveDue_ = false;
+}
+
+bool PrefsStore::EndTransaction() {
+  if (transactions_.empty()) return true;
+  const bool due = saveDue_ || transactions_.back().saveDue;
+  transactions_.pop_back();
+  saveDue_ = due;
+  if (!transactions_.empty() || !due) return true;
+  saveDue_ = false;
+  return Save();
+}
+
+void PrefsStore::RollbackTransaction() {
+  if (transactions_.empty()) return;
+  Transaction& t = transactions_.back();
+  values_ = std::move(t.values);
+  dirty_ = t.dirty;
+  saveDue_ = t.saveDue;
+  changedSinceMark_ = true;
+  transactions_.pop_back();
+}
+
 void PrefsStore::MarkConsistent() {
-  if (!changedSinceMark_) return;
+  // Between frames no transaction is open; one left open is half done and never marked.
+  if (!changedSinceMark_ || InTransaction()) return;
   consistent_ = values_;
   changedSinceMark_ = false;
   marked_ = true;
@@ -272,6 +298,8 @@ void PrefsStore::MarkConsistent() {
 bool PrefsStore::SaveConsistent() {
   // Never marked: what is on disk is the last consistent state.
   if (!marked_) return true;
+  transactions_.clear();
+  saveDue_ = false;
   if (changedSinceMark_) {
     values_ = consistent_;
     dirty_ = true;
@@ -281,14 +309,24 @@ bool PrefsStore::SaveConsistent() {
 }
 
 bool PrefsStore::Save() {
+  if (InTransaction()) {
+    saveDue_ = true;
+    return true;
+  }
   if (!dirty_) return true;
   auto result = backend_->Write(ToJson());
   if (!result.ok) {
-    Log::Error("Could not save preferences to " + backend_->Describe(Slot::Current) + ": " + result.detail +
-               ". Check that the data folder is writable and the disk has space.");
+    saveProblem_ = "Could not save preferences to " + backend_->Describe(Slot::Current) + ": " + result.detail +
+                   ". Check that the data folder is writable and the disk has space.";
+    Log::Error(saveProblem_);
     return false;
   }
+  saveProblem_.clear();
   dirty_ = false;
+  // A commit is whole by construction: the fatal path must never put anything older back.
+  consistent_ = values_;
+  changedSinceMark_ = false;
+  marked_ = true;
   return true;
 }
 

@@ -54,11 +54,22 @@ class PrefsStore {
   // backup tried; each recovery, and falling back to defaults, logs exactly one line.
   LoadOutcome Load();
 
+  // A transaction (a purchase, a collection, an upgrade): every value is set, then all reach
+  // the disk in one Save, so a kill leaves the state before or after it, never half of it.
+  // Save inside one only notes that a save is due; the outermost End makes it. Transactions
+  // nest. Rollback ends the innermost without saving and puts back the values it began with.
+  void BeginTransaction();
+  bool EndTransaction();
+  void RollbackTransaction();
+  bool InTransaction() const { return !transactions_.empty(); }
+
   // Records the values as they stand as the last consistent state: the app calls it between
-  // frames, when no change is half done. Cheap when nothing changed since the last mark.
+  // frames, when no change is half done. Cheap when nothing changed since the last mark. A
+  // successful Save outside a transaction is a commit and marks its values as well.
   void MarkConsistent();
-  // After a fatal error in the middle of a frame: puts back the last consistent state (what
-  // the last whole frame left) and saves that, so what the player had won is not lost.
+  // After a fatal error in the middle of a frame: puts back the last consistent state (the
+  // newer of what the last whole frame left and the last commit) and saves that, so what the
+  // player had won is not lost and nothing older is written over a newer commit.
   bool SaveConsistent();
 
   // After a Load that found an unreadable document: the line it logged, for the player to see.
@@ -74,6 +85,8 @@ class PrefsStore {
   // The player has been told; Unreadable() reads empty until the next Load finds one.
   void AcknowledgeUnreadable() { unreadable_.reset(); }
 
+  // Why the last Save failed, empty after one that succeeded.
+  const std::string& LastSaveProblem() const { return saveProblem_; }
   // True when values changed since the last successful load or save.
   bool IsDirty() const { return dirty_; }
   // The document Save writes. Floats keep every bit (NaN and infinities as strings); strings
@@ -97,7 +110,15 @@ class PrefsStore {
   bool changedSinceMark_ = true;
   bool marked_ = false;
   std::string loadProblem_;
+  std::string saveProblem_;
   std::optional<UnreadableReport> unreadable_;
+  struct Transaction {
+    Values values;
+    bool dirty = false;
+    bool saveDue = false;
+  };
+  std::vector<Transaction> transactions_;
+  bool saveDue_ = false;
 };
 
 }  // namespace engine

@@ -4,13 +4,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/ShownText.h"
 #include "engine/render/TextAnchor.h"
 
 namespace engine {
 
 class TextMesh : public Behaviour {
  public:
-  std::string text;
+  ShownText text;  // assigned in the source language, shown in the one in use
   int fontSize = 64;
   float characterSize = 0.01f;
   Color color = Color::white();

@@ -1,5 +1,6 @@
 #include "engine/ui/ApplyLayouts.h"
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Context.h"
 #include "engine/core/World.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -10,13 +11,17 @@ namespace engine {
 void ApplyLayouts() { ApplyLayouts(Context::Current().world()); }
 
 void ApplyLayouts(World& world) {
-  for (Behaviour* b : world.behaviours()) {
-    if (!b || !b->isActiveAndEnabled()) continue;
-    if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) f->Fit();
+  // Every fitter first, then every group, each in the order they were attached.
+  Context& context = world.context();
+  if (auto* fitters = context.Find<ComponentList<ContentSizeFitter>>()) {
+    const auto& all = fitters->items();
+    for (size_t i = 0, n = all.size(); i < n; ++i)
+      if (ContentSizeFitter* f = all[i]; f->isActiveAndEnabled()) f->Fit();
   }
-  for (Behaviour* b : world.behaviours()) {
-    if (!b || !b->isActiveAndEnabled()) continue;
-    if (auto* l = dynamic_cast<VerticalLayoutGroup*>(b)) l->Layout();
+  if (auto* groups = context.Find<ComponentList<VerticalLayoutGroup>>()) {
+    const auto& all = groups->items();
+    for (size_t i = 0, n = all.size(); i < n; ++i)
+      if (VerticalLayoutGroup* l = all[i]; l->isActiveAndEnabled()) l->Layout();
   }
 }
 

@@ -5,8 +5,15 @@
 
 namespace engine {
 
+// A listener's fault belongs to the listener's component: the button stays the way on.
+void Button::Dispatch() {
+  onClick.InvokeEach([this](const Object* owner, std::exception_ptr e) {
+    Faults::ReportListener(owner, this, "onClick listener", e);
+  });
+}
+
 void Button::Click() {
-  if (interactable_ && isActiveAndEnabled()) Faults::Guard(this, "onClick listener", [this] { onClick.Invoke(); });
+  if (interactable_ && isActiveAndEnabled()) Dispatch();
 }
 
 void Button::Press() {
@@ -20,8 +27,7 @@ void Button::Release(bool over) {
   if (!pressed_) return;
   pressed_ = false;
   transform()->SetLocalScale(restScale_);
-  if (over && interactable_ && isActiveAndEnabled())
-    Faults::Guard(this, "onClick listener", [this] { onClick.Invoke(); });
+  if (over && interactable_ && isActiveAndEnabled()) Dispatch();
 }
 
 void Button::OnDisable() {

@@ -29,6 +29,7 @@ class Button : public Behaviour {
   void OnDisable() override;
 
  private:
+  void Dispatch();
   bool interactable_ = true;
   bool pressed_ = false;
   Vector3 restScale_{1, 1, 1};

@@ -1,10 +1,16 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
-void Canvas::OnAttach() { transform()->overlayRoot_ = renderMode_ == RenderMode::ScreenSpaceOverlay; }
+Canvas::~Canvas() { ComponentList<Canvas>::Leave(this); }
+
+void Canvas::OnAttach() {
+  transform()->overlayRoot_ = renderMode_ == RenderMode::ScreenSpaceOverlay;
+  ComponentList<Canvas>::Join(this);
+}
 
 void Canvas::SetRenderMode(RenderMode m) {
   renderMode_ = m;

@@ -16,6 +16,7 @@ class Canvas : public Behaviour {
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode m);
   int sortingOrder = 0;
+  ~Canvas() override;
   void OnAttach() override;
   // Subtrees hidden a moment ago that the renderer still draws as they leave (root canvases only).
   std::vector<Afterimage> afterimages;

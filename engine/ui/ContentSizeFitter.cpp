@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
+
+ContentSizeFitter::~ContentSizeFitter() { ComponentList<ContentSizeFitter>::Leave(this); }
+
+void ContentSizeFitter::OnAttach() { ComponentList<ContentSizeFitter>::Join(this); }
 
 void ContentSizeFitter::Fit() {
   RectTransform* rt = transform()->AsRect();

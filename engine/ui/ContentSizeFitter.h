@@ -6,6 +6,8 @@ namespace engine {
 
 class ContentSizeFitter : public Behaviour {
  public:
+  ~ContentSizeFitter() override;
+  void OnAttach() override;
   bool fitHorizontal = false;
   bool fitVertical = true;
   void Fit();

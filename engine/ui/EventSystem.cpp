@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Context.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -81,9 +83,10 @@ bool GraphicContains(const Graphic& g, Vector2 screen) {
 
 Graphic* EventSystem::RaycastUI(Vector2 screen) const {
   std::vector<Canvas*> canvases;
-  for (Behaviour* b : context_.world().behaviours()) {
-    auto* c = dynamic_cast<Canvas*>(b);
-    if (!c || !c->isActiveAndEnabled()) continue;
+  auto* all = context_.Find<ComponentList<Canvas>>();
+  if (!all) return nullptr;
+  for (Canvas* c : all->items()) {
+    if (!c->isActiveAndEnabled()) continue;
     // Only root canvases; nested canvases draw as part of their root.
     bool nested = false;
     for (Transform* t = c->transform()->parent(); t && !nested; t = t->parent())
@@ -179,7 +182,7 @@ void EventSystem::Process() {
       for (Transform* t = g->transform(); t; t = t->parent()) {
         bool handled = false;
         for (Behaviour* c : t->gameObject()->GetComponents<Behaviour>()) {
-          if (!c->isActiveAndEnabled() || dynamic_cast<Button*>(c)) continue;
+          if (!c->isActiveAndEnabled() || FastCast<Button>(c)) continue;
           c->pointerUnhandled_ = false;
           Faults::Guard(c, "OnPointerDown", [c] { c->OnPointerDown(); });
           if (!c->pointerUnhandled_) handled = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/ShownText.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }
-  std::string text;
+  ShownText text;  // assigned in the source language, shown in the one in use
   int fontSize = 44;
   bool bold = false;
   TextAnchor alignment = TextAnchor::MiddleCenter;

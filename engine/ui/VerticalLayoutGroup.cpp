@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+VerticalLayoutGroup::~VerticalLayoutGroup() { ComponentList<VerticalLayoutGroup>::Leave(this); }
+
+void VerticalLayoutGroup::OnAttach() { ComponentList<VerticalLayoutGroup>::Join(this); }
 
 namespace {
 float ChildHeight(RectTransform* rt) {

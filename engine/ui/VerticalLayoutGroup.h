@@ -12,6 +12,8 @@ struct Padding {
 
 class VerticalLayoutGroup : public Behaviour {
  public:
+  ~VerticalLayoutGroup() override;
+  void OnAttach() override;
   float spacing = 0;
   Padding padding;
   bool childControlWidth = true;  // stretch children to the width

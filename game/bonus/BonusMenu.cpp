@@ -50,6 +50,11 @@ void BonusMenu::OnDisable() {
   Oru::ADManager::Instance().CloseAd(kLoadMsg);
 }
 
+void BonusMenu::OnFaulted() {
+  if (!ended_) EndLevel(false, 0);
+  if (!endLevelMenu || !endLevelMenu->activeSelf()) ActivateEndMenu();
+}
+
 void BonusMenu::OpenTutorial() {
   startMenuClosed = true;
   if (auto* h = Haptics()) h->LightClick();

@@ -59,6 +59,8 @@ class BonusMenu : public engine::Behaviour {
 
   void Awake() override;
   void OnDisable() override;
+  // A fault stopped the game: the level ends as lost and its end menu shows, the way on.
+  void OnFaulted() override;
 
   void HideTutorial();
   // The reward by the standard rule: a share of the cash when won, 0 when lost.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/bonus/RaceGraphManager.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/services/HapticsManager.h"
 
@@ -48,7 +49,7 @@ void RaceGraphUI::StartSorting(int32_t selection) {
 
 void RaceGraphUI::ChangeInvestmentText(int64_t amount) {
   if (investmentText)
-    investmentText->text = "投资金额: " + AbbrevationUtility::AbbreviateNumber(static_cast<double>(amount));
+    investmentText->text = tr("投资金额: {}", AbbrevationUtility::AbbreviateNumber(static_cast<double>(amount)));
 }
 
 void RaceGraphUI::ChangePrice(int32_t index, float price) {

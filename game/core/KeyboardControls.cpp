@@ -2,9 +2,11 @@
 
 #include <span>
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -24,27 +26,71 @@ const char* const KeyboardControls::kHelpLines[][2] = {
     {"回车", "结果窗口主按钮，开始交易，商店购买或选择"},
     {"1 2 3", "选择本金"},
     {"← →", "浏览商店"},
-    {"Esc", "返回"},
+    {"Esc", "退出面板（返回键）"},
     {"F11", "全屏切换"},
     {"M", "音乐开关"},
     {"?", "显示或关闭本帮助"},
 };
 const int KeyboardControls::kHelpLineCount = static_cast<int>(std::size(kHelpLines));
 
+const char* const KeyboardControls::kPadHelp[] = {"A", "A", "X Y Back", "LB RB", "B", "", "", "Start"};
+static_assert(std::size(KeyboardControls::kPadHelp) == std::size(KeyboardControls::kHelpLines),
+              "one gamepad entry for each line of the help");
+
+const std::pair<PadButton, KeyCode> KeyboardControls::kPadKeys[] = {
+    {PadButton::A, KeyCode::Space},
+    {PadButton::B, KeyCode::Escape},
+    {PadButton::X, KeyCode::Num1},
+    {PadButton::Y, KeyCode::Num2},
+    {PadButton::Back, KeyCode::Num3},
+    {PadButton::Start, KeyCode::Question},
+    {PadButton::LeftShoulder, KeyCode::Left},
+    {PadButton::RightShoulder, KeyCode::Right},
+    {PadButton::DPadLeft, KeyCode::Left},
+    {PadButton::DPadRight, KeyCode::Right},
+};
+
 namespace {
 
 // Above the game's windows and the publisher's panels, below the toast.
 constexpr int kHelpSorting = 26000;
 
+// The help's rows and columns: the key, the pad's button (while a pad is connected), what it does.
+constexpr float kRowHeight = 92;
+constexpr float kRowWidth = 880;
+constexpr float kKeyWidth = 200;
+constexpr float kPadKeyWidth = 170;
+constexpr float kPadWidth = 160;
+constexpr float kGap = 20;
+
+UiKit::Box DoesBox(bool pad) {
+  const float x = pad ? kPadKeyWidth + kGap + kPadWidth + kGap : kKeyWidth + kGap;
+  return {{x, 0}, {kRowWidth - x, kRowHeight}, {0, 0.5f}, {0, 0.5f}};
+}
+
 }  // namespace
 
-void KeyboardControls::Awake() { instance = this; }
+void KeyboardControls::Awake() {
+  instance = this;
+  for (const auto& [button, key] : kPadKeys) context().Get<InputState>().BindPad(button, key);
+}
 
 void KeyboardControls::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  if (auto* input = context().Find<InputState>())
+    for (const auto& [button, key] : kPadKeys) input->BindPad(button, KeyCode::None);
+}
+
+bool KeyboardControls::InPlay() {
+  return UIManager::instance && UIManager::instance->menuSelect == UIManager::MenuSelect::gameplay;
 }
 
 GameObject* KeyboardControls::FindActive(const std::string& name) { return ObjectFinder::FindActive(name); }
+
+GameObject* KeyboardControls::FindActiveButton(const std::string& name) {
+  return ObjectFinder::FindActive(name, [](const GameObject& go) { return go.GetComponent<Button>() != nullptr; });
+}
 
 bool KeyboardControls::Press(GameObject* go) {
   if (!go || !go->activeInHierarchy()) return false;
@@ -63,15 +109,18 @@ bool KeyboardControls::Press(GameObject* go) {
 }
 
 void KeyboardControls::Update() {
+  // A pad's A comes through as Space; away from the trading day it is Enter.
+  const bool padA = Input::GetPadButtonDown(PadButton::A);
   if (Input::GetKeyDown(KeyCode::Question)) ToggleHelp();
   if (HelpShown()) {
+    ShowPadHelp(Input::padConnected());
     // The help panel sits over everything: Enter or Escape closes it, nothing else goes through.
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Escape)) ToggleHelp();
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Escape) || padA) ToggleHelp();
     return;
   }
   if (Input::GetKeyDown(KeyCode::M) && AudioSourceManager::Inst) AudioSourceManager::Inst->SetMusicBut();
   if (Input::GetKeyDown(KeyCode::Space)) Space();
-  if (Input::GetKeyDown(KeyCode::Return)) Enter();
+  if (Input::GetKeyDown(KeyCode::Return) || (padA && !InPlay())) Enter();
   if (Input::GetKeyDown(KeyCode::Num1)) Stake(0);
   if (Input::GetKeyDown(KeyCode::Num2)) Stake(1);
   if (Input::GetKeyDown(KeyCode::Num3)) Stake(2);
@@ -107,9 +156,10 @@ void KeyboardControls::Enter() {
     return;
   }
   if (Press(GameObject::Find("UI-6/Start/Play"))) return;
-  // A shop's one button buys the item shown, or selects it when it is owned.
-  for (const char* name : {"BuyButton", "SelectButton", "Buy", "Select"})
-    if (Press(FindActive(name))) return;
+  // A shop's one button buys the item shown, or selects it when it is owned. Only a button
+  // counts: other objects share the name (the "Buy" sound among them).
+  for (const char* name : {"Buy", "Select"})
+    if (Press(FindActiveButton(name))) return;
 }
 
 void KeyboardControls::Stake(int index) {
@@ -133,7 +183,19 @@ bool KeyboardControls::HelpShown() const { return helpPanel && helpPanel->active
 
 void KeyboardControls::ToggleHelp() {
   if (!helpPanel) BuildHelp();
-  if (helpPanel) helpPanel->SetActive(!helpPanel->activeSelf());
+  if (!helpPanel) return;
+  if (!helpPanel->activeSelf()) ShowPadHelp(Input::padConnected());
+  helpPanel->SetActive(!helpPanel->activeSelf());
+}
+
+void KeyboardControls::ShowPadHelp(bool pad) {
+  if (!helpPanel || pad == padHelpShown_) return;
+  padHelpShown_ = pad;
+  if (helpTitle_) helpTitle_->text = pad ? "键盘与手柄操作" : "键盘操作";
+  for (size_t i = 0; i < padCells_.size(); ++i) {
+    if (GameObject* cell = padCells_[i].Get()) cell->SetActive(pad && *kPadHelp[i]);
+    if (GameObject* does = doesCells_[i].Get()) UiKit::Place(does, DoesBox(pad));
+  }
 }
 
 void KeyboardControls::BuildHelp() {
@@ -141,20 +203,34 @@ void KeyboardControls::BuildHelp() {
   DontDestroyOnLoad(canvas);
   GameObject* root = UiKit::MakeGroup(canvas->transform(), "Help");
   UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.7f));
-  const float rowHeight = 92;
-  const float height = 360 + rowHeight * static_cast<float>(kHelpLineCount);
+  const float height = 360 + kRowHeight * static_cast<float>(kHelpLineCount);
   GameObject* panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, {960, height}});
-  UiKit::MakeText(panel->transform(), "Title", "键盘操作", UiKit::kTitle, UiKit::kText,
-                  {{0, -90}, {900, 110}, {0.5f, 1}}, true);
+  helpTitle_ = UiKit::MakeText(panel->transform(), "Title", "键盘操作", UiKit::kTitle, UiKit::kText,
+                               {{0, -90}, {900, 110}, {0.5f, 1}}, true);
+  padCells_.clear();
+  doesCells_.clear();
   for (int i = 0; i < kHelpLineCount; ++i) {
-    const float y = -190 - rowHeight * static_cast<float>(i);
+    const float y = -190 - kRowHeight * static_cast<float>(i);
     GameObject* row =
-        UiKit::MakeGroup(panel->transform(), "Row" + std::to_string(i), {{0, y}, {880, rowHeight}, {0.5f, 1}});
-    UiKit::MakeText(row->transform(), "Key", kHelpLines[i][0], UiKit::kBody, UiKit::kGold,
-                    {{0, 0}, {200, rowHeight}, {0, 0.5f}, {0, 0.5f}}, true, TextAnchor::MiddleLeft);
-    UiKit::MakeText(row->transform(), "Does", kHelpLines[i][1], 38, UiKit::kText,
-                    {{220, 0}, {660, rowHeight}, {0, 0.5f}, {0, 0.5f}}, false, TextAnchor::MiddleLeft);
+        UiKit::MakeGroup(panel->transform(), "Row" + std::to_string(i), {{0, y}, {kRowWidth, kRowHeight}, {0.5f, 1}});
+    // The keys are short: their column leaves room for the pad's.
+    Text* key =
+        UiKit::MakeText(row->transform(), "Key", kHelpLines[i][0], UiKit::kBody, UiKit::kGold,
+                        {{0, 0}, {kPadKeyWidth, kRowHeight}, {0, 0.5f}, {0, 0.5f}}, true, TextAnchor::MiddleLeft);
+    key->wrap = false;
+    Text* pad = UiKit::MakeText(row->transform(), "Pad", kPadHelp[i], UiKit::kCaption + 4, UiKit::kGreen,
+                                {{kPadKeyWidth + kGap, 0}, {kPadWidth, kRowHeight}, {0, 0.5f}, {0, 0.5f}}, true,
+                                TextAnchor::MiddleLeft);
+    pad->wrap = false;
+    pad->gameObject()->SetActive(false);
+    padCells_.emplace_back(pad->gameObject());
+    Text* does = UiKit::MakeText(row->transform(), "Does", kHelpLines[i][1], 38, UiKit::kText, DoesBox(false), false,
+                                 TextAnchor::MiddleLeft);
+    // Two lines at most in a row: a long line shrinks rather than running into the next row.
+    does->bestFit = true;
+    doesCells_.emplace_back(does->gameObject());
   }
+  padHelpShown_ = false;
   UiKit::MakeButton(panel->transform(), "Close", "关闭", UiKit::ButtonStyle::Primary,
                     {{0, 70}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}, {0.5f, 0}},
                     [this] { ToggleHelp(); });

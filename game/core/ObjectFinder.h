@@ -26,13 +26,18 @@ class ObjectFinder {
     }
     return out;
   }
-  // The first object named `name` that is active in the hierarchy, in creation order.
-  static engine::GameObject* FindActive(const std::string& name) {
+  // The first object named `name` that is active in the hierarchy and that `accept` takes, in
+  // creation order.
+  template <class Accept>
+  static engine::GameObject* FindActive(const std::string& name, Accept&& accept) {
     auto* engine = engine::Engine::CurrentOrNull();
     if (!engine) return nullptr;
-    for (engine::GameObject* go : engine->world().AllObjects())
-      if (go->name == name && go->activeInHierarchy()) return go;
+    for (const auto& go : engine->world().objects())
+      if (go->name == name && go->activeInHierarchy() && accept(*go)) return go.get();
     return nullptr;
+  }
+  static engine::GameObject* FindActive(const std::string& name) {
+    return FindActive(name, [](const engine::GameObject&) { return true; });
   }
   template <class T>
   static T* FindFirst(bool includeInactive = false) {

@@ -14,12 +14,14 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
+#include "game/core/Tr.h"
 #include "game/core/TutorialScript.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/EventManager.h"
 #include "game/services/HapticsManager.h"
 #include "game/services/OruADManager.h"
+#include "game/services/PushItem.h"
 #include "game/services/SaveNotice.h"
 #include "game/services/TjManager.h"
 #include "game/services/VekADManager.h"
@@ -39,7 +41,7 @@ constexpr const char* kCharChosen = "charChosen";
 
 std::string DayName(int32_t level) { return "day" + std::to_string(level); }
 
-std::string DayText(int32_t level) { return "第" + std::to_string(level) + "天"; }
+engine::ComposedText DayText(int32_t level) { return tr("第{}天", level); }
 
 }  // namespace
 
@@ -116,6 +118,7 @@ void UIManager::FadeIn() {
 }
 
 void UIManager::OnSceneLoaded(int32_t buildIndex) {
+  PushItem::Instance().SetVisible(false);
   tradeStarted = false;
   tradeScreenReady = false;
   currentScene = buildIndex;
@@ -160,6 +163,8 @@ void UIManager::OnSceneLoaded(int32_t buildIndex) {
 }
 
 void UIManager::SetXpromoState(bool state) {
+  // The publisher's icon belongs to the start menu too; it goes as soon as the menu does.
+  if (!state) PushItem::Instance().SetVisible(false);
   if (level == 1) return;
   // The newest request decides; an older one still waiting would only undo it.
   if (xpromoRoutine_) StopRoutine(xpromoRoutine_);
@@ -337,10 +342,10 @@ void UIManager::ResultWindow(bool success) {
     teProfit = bidMoney;
   }
 
-  if (dayText) dayText->text = DayText(level) + " ";
+  if (dayText) dayText->text = DayText(level).str() + " ";
   if (!success) {
     if (totalProfitText) totalProfitText->text = AbbrevationUtility::Dollars(bidMoney);
-    if (rewardButtonLoseText) rewardButtonLoseText->text = " 获得 +" + AbbrevationUtility::Dollars(bidMoney);
+    if (rewardButtonLoseText) rewardButtonLoseText->text = tr(" 获得 +{}", AbbrevationUtility::Dollars(bidMoney));
     failRewardMoney = bidMoney;
   }
   if (totalProfitText) {
@@ -365,6 +370,33 @@ void UIManager::ShowContinueButtonDelayed() { SetActive(continueButtonObject, tr
 void UIManager::NextLevel() {
   if (clickedNextLevel) return;
   clickedNextLevel = true;
+  try {
+    PrefsTransaction tx;
+    KeepForRollback(tx);
+    tx.OnRollback([this, collected = moneyCollected] { moneyCollected = collected; });
+    ContinueFromResult();
+  } catch (...) {
+    // The result window's way on is never a dead end: the day's money is paid plainly and
+    // the next day loads. The fault itself goes on to be reported.
+    LeaveResultPlainly();
+    throw;
+  }
+}
+
+void UIManager::LeaveResultPlainly() {
+  CancelInvoke("ShowGiftWindow");
+  CancelInvoke("AddEarnings");
+  if (!moneyCollected) {
+    const int64_t pay = levelPassed ? teProfit : bidMoney;
+    longMoney = pay > 0 && longMoney > INT64_MAX - pay ? INT64_MAX : longMoney + pay;
+    PlayerPrefs::DeleteKey(kWonPurseKey);
+    moneyCollected = true;
+    SaveGameInfo();
+  }
+  SelectScene(Scenes::Gameplay);
+}
+
+void UIManager::ContinueFromResult() {
   if (levelPassed) {
     Invoke("ShowGiftWindow", 1.5f, [this] { ShowGiftWindow(); });
     CollectMoneyEffectWithMoney();

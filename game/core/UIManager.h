@@ -32,6 +32,7 @@ class Camera;
 class Image;
 class Text;
 class Button;
+class PrefsTransaction;
 }  // namespace engine
 
 class DashboardManager;
@@ -238,6 +239,8 @@ class UIManager : public engine::Behaviour {
 
   // ---- saved progress (UIManagerProgress.cpp) ----
   void SaveGameInfo();
+  // Joins `tx`: when it rolls back, the day, cash, coins and weekday go back to what they are now.
+  void KeepForRollback(engine::PrefsTransaction& tx);
   void ConvertOldCharString();
   // The load of the core progress done at every scene load (conversion, day, cash, weekday,
   // coins, cash floor of 100).
@@ -246,6 +249,8 @@ class UIManager : public engine::Behaviour {
   // removes it in the save that adds the purse to the cash: closing the game on the result
   // window loses neither. A load that finds it pays it.
   static constexpr const char* kWonPurseKey = "wonpurse";
+  // The day the free money was last taken: it pays once per day, across restarts too.
+  static constexpr const char* kFreeMoneyDayKey = "freemoneyday";
   // Days beyond this are not a real save's; a load clamps to it (and keeps level + 1 in range).
   static constexpr int32_t kLastDay = 1000000;
 
@@ -280,6 +285,9 @@ class UIManager : public engine::Behaviour {
   void ResultWindow(bool success);
   void ShowContinueButtonDelayed();
   void NextLevel();
+  // NextLevel's work, and its way out when that work faults.
+  void ContinueFromResult();
+  void LeaveResultPlainly();
   void PassToNextLevel();
   void DelayedNextLevel();
   void IncreaseLevel();

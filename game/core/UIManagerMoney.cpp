@@ -14,6 +14,7 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
 #include "game/core/NumberFormat.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/services/AdManager.h"
@@ -115,8 +116,8 @@ void UIManager::Sell() {
 
   if (profitText) {
     const float magnitude = std::fabs(static_cast<float>(totalProfit));
-    profitText->text = std::string("目标:") + (totalProfit < 0 ? "-" : "+") + "$" + Abbr(magnitude) + "/" +
-                       Abbr(static_cast<double>(targetProfit));
+    profitText->text =
+        tr("目标:{}${}/{}", totalProfit < 0 ? "-" : "+", Abbr(magnitude), Abbr(static_cast<double>(targetProfit)));
     profitText->color = totalProfit < 0 ? Color::red() : Color::white();
   }
   SetMoneyText();
@@ -236,7 +237,7 @@ void UIManager::SpendBitcoin(double amount) {
 
 void UIManager::SetMoneyText() {
   if (moneyText) moneyText->text = AbbrevationUtility::Dollars(longMoney);
-  if (bidText) bidText->text = "持有:" + AbbrevationUtility::Dollars(bidMoney);
+  if (bidText) bidText->text = tr("持有:{}", AbbrevationUtility::Dollars(bidMoney));
   if (btcAmount) btcAmount->text = myBTC > 999 ? Abbr(myBTC) : NumberFormat::Fixed2(myBTC);
 }
 
@@ -272,9 +273,9 @@ void UIManager::SetTargetProfit() {
   targetProfit = TruncateToInt64(drawn);
   if (level == 1) targetProfit = 35;
 
-  if (targetText) targetText->text = "赚取 " + AbbrevationUtility::Dollars(targetProfit) + " 收益!";
+  if (targetText) targetText->text = tr("赚取 {} 收益!", AbbrevationUtility::Dollars(targetProfit));
   if (profitText) {
-    profitText->text = "目标:+$0/" + Abbr(static_cast<double>(targetProfit));
+    profitText->text = tr("目标:+$0/{}", Abbr(static_cast<double>(targetProfit)));
     profitText->color = Color::white();
   }
   if (fillImage) fillImage->fillAmount = 0;
@@ -339,7 +340,7 @@ void UIManager::UpdateTotalMoneyText() {
 }
 
 void UIManager::ShowFreeMoneyRewardButton(bool show) {
-  const bool available = level >= 3 && freeMoneyRewardAmount > 0;
+  const bool available = level >= 3 && freeMoneyRewardAmount > 0 && PlayerPrefs::GetInt(kFreeMoneyDayKey, 0) != level;
   const bool adLoaded = AdManager::instance && AdManager::instance->hasRewarded;
   if (show && available && adLoaded && menuSelect == MenuSelect::start) {
     SetActive(getFreeMoney, true);
@@ -360,8 +361,8 @@ void UIManager::CheckTradeMachineUpgrade() {
   SetPopupOn();
   Invoke("ShowUpgradePopUp", 0.75f, [this] { ShowUpgradePopUp(); });
   if (tradeUpgradeText)
-    tradeUpgradeText->text =
-        "提高交易限额至 " + AbbrevationUtility::Dollars(GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0);
+    tradeUpgradeText->text = tr(
+        "提高交易限额至 {}", AbbrevationUtility::Dollars(GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0));
 }
 
 void UIManager::DropTradeMachineOffer() {

@@ -24,6 +24,16 @@ void UIManager::SaveGameInfo() {
   PlayerPrefs::Save();
 }
 
+void UIManager::KeepForRollback(PrefsTransaction& tx) {
+  tx.OnRollback([this, day = level, cash = longMoney, coins = myBTC, wd = weekDay] {
+    level = day;
+    longMoney = cash;
+    myBTC = coins;
+    weekDay = wd;
+    SetMoneyText();
+  });
+}
+
 void UIManager::ConvertOldCharString() {
   std::string chars = PlayerPrefs::GetString(Consts::CHAR, "");
   if (chars.empty()) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
@@ -137,6 +138,10 @@ void UIManager::RepeatMiniGameReward() {
 }
 
 void UIManager::GetFreeMoneySuccess() {
+  // One payment a day: the offer leaves the menu as it pays, as the other taken offers do.
+  if (PlayerPrefs::GetInt(kFreeMoneyDayKey, 0) == level) return;
+  PlayerPrefs::SetInt(kFreeMoneyDayKey, level);
+  SetActive(getFreeMoney, false);
   AddMyMoney(freeMoneyRewardAmount);
   // The offer is taken on the start menu, before the day is played: its effect must not mark
   // the day's earnings as paid, or the won day's payout (stake included) would never be paid.

@@ -12,6 +12,7 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
 #include "game/core/NumberFormat.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/DashboardManager.h"
@@ -47,7 +48,7 @@ void UIManager::FinishWeekDayBar(float delay) {
 
 void UIManager::FillDayBar() {
   int32_t week = level % 5 == 0 ? level / 5 : level / 5 + 1;
-  if (weekText) weekText->text = "第" + std::to_string(week) + " 周";
+  if (weekText) weekText->text = tr("第{} 周", week);
   Image* fill = dayBarFill.Get();
   if (fill) fill->fillAmount = std::clamp((static_cast<float>(weekDay) - 1.0f) / 6.0f, 0.0f, 1.0f);
   if (weekDay != 6) {
@@ -177,6 +178,11 @@ namespace {
 void CloseWelcome(UIManager& ui, double factor) {
   // The screen is modal, but a second press in the same frame must not pay twice.
   if (!ui.welcomeBackScreen || !ui.welcomeBackScreen->activeSelf()) return;
+  // The mine's new start and the coins it paid are one save.
+  PrefsTransaction tx;
+  ui.KeepForRollback(tx);
+  if (BitcoinManager* mine = BitcoinManager::instance)
+    tx.OnRollback([mine, started = mine->startTime] { mine->startTime = started; });
   ui.TurnUIOn();
   ui.SetPopupOff();
   Oru::ADManager::Instance().CloseAd("load_msg");

@@ -12,6 +12,7 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
 #include "game/core/NumberFormat.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinManager.h"
 #include "game/services/EventManager.h"
@@ -73,7 +74,7 @@ void BitcoinUpgradeManager::ShowMachines() {
 void BitcoinUpgradeManager::Welcome() {
   if (!btcManager) return;
   if (timeElapsedText) timeElapsedText->text = btcManager->GetTimeElapsedText();
-  if (earningsText) earningsText->text = NumberFormat::Fixed2(btcManager->btcEarned) + " 货币!";
+  if (earningsText) earningsText->text = tr("{} 货币!", NumberFormat::Fixed2(btcManager->btcEarned));
 }
 
 int64_t BitcoinUpgradeManager::CalculatePrice() {
@@ -107,13 +108,17 @@ void BitcoinUpgradeManager::UpdateButtons() {
   if (btcToCash) btcToCash->text = NumberFormat::Fixed2(balance) + "Btc";
   const int32_t price = CalculateUpgradePrice();
   if (upgradePrice) upgradePrice->text = price < 0 ? "最大限额" : std::to_string(price) + "Btc";
-  if (miningSpeed) miningSpeed->text = NumberFormat::General(BitcoinManager::RateOfLevel(upgradeLevel)) + "Btc/小时";
+  if (miningSpeed)
+    miningSpeed->text = tr("{}Btc/小时", NumberFormat::General(BitcoinManager::RateOfLevel(upgradeLevel)));
   if (upgradeButton) upgradeButton->SetInteractable(price >= 0 && balance >= price);
   if (cashButton) cashButton->SetInteractable(balance >= kMinSale);
 }
 
 void BitcoinUpgradeManager::CollectBitcoins() {
   if (!welcomeObject || !welcomeObject->activeSelf()) return;  // one collection per panel
+  // The new start of the accrual and the coins it paid are one save.
+  PrefsTransaction tx;
+  KeepForRollback(tx);
   if (btcManager) {
     btcManager->SetTimeToNow();
     btcManager->CollectBtc();
@@ -130,6 +135,9 @@ void BitcoinUpgradeManager::CashBitcoins() {
   if (ui->myBTC < kMinSale) return;
   Oru::TjManager::Instance().TJCustomEvent("self_BTC", "BTC_cash");
   Log::Debug("货币兑换");
+  // The cash and the coins sold for it are one save.
+  PrefsTransaction tx;
+  KeepForRollback(tx);
   ui->AddMyMoney(CalculateCashPrice());
   ui->SpendBitcoin(ui->myBTC);
   UpdateButtons();
@@ -142,6 +150,9 @@ void BitcoinUpgradeManager::UpgradeMachine() {
   UIManager* ui = UIManager::instance;
   const int32_t price = CalculateUpgradePrice();
   if (!ui || price < 0 || ui->myBTC < price) return;
+  // The coins paid and the level they bought are one save.
+  PrefsTransaction tx;
+  KeepForRollback(tx);
   if (finger && finger->activeSelf()) NextTutorial();
   ui->SpendBitcoin(price);
   upgradeLevel += 1;
@@ -151,6 +162,21 @@ void BitcoinUpgradeManager::UpgradeMachine() {
   ShowMachines();
   UpdateButtons();
   if (ps) ps->Play();
+}
+
+void BitcoinUpgradeManager::KeepForRollback(PrefsTransaction& tx) {
+  // Undone last first: the balance is back before the buttons are drawn from it.
+  tx.OnRollback([this, level = upgradeLevel, started = btcManager ? btcManager->startTime : 0,
+                 open = welcomeObject && welcomeObject->activeSelf()] {
+    upgradeLevel = level;
+    if (btcManager) {
+      btcManager->startTime = started;
+      btcManager->CalculateTime();
+    }
+    if (open) SetActive(welcomeObject, true);
+    UpdateButtons();
+  });
+  if (UIManager::instance) UIManager::instance->KeepForRollback(tx);
 }
 
 void BitcoinUpgradeManager::NextTutorial() {

@@ -14,6 +14,7 @@ class GameObject;
 class Button;
 class Text;
 class ParticleSystem;
+class PrefsTransaction;
 }  // namespace engine
 
 class BitcoinManager;
@@ -57,6 +58,8 @@ class BitcoinUpgradeManager : public engine::Behaviour {
   void CashBitcoins();
   void UpgradeMachine();
   void NextTutorial();
+  // Joins `tx`: a rollback puts back the level, the mine's start and the collection panel too.
+  void KeepForRollback(engine::PrefsTransaction& tx);
   void CollectBitcoins();
   void IncreaseBtcPrice();
   void GoBack();

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 
 using namespace engine;
@@ -42,11 +43,12 @@ void DashboardManager::UpdateValues() { UpdateUI(); }
 
 void DashboardManager::UpdateUI() {
   netValue = GetTotalValueOfItems();
-  if (netWorth) netWorth->text = "资产净值: " + GroupedWithDecimals(netValue);
+  if (netWorth) netWorth->text = tr("资产净值: {}", GroupedWithDecimals(netValue));
   weeklyProfitAmount = GetRentValueOfType(RentableItemType::RealEstate) + GetRentValueOfType(RentableItemType::Ship) +
                        GetRentValueOfType(RentableItemType::Plane);
   if (weeklyProfit)
-    weeklyProfit->text = "周收入: " + AbbrevationUtility::AbbreviateNumber(static_cast<double>(weeklyProfitAmount));
+    weeklyProfit->text =
+        tr("周收入: {}", AbbrevationUtility::AbbreviateNumber(static_cast<double>(weeklyProfitAmount)));
 }
 
 void DashboardManager::SetDefaultStrings() {

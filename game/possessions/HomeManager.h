@@ -26,7 +26,7 @@ class HomeManager : public engine::Behaviour {
   };
 
   // Slide positions of the store menu.
-  static constexpr float kStoreOpenY = 30;
+  static constexpr float kStoreOpenY = 150;  // its close button clear of the ad banner
   static constexpr float kStoreClosedY = -962;
 
   engine::Ref<CameraScript> cameraScript;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/services/HapticsManager.h"
@@ -91,15 +92,14 @@ void ShopScript::UpdateTexts() {
   const Item& item = items[static_cast<size_t>(currentIndex)];
   if (nameText) nameText->text = item.itemName;
   if (rules.showsRent && rentIncome)
-    rentIncome->text = "租金收入: $" + AbbrevationUtility::AbbreviateNumber(item.rent) + "/周";
-  if (myMoneyText) myMoneyText->text = rules.dayForMoney ? "关卡 " + std::to_string(Level()) : Money();
+    rentIncome->text = tr("租金收入: ${}/周", AbbrevationUtility::AbbreviateNumber(item.rent));
+  if (myMoneyText) myMoneyText->text = rules.dayForMoney ? tr("关卡 {}", Level()) : Money();
   const int32_t k = StatusIndex();
   const bool unowned =
       k >= 0 && static_cast<size_t>(k) < boughtItems.size() && boughtItems[static_cast<size_t>(k)] == '0';
   if (unowned) {
     if (priceText)
-      priceText->text =
-          rules.dayForMoney ? "关卡 " + std::to_string(item.price) : AbbrevationUtility::Dollars(item.price);
+      priceText->text = rules.dayForMoney ? tr("关卡 {}", item.price) : AbbrevationUtility::Dollars(item.price);
     if (buyButton) buyButton->SetInteractable(CanAfford(item));
     if (buyText) buyText->text = rules.dayForMoney ? "解锁" : "购买";
   } else {
@@ -131,11 +131,19 @@ void ShopScript::BuyShown() {
     UpdateTexts();
     return;
   }
+  // The payment, the item and its selection reach the disk in one save; a fault on the way
+  // puts all of them back.
+  // Undone last first: the cash is back before the texts and the button are drawn from it.
+  PrefsTransaction tx;
+  tx.OnRollback([this, before = boughtItems] {
+    boughtItems = before;
+    UpdateTexts();
+  });
+  if (UIManager::instance) UIManager::instance->KeepForRollback(tx);
   BeforeGrant();
   if (rules.spendsMoney && UIManager::instance) UIManager::instance->SpendMoney(item.price);
   boughtItems[static_cast<size_t>(k)] = '1';
   PlayerPrefs::SetString(MY_KEY, boughtItems);
-  PlayerPrefs::Save();
   PlayerPrefs::SetInt(MY_KEY + rules.selected, k);
   PlayerPrefs::Save();
   Celebrate();

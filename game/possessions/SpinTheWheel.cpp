@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/services/OruADManager.h"
 #include "game/services/VekADManager.h"
@@ -157,7 +158,7 @@ void SpinTheWheel::Award() {
   } else {
     SetActive(openGiftButton, true);
     SetActive(accelerateButton, false);
-    if (spinButtonText) spinButtonText->text = "再次旋转！\n" + std::to_string(spinCount) + "/2";
+    if (spinButtonText) spinButtonText->text = tr("再次旋转！\n{}/2", spinCount);
     Invoke("ShowContinue", 2.0f, [this] {
       if (continueButton) continueButton->SetActive(true);
     });
@@ -211,7 +212,7 @@ void SpinTheWheel::PayInsteadOfGift(int64_t cash) {
   ui->AddMyMoney(cash);
   ui->CollectMoneyEffectGift();
   SetActive(openGiftButton, false);
-  if (spinButtonText) spinButtonText->text = "已全部拥有，改发 " + AbbrevationUtility::Dollars(cash);
+  if (spinButtonText) spinButtonText->text = tr("已全部拥有，改发 {}", AbbrevationUtility::Dollars(cash));
   CancelInvoke();
   Invoke("CloseWindow", 2.0f, [this] { CloseWindow(); });
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/NumberFormat.h"
+#include "game/core/Tr.h"
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/DashboardManager.h"
 
@@ -31,7 +32,7 @@ void StatItem::Refresh() {
     // The live mine's rate; outside its scene the rate it keeps in the store.
     const double rate =
         BitcoinManager::instance ? BitcoinManager::instance->GetEarningRate() : StoredDouble("btcRate", "1");
-    if (earningsText) earningsText->text = "$" + NumberFormat::Fixed2(rate) + "/小时";
+    if (earningsText) earningsText->text = tr("${}/小时", NumberFormat::Fixed2(rate));
     return;
   }
   if (!dashboardManager) return;
@@ -41,7 +42,6 @@ void StatItem::Refresh() {
                                 static_cast<double>(dashboardManager->GetTotalValueOfType(rentType)));
   if (earningsText)
     earningsText->text =
-        "$" +
-        AbbrevationUtility::AbbreviateNumber(static_cast<double>(dashboardManager->GetRentValueOfType(rentType))) +
-        "/周";
+        tr("${}/周",
+           AbbrevationUtility::AbbreviateNumber(static_cast<double>(dashboardManager->GetRentValueOfType(rentType))));
 }

@@ -83,18 +83,22 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
     const float r = R * 0.64f;
     const Vector2 at{r * std::sin(rad), r * std::cos(rad)};
     const Color ink = UiKit::kDarkText;
+    // Each prize stands on the rim, its foot toward the hub in the upper half; in the lower half
+    // it turns about, so no label reads upside down at rest.
+    const bool lower = mid > 90 && mid < 270;
+    const float turn = lower ? 180 - mid : -mid;
     if (kPrizes[i] == Prize::Car || kPrizes[i] == Prize::Boat) {
       Image* icon = UiKit::MakeImage(wt, "Prize" + std::to_string(i),
                                      Icon(kPrizes[i] == Prize::Car ? kIconCar : kIconBoat), ink, {at, {120, 120}});
       icon->raycastTarget = false;
-      icon->transform()->SetLocalEulerAngles({0, 0, -mid});
+      icon->transform()->SetLocalEulerAngles({0, 0, turn});
       continue;
     }
     Text* label = UiKit::MakeText(wt, "Prize" + std::to_string(i), "", 40, ink, {at, {190, 70}}, true);
     label->wrap = false;
     label->bestFit = true;
     label->bestFitMinSize = 28;
-    label->transform()->SetLocalEulerAngles({0, 0, -mid});
+    label->transform()->SetLocalEulerAngles({0, 0, turn});
     for (int k = 0; k < 3; ++k) {
       if (coinSegment[k] == i) spin.btcTexts[static_cast<size_t>(k)] = label;
       if (cashSegment[k] == i) spin.moneyTexts[static_cast<size_t>(k)] = label;

@@ -73,8 +73,11 @@ Text* MakeRow(Transform* parent, const std::string& name, const std::string& lab
 }
 
 // A rewarded offer's button shows only while its ad can be played.
+// An offer that plays an ad wears the ad mark at its left.
 void MarkRewarded(Button* b, UIManager::RewardedAds reason) {
   b->gameObject()->AddComponent<AdButtonActivator>()->AdType = reason;
+  if (!b->transform()->Find("AdIcon"))
+    UiKit::MakeImage(b->transform(), "AdIcon", Icon(kIconAd), UiKit::kText, {{50, 0}, {64, 64}, {0, 0.5f}});
 }
 
 // A modal popup: a dimmed backdrop that takes presses and a panel in the middle that pops in,
@@ -138,7 +141,7 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
   float y = kTop;
   for (const Nav& n : left) {
     Button* b =
-        UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{UiKit::kEdge + 70, y}, {120, 120}, {0, 1}}, Call(n.fn));
+        UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{UiKit::kEdge + 100, y}, {120, 120}, {0, 1}}, Call(n.fn));
     ui.otherButtons.push_back(b->gameObject());
     mark(b, n.name);
     y -= kStep;
@@ -146,7 +149,7 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
   y = kTop;
   for (const Nav& n : right) {
     Button* b =
-        UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{-UiKit::kEdge - 70, y}, {120, 120}, {1, 1}}, Call(n.fn));
+        UiKit::MakeIconButton(s, n.name, n.icon, n.caption, {{-UiKit::kEdge - 100, y}, {120, 120}, {1, 1}}, Call(n.fn));
     ui.otherButtons.push_back(b->gameObject());
     mark(b, n.name);
     y -= kStep;

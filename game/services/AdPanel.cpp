@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Tr.h"
 
 using namespace engine;
 
@@ -19,7 +21,7 @@ void AdPanel::Show(const std::string& reward, float seconds, bool rewarded, Publ
   rewarded_ = rewarded;
   callback_ = std::move(callback);
   if (titleText) titleText->text = "广告";
-  if (rewardText) rewardText->text = reward.empty() ? "广告结束后继续游戏" : "奖励：" + reward;
+  if (rewardText) rewardText->text = reward.empty() ? "广告结束后继续游戏" : tr("奖励：{}", reward);
   gameObject()->SetActive(true);
   gameObject()->transform()->SetAsLastSibling();
   Refresh();
@@ -69,5 +71,7 @@ void AdPanel::Finish(bool watched) {
   // Taken out first: the callback may open the next ad on this panel.
   auto callback = std::move(callback_);
   callback_ = nullptr;
-  if (callback) callback(watched);
+  // The callback is the ad's caller's code (a reward, the wheel's spin): its fault is logged
+  // there and never switches off this panel, which every later ad shows on.
+  if (callback) Faults::Guard(nullptr, "ad completion callback", [&] { callback(watched); });
 }

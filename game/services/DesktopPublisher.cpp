@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeOpen.h"
 #include "engine/core/Screen.h"
 #include "engine/core/UtcClock.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -21,6 +22,7 @@
 #include "game/services/AdPanel.h"
 #include "game/services/AdPlacements.h"
 #include "game/services/DesktopAdNetwork.h"
+#include "game/services/HintPanel.h"
 #include "game/services/PublisherConfig.h"
 
 using namespace engine;
@@ -192,25 +194,31 @@ void DesktopPublisher::Track(const AnalyticsEvent& event) {
     return;
   }
   std::filesystem::path path = std::filesystem::path(dir) / PublisherConfig::Current().analyticsFile;
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  if (!out) {
-    Log::Warn("analytics: cannot append to " + path.string() + "; check that the data folder is writable");
-    return;
+  // A regular file only, appended without blocking: a FIFO or a device there must never hang
+  // the game, a symlink never send the events elsewhere. The failure is said once per file.
+  std::string error;
+  if (!SafeOpen::WriteFile(path, SafeOpen::Mode::Append, ToJsonLine(event, UtcClock::Now()) + "\n", error)) {
+    if (warnedPath_ != path.string())
+      Log::Warn("analytics: cannot append to " + path.string() + " (" + error +
+                "); events of this run are not written. Check that the data folder is writable.");
+    warnedPath_ = path.string();
   }
-  out << ToJsonLine(event, UtcClock::Now()) << '\n';
 }
 
 std::string DesktopPublisher::GetPrjid() { return PublisherConfig::Current().projectId; }
 
 std::string DesktopPublisher::GetChannel() { return PublisherConfig::Current().channel; }
 
-void DesktopPublisher::OpenPrivacyPolicy() {
-  if (Engine::CurrentOrNull()) Application::OpenURL(PublisherConfig::Current().privacyUrl);
+void DesktopPublisher::OpenPage(const std::string& url) {
+  if (!Engine::CurrentOrNull() || Application::OpenURL(url)) return;
+  // No browser took the page: the player reads the address on screen and can copy it from the log.
+  Log::Info("no browser could show " + url + "; open it by hand");
+  if (HintPanel* hint = HintPanel::Instance()) hint->Show("无法打开浏览器，请手动访问:\n" + url, kAddressSeconds);
 }
 
-void DesktopPublisher::OpenUserAgreementNoCompany() {
-  if (Engine::CurrentOrNull()) Application::OpenURL(PublisherConfig::Current().termsUrl);
-}
+void DesktopPublisher::OpenPrivacyPolicy() { OpenPage(PublisherConfig::Current().privacyUrl); }
+
+void DesktopPublisher::OpenUserAgreementNoCompany() { OpenPage(PublisherConfig::Current().termsUrl); }
 
 // Escape already works as the back key on the desktop.
 void DesktopPublisher::SetKeyEnable() {}
@@ -226,15 +234,14 @@ bool DesktopPublisher::IsSupportExit() { return false; }
 
 void DesktopPublisher::OpenExitGame() {}
 
-void DesktopPublisher::OpenMoreGame() {
-  if (Engine::CurrentOrNull()) Application::OpenURL(PublisherConfig::Current().moreGamesUrl);
-}
+void DesktopPublisher::OpenMoreGame() { OpenPage(PublisherConfig::Current().moreGamesUrl); }
 
 void DesktopPublisher::SetPushItemVisible(bool isVisible) {
   if (!Engine::CurrentOrNull()) return;
   if (!promo_) {
+    // Its own slot: the fourth of the start menu's left column, under the mine.
     Button* b = UiKit::MakeIconButton(Overlay()->transform(), "PushItem", kIconGift, "推荐",
-                                      {{UiKit::kEdge + 60, -560}, {120, 120}, {0, 1}}, nullptr);
+                                      {{UiKit::kEdge + 100, -1130}, {120, 120}, {0, 1}}, nullptr);
     promoPress_ = b->onClick.Connect([this] { OpenMoreGame(); });
     promo_ = b->gameObject();
   }

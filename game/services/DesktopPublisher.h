@@ -47,6 +47,10 @@ class DesktopPublisher : public PublisherServices {
   AdPanel* Panel();
 
  private:
+  // Opens a page in the browser; when none can be asked, shows the address in a toast and logs it.
+  void OpenPage(const std::string& url);
+  static constexpr float kAddressSeconds = 4;
+
   engine::GameObject* Overlay();
   engine::Ref<engine::GameObject> overlay_;
   engine::Ref<AdPanel> panel_;
@@ -58,4 +62,5 @@ class DesktopPublisher : public PublisherServices {
   // before the icon: its press ends with the publisher.
   engine::ScopedConnection promoPress_;
   bool warnedNoDataDir_ = false;
+  std::string warnedPath_;  // the analytics file a failure was last reported for
 };

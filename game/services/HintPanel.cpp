@@ -49,7 +49,7 @@ void HintPanel::Build() {
   text = t;
 }
 
-void HintPanel::Show(const std::string& s) {
+void HintPanel::Show(const std::string& s, float holdSeconds) {
   if (ImageToast) ImageToast->SetActive(false);
   if (!ImageToast) Build();
 
@@ -64,7 +64,9 @@ void HintPanel::Show(const std::string& s) {
   auto grow = Tweens::To(getter, setter, Vector3{1, 1, 1}, 1.0f)->SetEase(Ease::InSine);
   auto shrink = Tweens::To(getter, setter, Vector3{0.5f, 0.5f, 0.5f}, 0.8f)->SetEase(Ease::InQuad);
   auto seq = Tweens::Sequence();
-  seq->Append(grow)->Append(shrink)->AppendCallback([toast] {
+  seq->Append(grow);
+  if (holdSeconds > 0) seq->AppendInterval(holdSeconds);
+  seq->Append(shrink)->AppendCallback([toast] {
     if (toast) toast->SetActive(false);
   });
   seq->SetUpdate(true)->SetTarget(static_cast<const Object*>(t));

@@ -17,7 +17,9 @@ class HintPanel : public MonoSingleton<HintPanel> {
   engine::Ref<engine::GameObject> ImageToast;
   engine::Ref<engine::Text> text;
 
-  void Show(const std::string& s);
+  void Show(const std::string& s) { Show(s, 0); }
+  // Stays at full size for `holdSeconds` before it shrinks away: long enough to read an address.
+  void Show(const std::string& s, float holdSeconds);
 
   // Every text shown, in order (the harness records toasts through it).
   static engine::Signal<const std::string&>& Shown();

@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/core/KeyboardControls.h"
+#include "game/core/UIManager.h"
 #include "game/services/CoreManager.h"
 #include "game/services/OruADManager.h"
 #include "game/services/PayManager.h"
@@ -142,11 +143,21 @@ void QuitUI::HidePush() {
 
 void QuitUI::OPENYUANS(const std::any&) { Vek::ADManager::OpenLoadMsg(1); }
 
+bool QuitUI::StartMenuShown() {
+  const UIManager* ui = UIManager::instance;
+  if (!ui) return true;
+  return ui->currentScene == static_cast<int32_t>(UIManager::Scenes::Gameplay) && !ui->tradeStarted &&
+         ui->GetMenuState() == UIManager::MenuSelect::start;
+}
+
 void QuitUI::PUSHITEM(const std::any& arg) {
   const bool* flag = std::any_cast<bool>(&arg);
   const bool show = flag && *flag;
   Log::Info(std::string("PUSHITEM:") + (show ? "True" : "False"));
   if (show && IsPush) return;
+  // The icon has its place on the trading day's start menu only; elsewhere it would cover the
+  // scene's own controls.
+  if (show && !StartMenuShown()) return;
   PushItem::Instance().SetVisible(show);
 }
 

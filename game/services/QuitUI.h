@@ -53,6 +53,8 @@ class QuitUI : public engine::Behaviour {
   void HidePush();
   void OPENYUANS(const std::any& arg);
   void PUSHITEM(const std::any& arg);
+  // Whether the trading day's start menu is what the player sees (or no game runs).
+  static bool StartMenuShown();
   bool PushBool() const;
 
  private:

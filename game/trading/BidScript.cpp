@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/services/HapticsManager.h"
 #include "game/trading/GameManager.h"
@@ -46,7 +47,7 @@ void BidScript::SetTexts() {
   };
   caption(0, "$" + Abbrev(std::floor(static_cast<float>(money) * 0.25f)));
   caption(1, "$" + Abbrev(std::floor(static_cast<float>(money) * 0.5f)));
-  caption(2, money != maxMoney ? std::string("全部投入") : "最大限额 $" + Abbrev(static_cast<double>(maxMoney)));
+  caption(2, money != maxMoney ? std::string("全部投入") : tr("最大限额 ${}", Abbrev(static_cast<double>(maxMoney))));
 }
 
 void BidScript::ChooseBid(int32_t index) {

@@ -1,5 +1,7 @@
 #include "game/trading/MoneyCollectScript.h"
 
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
@@ -32,35 +34,51 @@ RectTransform* MoneyCollectScript::MakeBill() {
 
 void MoneyCollectScript::CollectMoney() {
   zeroPosition = Vector2(transform()->position());
-  StartRoutine(Spread());
+  StartRoutine(Burst());
 }
 
-Routine MoneyCollectScript::Spread() {
+// Each burst keeps its own bills, so a second burst never loses the first one's; every bill
+// leaves as it lands in the counter, and the sweep 1.5 s after the last one takes any left.
+// The motion runs on unscaled time: a pause (an ad, the exit panel) cannot hold it mid-air.
+Routine MoneyCollectScript::Burst() {
+  std::vector<Ref<RectTransform>> burst;
   for (int i = 0; i < kBillCount; ++i) {
-    if (i == 0) moneyBits.clear();
     RectTransform* bill = MakeBill();
     bill->SetPosition(Vector3(zeroPosition));
+    burst.emplace_back(bill);
     moneyBits.emplace_back(bill);
     Vector2 spot = zeroPosition + Random::insideUnitCircle() * kSpreadRadius;
-    DOMove(*bill, Vector3(spot), 0.5f);
-    DORotate(*bill, {0, Random::value() * 360, 0}, 0.5f);
+    DOMove(*bill, Vector3(spot), 0.5f)->SetUpdate(true);
+    DORotate(*bill, {0, Random::value() * 360, 0}, 0.5f)->SetUpdate(true);
     co_await NextFrame{};
   }
-  Invoke("GoToTarget", 0.25f, [this] { GoToTarget(); });
+  co_await WaitUnscaled{0.25f};
+  for (auto& b : burst) {
+    if (RectTransform* bill = b.Get()) FlyHome(*bill);
+    co_await NextFrame{};
+  }
+  co_await WaitUnscaled{1.5f};
+  for (auto& b : burst)
+    if (b) Destroy(b->gameObject());
+  Prune();
 }
 
-void MoneyCollectScript::GoToTarget() { StartRoutine(Gather()); }
+void MoneyCollectScript::FlyHome(RectTransform& bill) {
+  Vector3 end = target ? target->position() : Vector3(zeroPosition);
+  Ref<GameObject> go = bill.gameObject();
+  DOMove(bill, end, 0.75f)->SetEase(Ease::OutBack)->SetUpdate(true)->OnComplete([go] {
+    if (go) Destroy(go.Get());
+  });
+  DORotate(bill, {0, 0, 0}, 0.75f)->SetUpdate(true);
+}
 
-Routine MoneyCollectScript::Gather() {
-  for (size_t i = 0; i < moneyBits.size(); ++i) {
-    if (RectTransform* bill = moneyBits[i].Get()) {
-      Vector3 end = target ? target->position() : Vector3(zeroPosition);
-      DOMove(*bill, end, 0.75f)->SetEase(Ease::OutBack);
-      DORotate(*bill, {0, 0, 0}, 0.75f);
-    }
-    co_await NextFrame{};
-  }
-  Invoke("DestroyAll", 1.5f, [this] { DestroyAll(); });
+void MoneyCollectScript::Prune() {
+  std::erase_if(moneyBits, [](const Ref<RectTransform>& b) { return !b || b->gameObject()->isDestroying(); });
+}
+
+void MoneyCollectScript::GoToTarget() {
+  for (auto& b : moneyBits)
+    if (RectTransform* bill = b.Get()) FlyHome(*bill);
 }
 
 void MoneyCollectScript::DestroyAll() {
@@ -68,3 +86,7 @@ void MoneyCollectScript::DestroyAll() {
     if (bill) Destroy(bill->gameObject());
   moneyBits.clear();
 }
+
+// Hidden mid-flight (a scene change, a panel that hides the overlay), the bills go with it
+// rather than wait frozen for the next show.
+void MoneyCollectScript::OnDisable() { DestroyAll(); }

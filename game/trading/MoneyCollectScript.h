@@ -1,6 +1,7 @@
 #pragma once
 // The burst of bills that flies into the money counter when money is credited: 25 bills spread
-// around this object, wait, fly one per frame to the target, and are cleared 1.5 s later.
+// around this object, wait, fly one per frame to the target and leave as they land; 1.5 s after
+// the last one a sweep clears what is left. Bursts overlap without losing each other's bills.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -28,11 +29,15 @@ class MoneyCollectScript : public engine::Behaviour {
   static constexpr float kSpreadRadius = 300;
 
   void CollectMoney();
+  // Sends every bill alive to the target.
   void GoToTarget();
   void DestroyAll();
+  void OnDisable() override;
 
  private:
-  engine::Routine Spread();
-  engine::Routine Gather();
+  engine::Routine Burst();
+  void FlyHome(engine::RectTransform& bill);
+  // Drops the bills already gone from `moneyBits`.
+  void Prune();
   engine::RectTransform* MakeBill();
 };

@@ -7,14 +7,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/Tr.h"
 
 using namespace engine;
 
 std::string TradeResultText::ResultText(int64_t value) {
   // Magnitude as unsigned so the most negative amount still has one.
   uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  return std::string("持有:") + (value < 0 ? "-" : "+") + "$" +
-         AbbrevationUtility::AbbreviateNumber(static_cast<double>(magnitude));
+  return tr("持有:{}${}", value < 0 ? "-" : "+", AbbrevationUtility::AbbreviateNumber(static_cast<double>(magnitude)));
 }
 
 void TradeResultText::Start() {

@@ -251,6 +251,13 @@ TEST_F(CanvasCacheTest, AScreenComingCloserIsRemadeSeldomAndSettlesToItsSize) {
   EXPECT_NEAR(std::log2(size.width / shown), 0, 0.26) << size.width << " x " << size.height;
   // Overflowing the view, the opaque screen still fits the output and needs no scratch target.
   EXPECT_EQ(off_.scene()->canvasTextureBytes(), static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4);
+  // And the window, whose renderer saw the way, shows what a fresh renderer draws of the screen at rest.
+  Offscreen fresh(540, 960);
+  fresh.Render(eng_, fonts_);
+  size_t differ = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 540; ++x) differ += off_.Pixel(x, y) != fresh.Pixel(x, y);
+  EXPECT_EQ(differ, 0u);
 }
 
 }  // namespace

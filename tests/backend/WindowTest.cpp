@@ -8,7 +8,6 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
-#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -177,14 +176,28 @@ class SdlWindowEvents : public ::testing::Test {
   std::unique_ptr<SdlWindow> window;
 };
 
-TEST_F(SdlWindowEvents, OpensAtTheRequestedSizeWithTheLogicalScreen) {
-  int w = 0, h = 0, lw = 0, lh = 0;
+TEST_F(SdlWindowEvents, OpensAtTheRequestedSize) {
+  int w = 0, h = 0;
   SDL_GetWindowSize(window->window(), &w, &h);
-  SDL_RenderGetLogicalSize(window->renderer(), &lw, &lh);
   EXPECT_EQ(w, 540);
   EXPECT_EQ(h, 960);
-  EXPECT_EQ(lw, 1080);
-  EXPECT_EQ(lh, 1920);
+}
+
+struct BoxCase {
+  int outW, outH;
+  SDL_Rect box;
+};
+
+TEST(SdlWindowLetterbox, IsTheLargestScreenShapedRectangleCentred) {
+  const BoxCase cases[] = {
+      {540, 960, {0, 0, 540, 960}},    {1080, 1920, {0, 0, 1080, 1920}}, {1000, 960, {230, 0, 540, 960}},
+      {540, 1200, {0, 120, 540, 960}}, {900, 1100, {140, 0, 619, 1100}}, {1, 1, {0, 0, 1, 1}},
+      {0, 960, {0, 0, 0, 0}}};
+  for (const BoxCase& c : cases) {
+    SDL_Rect b = SdlWindow::Letterbox(c.outW, c.outH);
+    EXPECT_TRUE(b.x == c.box.x && b.y == c.box.y && b.w == c.box.w && b.h == c.box.h)
+        << c.outW << "x" << c.outH << ": " << b.x << "," << b.y << " " << b.w << "x" << b.h;
+  }
 }
 
 TEST_F(SdlWindowEvents, MouseIsPointerZeroOnTheLogicalScreen) {
@@ -205,7 +218,6 @@ TEST_F(SdlWindowEvents, MouseIsPointerZeroOnTheLogicalScreen) {
 
 TEST_F(SdlWindowEvents, PressOnTheBarsIsIgnoredButAReleaseAnywhereEndsADrag) {
   SDL_SetWindowSize(window->window(), 1000, 960);
-  SDL_RenderSetLogicalSize(window->renderer(), 1080, 1920);
   window->Poll(engine);
   Mouse(SDL_MOUSEBUTTONDOWN, 50, 480);  // left bar
   Frame();
@@ -267,11 +279,8 @@ TEST_F(SdlWindowEvents, DrawnScreenAndBarsAreWhereInputMapsThem) {
   cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2ECC71);
   engine.Step(1.0f / 60);
   FontLibrary fonts;
-  SceneRenderer scene(window->renderer(), fonts);
-  window->BeginFrame();
-  scene.Render(engine);
-  // Read the whole window, bars included: without the logical size the read is not clipped to it.
-  SDL_RenderSetLogicalSize(window->renderer(), 0, 0);
+  EXPECT_TRUE(window->DrawFrame(engine, fonts));
+  EXPECT_TRUE(window->Present());
   std::vector<Uint32> px(static_cast<size_t>(kW * kH));
   ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_RGB888, px.data(), kW * 4), 0)
       << SDL_GetError();
@@ -282,6 +291,37 @@ TEST_F(SdlWindowEvents, DrawnScreenAndBarsAreWhereInputMapsThem) {
       Uint32 rgb = px[static_cast<size_t>(y * kW + x)] & 0xFFFFFF;
       EXPECT_EQ(rgb, inside ? 0x2ECC71u : 0u) << "window pixel " << x << "," << y;
     }
+}
+
+// The window's pixels are lost (covered, unmapped, a compositor's whim) while the game stands
+// still: the frame is not drawn again, but the window is told to expose and must show it again.
+TEST_F(SdlWindowEvents, AStillFrameIsPresentedAgainWhenTheWindowLosesItsPixels) {
+  constexpr int kW = 540, kH = 960;
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2ECC71);
+  engine.Step(1.0f / 60);
+  FontLibrary fonts;
+  auto centre = [&] {
+    std::vector<Uint32> px(static_cast<size_t>(kW * kH));
+    EXPECT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_RGB888, px.data(), kW * 4), 0);
+    return px[static_cast<size_t>(kH / 2 * kW + kW / 2)] & 0xFFFFFFu;
+  };
+  ASSERT_TRUE(window->DrawFrame(engine, fonts));
+  ASSERT_TRUE(window->Present());
+  EXPECT_EQ(centre(), 0x2ECC71u);
+  // Nothing changed and nothing asked for it: neither drawn nor presented.
+  EXPECT_FALSE(window->DrawFrame(engine, fonts));
+  EXPECT_FALSE(window->Present());
+  SDL_Surface* shown = SDL_GetWindowSurface(window->window());
+  ASSERT_NE(shown, nullptr);
+  SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+  EXPECT_EQ(centre(), 0u);
+  WindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  Frame();
+  EXPECT_FALSE(window->DrawFrame(engine, fonts));
+  EXPECT_TRUE(window->Present());
+  EXPECT_EQ(centre(), 0x2ECC71u);
 }
 
 }  // namespace

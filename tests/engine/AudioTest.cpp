@@ -81,4 +81,22 @@ TEST_F(AudioTest, OneShotsOverlapOnTheirOwnVoices) {
   EXPECT_EQ(device->played().size(), 3u);
 }
 
+// A long headless run plays clips for hours: the record keeps the latest plays, in order, and
+// stays bounded.
+TEST_F(AudioTest, TheRecordKeepsTheLatestPlaysAndStaysBounded) {
+  auto coin = Clip("coin", 0.01f);
+  const size_t plays = NullAudioDevice::kRecordKept * 5 + 7;
+  for (size_t i = 0; i < plays; ++i) source->PlayOneShot(coin, static_cast<float>(i % 100 + 1) / 100.0f);
+  const auto& played = device->played();
+  ASSERT_GE(played.size(), NullAudioDevice::kRecordKept);
+  EXPECT_LE(played.size(), 2 * NullAudioDevice::kRecordKept);
+  // The newest plays are the last entries, oldest first.
+  for (size_t k = 0; k < NullAudioDevice::kRecordKept; ++k) {
+    const size_t i = plays - NullAudioDevice::kRecordKept + k;
+    EXPECT_FLOAT_EQ(played[played.size() - NullAudioDevice::kRecordKept + k].params.volume,
+                    static_cast<float>(i % 100 + 1) / 100.0f)
+        << k;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +77,90 @@ TEST_F(CameraTest, MainPrefersTheTaggedEnabledCamera) {
   EXPECT_EQ(Camera::main(), other);
   other->SetEnabled(false);
   EXPECT_EQ(Camera::main(), cam);
+}
+
+TEST_F(CameraTest, MainForgetsADestroyedCameraAndFindsOneAddedLater) {
+  auto* other = GameObject::Create("Other")->AddComponent<Camera>();
+  other->gameObject()->tag = "MainCamera";
+  EXPECT_EQ(Camera::main(), other);
+  Destroy(other->gameObject());
+  EXPECT_EQ(Camera::main(), other);  // it goes at the end of the frame
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Camera::main(), cam);
+  cam->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  auto* late = GameObject::Create("Late")->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), late);
+}
+
+// The view is kept between calls; whatever moves the camera, directly or through a parent, the
+// kept view is the one made from scratch.
+TEST_F(CameraTest, TheKeptViewFollowsEveryChangeOfTheTransformChain) {
+  GameObject* grand = GameObject::Create("Grand");
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* elsewhere = GameObject::Create("Elsewhere");
+  elsewhere->transform()->SetPosition({9, -3, 2});
+  parent->transform()->SetParent(grand->transform());
+  cam->transform()->SetParent(parent->transform());
+  Transform* t = cam->transform();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"nothing", [] {}},
+      {"the camera moves",
+       [t] {
+         t->SetLocalPosition({1, 2, 3});
+       }},
+      {"the camera turns",
+       [t] {
+         t->SetLocalEulerAngles({10, 20, 30});
+       }},
+      {"the parent moves",
+       [parent] {
+         parent->transform()->SetLocalPosition({-4, 0, 1});
+       }},
+      {"the grandparent turns",
+       [grand] {
+         grand->transform()->SetLocalEulerAngles({0, 90, 0});
+       }},
+      {"the grandparent scales",
+       [grand] {
+         grand->transform()->SetLocalScale({2, 2, 2});
+       }},
+      {"the parent is moved elsewhere",
+       [parent, elsewhere] { parent->transform()->SetParent(elsewhere->transform()); }},
+      {"the camera leaves its parent", [t] { t->SetParent(nullptr, false); }},
+      {"the camera is set in world space",
+       [t] {
+         t->SetPosition({0, 7, -7});
+       }},
+  };
+  for (const auto& c : cases) {
+    cam->WorldToScreenPoint({0, 0, 10});  // keeps the view before the change
+    c.change();
+    const Matrix4x4 fresh = Matrix4x4::TRS(t->position(), t->rotation(), {1, 1, 1}).Inverse();
+    const Matrix4x4 kept = cam->viewMatrix();
+    for (int i = 0; i < 16; ++i) ASSERT_EQ(kept.m[i / 4][i % 4], fresh.m[i / 4][i % 4]) << c.what << " element " << i;
+    const Vector3 p{1, -2, 12};
+    const Vector3 v = fresh.MultiplyPoint3x4(p);
+    EXPECT_FLOAT_EQ(cam->WorldToScreenPoint(p).z, v.z) << c.what;
+  }
+}
+
+TEST_F(CameraTest, TheProjectionFollowsTheFieldOfViewAndClipPlanes) {
+  const float fovs[] = {60, 35, 35, 90};
+  const float nears[] = {0.3f, 0.3f, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    cam->fieldOfView = fovs[i];
+    cam->nearClipPlane = nears[i];
+    const Matrix4x4 fresh = Matrix4x4::Perspective(fovs[i], cam->aspect(), nears[i], cam->farClipPlane);
+    const Matrix4x4 kept = cam->projectionMatrix();
+    for (int k = 0; k < 16; ++k) ASSERT_EQ(kept.m[k / 4][k % 4], fresh.m[k / 4][k % 4]) << i;
+    // A point on the top edge at the new field of view.
+    const float d = 10, h = d * std::tan(fovs[i] * 0.5f * kDeg2Rad);
+    EXPECT_NEAR(cam->WorldToScreenPoint({0, h, d}).y, 1920, 0.1f) << fovs[i];
+  }
 }
 
 }  // namespace

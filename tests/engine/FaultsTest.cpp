@@ -128,22 +128,45 @@ INSTANTIATE_TEST_SUITE_P(Callbacks, FaultInCallback,
                                                                 : std::string(NameOf(info.param));
                          });
 
-TEST(Faults, ThrowingButtonListenerSwitchesOffThatButtonOnly) {
+// The fault is the listener's: the button that dispatched it stays usable (it may be a modal's
+// only way out), and so do the button's other listeners.
+TEST(Faults, ThrowingButtonListenerLeavesTheButtonUsable) {
   Engine eng;
   LogCapture log;
   fdtest::ExpectErrorLine("Fault in Panel");
-  auto* broken = GameObject::CreateUI("Panel")->AddComponent<Button>();
-  auto* fine = GameObject::CreateUI("Other")->AddComponent<Button>();
+  auto* button = GameObject::CreateUI("Panel")->AddComponent<Button>();
   int clicks = 0;
-  broken->onClick.AddListener([] { throw std::logic_error("listener bug"); });
-  fine->onClick.AddListener([&] { ++clicks; });
-  EXPECT_NO_THROW(broken->Click());
-  fine->Click();
+  bool broken = true;
+  button->onClick.AddListener([&] {
+    if (broken) throw std::logic_error("listener bug");
+  });
+  button->onClick.AddListener([&] { ++clicks; });
+  EXPECT_NO_THROW(button->Click());
   EXPECT_EQ(clicks, 1);
-  EXPECT_FALSE(broken->enabled());
+  EXPECT_TRUE(button->enabled());
   EXPECT_TRUE(log.Contains("Panel")) << log.Text();
   EXPECT_TRUE(log.Contains("onClick listener")) << log.Text();
   EXPECT_TRUE(log.Contains("listener bug")) << log.Text();
+  broken = false;
+  button->Click();
+  EXPECT_EQ(clicks, 2);
+}
+
+struct Listener : Behaviour {};
+
+// A listener tied to a component: that component's code threw, so it is the one switched off.
+TEST(Faults, ThrowingListenerSwitchesOffTheComponentItBelongsTo) {
+  Engine eng;
+  LogCapture log;
+  fdtest::ExpectErrorLine("Fault in Wheel");
+  auto* button = GameObject::CreateUI("Continue")->AddComponent<Button>();
+  auto* owner = GameObject::CreateUI("Wheel")->AddComponent<Listener>();
+  button->onClick.AddListener(owner, [] { throw std::runtime_error("spin bug"); });
+  EXPECT_NO_THROW(button->Click());
+  EXPECT_FALSE(owner->enabled());
+  EXPECT_TRUE(button->enabled());
+  EXPECT_TRUE(log.Contains("Wheel")) << log.Text();
+  EXPECT_TRUE(log.Contains("from Continue")) << log.Text();
 }
 
 TEST(Faults, ThrowingTweenCallbackEndsThatTweenOnly) {

@@ -69,6 +69,38 @@ TEST_F(FrameOrder, UpdatesRunInCreationOrderAcrossDestroysAndAdditions) {
             (std::vector<std::string>{"A.Update", "C.Update", "D.Update", "A.Update", "C.Update", "D.Update"}));
 }
 
+// An object switched on by an Update earlier in the frame gets its own Update in the same frame
+// when it comes later in creation order, and waits for the next frame when it came earlier; one
+// switched off before its turn is skipped. Also for LateUpdate.
+class Switcher : public Recorder {
+ public:
+  std::vector<std::pair<GameObject*, bool>> switches;
+  void Update() override {
+    Recorder::Update();
+    for (auto [go, on] : switches) go->SetActive(on);
+    switches.clear();
+  }
+};
+
+TEST_F(FrameOrder, ObjectsSwitchedDuringTheStepAreSeenWhenTheirTurnComes) {
+  auto* early = Make("Early");
+  auto* sw = GameObject::Create("Switch")->AddComponent<Switcher>();
+  auto* late = Make("Late");
+  auto* doomed = Make("Doomed");
+  eng.Step(1.0f / 60);  // every one has started
+  early->gameObject()->SetActive(false);
+  late->gameObject()->SetActive(false);
+  eng.Step(1.0f / 60);
+  trace.clear();
+  sw->switches = {{early->gameObject(), true}, {late->gameObject(), true}, {doomed->gameObject(), false}};
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(trace, (std::vector<std::string>{"Switch.Update", "Late.Update", "Early.LateUpdate", "Switch.LateUpdate",
+                                             "Late.LateUpdate"}));
+  trace.clear();
+  eng.Step(1.0f / 60);
+  EXPECT_EQ(Updates(), (std::vector<std::string>{"Early.Update", "Switch.Update", "Late.Update"}));
+}
+
 TEST_F(FrameOrder, OneFrameRunsUpdateRoutinesDelayedCallsTweensThenLateUpdate) {
   Make("X")->full = true;
   eng.Step(1.0f / 60);  // Start schedules; the routine waits for the next frame

@@ -136,11 +136,24 @@ uint64_t Fingerprint(const std::string& text) {
   return h;
 }
 
-// Sixty days of the careful bot on the harness's seed. A change of this fingerprint means the
-// economy or the bot changed: when that was meant, put the new value here and say so in the commit.
-TEST(AutoPlayer, SixtyCarefulDaysGiveTheRecordedReport) {
-  const std::string csv = RunCsv(AutoplayStrategy::Careful, 60);
-  EXPECT_EQ(Fingerprint(csv), 0x87be593cbaa241c5ull)
+// Sixty days of each bot on the harness's seed. A change of a fingerprint means the economy or
+// the bot changed: when that was meant, put the new value here and say so in the commit.
+struct FingerprintCase {
+  AutoplayStrategy strategy;
+  uint64_t fingerprint;
+};
+
+class SixtyDays : public testing::TestWithParam<FingerprintCase> {};
+
+TEST_P(SixtyDays, GiveTheRecordedReport) {
+  const std::string csv = RunCsv(GetParam().strategy, 60);
+  EXPECT_EQ(Fingerprint(csv), GetParam().fingerprint)
       << "report:\n"
       << csv.substr(0, 400) << "\nfingerprint 0x" << std::hex << Fingerprint(csv);
 }
+
+INSTANTIATE_TEST_SUITE_P(All, SixtyDays,
+                         testing::Values(FingerprintCase{AutoplayStrategy::Careful, 0x87be593cbaa241c5ull},
+                                         FingerprintCase{AutoplayStrategy::Greedy, 0xd09e108118934864ull},
+                                         FingerprintCase{AutoplayStrategy::Idle, 0xb89c96a86d0a2a65ull}),
+                         [](const auto& info) { return std::string(AutoplayStrategyName(info.param.strategy)); });

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +24,7 @@
 #include "game/scenes/ConfettiOverlay.h"
 #include "game/scenes/PersistentUi.h"
 #include "game/scenes/WorldAnchor.h"
+#include "tests/game/LabelFaults.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/game/TradingFixture.h"
 
@@ -31,133 +33,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-struct Box {
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool Overlaps(const Box& o, float slack = 2) const {
-    return x0 + slack < o.x1 && o.x0 + slack < x1 && y0 + slack < o.y1 && o.y0 + slack < y1;
-  }
-  float Area() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0); }
-};
-
-// The box around a UI element's four corners, each taken through `project`.
-template <class Project>
-Box BoxOfCorners(engine::RectTransform* rt, Project project) {
-  Vector3 c[4];
-  rt->GetWorldCorners(c);
-  Box b{1e9f, 1e9f, -1e9f, -1e9f};
-  for (Vector3 w : c) {
-    Vector3 p = project(w);
-    b.x0 = std::min(b.x0, p.x);
-    b.y0 = std::min(b.y0, p.y);
-    b.x1 = std::max(b.x1, p.x);
-    b.y1 = std::max(b.y1, p.y);
-  }
-  return b;
-}
-
-// A UI element's rectangle in its root canvas's own plane (screen pixels for an overlay).
-Box InCanvas(engine::RectTransform* rt, engine::Transform* canvas) {
-  return BoxOfCorners(rt, [canvas](Vector3 w) { return canvas->InverseTransformPoint(w); });
-}
-
-float AlignX(engine::TextAnchor a) {
-  using A = engine::TextAnchor;
-  if (a == A::UpperLeft || a == A::MiddleLeft || a == A::LowerLeft) return 0;
-  if (a == A::UpperRight || a == A::MiddleRight || a == A::LowerRight) return 1;
-  return 0.5f;
-}
-float AlignY(engine::TextAnchor a) {
-  using A = engine::TextAnchor;
-  if (a == A::UpperLeft || a == A::UpperCenter || a == A::UpperRight) return 1;
-  if (a == A::LowerLeft || a == A::LowerCenter || a == A::LowerRight) return 0;
-  return 0.5f;
-}
-
-// Where a text's letters are drawn inside its rectangle, in its canvas's plane; a line's
-// leading above and below the letters is left out.
-Box Ink(engine::Text& t, const Box& rect, engine::TextMeasurer& m) {
-  const float w = rect.x1 - rect.x0, h = rect.y1 - rect.y0;
-  // The local rect is in the text's own units; the canvas box may be scaled.
-  const engine::Rect local = t.rectTransform()->rect();
-  const float scale = local.width > 0 ? w / local.width : 1;
-  Vector2 size = m.Measure(t.text, t.fontSize, t.bold, t.wrap ? local.width : 0) * scale;
-  if (t.bestFit) size = {std::min(size.x, w), std::min(size.y, h)};
-  const float lead = 0.12f * static_cast<float>(t.fontSize) * scale;
-  Box b;
-  b.x0 = rect.x0 + (w - size.x) * AlignX(t.alignment);
-  b.x1 = b.x0 + size.x;
-  b.y0 = rect.y0 + (h - size.y) * AlignY(t.alignment) + lead;
-  b.y1 = b.y0 + size.y - 2 * lead;
-  return b;
-}
-
-bool IsUnder(engine::Transform* t, engine::Transform* ancestor) {
-  for (; t; t = t->parent())
-    if (t == ancestor) return true;
-  return false;
-}
-
-void Collect(engine::Transform* t, std::vector<engine::Graphic*>& out) {
-  if (!t->gameObject()->activeInHierarchy()) return;
-  for (auto* g : t->gameObject()->GetComponents<engine::Graphic>())
-    if (g->enabled()) out.push_back(g);
-  for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i), out);
-}
-
-// Every shown label of every canvas: its letters fit its rectangle when it does not wrap or
-// shrink, and nothing drawn after it on its canvas (so over it) covers its letters.
-std::vector<std::string> LabelFaults(engine::TextMeasurer& measurer) {
-  std::vector<std::string> faults;
-  for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>()) {
-    // Nested canvases are walked with their root.
-    if (canvas->transform()->parent() &&
-        canvas->transform()->parent()->gameObject()->GetComponentInParent<engine::Canvas>())
-      continue;
-    engine::Transform* root = canvas->transform();
-    std::vector<engine::Graphic*> drawn;
-    Collect(root, drawn);
-    const Box whole = InCanvas(root->AsRect(), root);
-    for (size_t i = 0; i < drawn.size(); ++i) {
-      auto* text = dynamic_cast<engine::Text*>(drawn[i]);
-      if (!text || text->text.empty() || text->EffectiveAlpha() * text->color.a < 0.1f) continue;
-      const Box rect = InCanvas(text->rectTransform(), root);
-      const Box ink = Ink(*text, rect, measurer);
-      const std::string name = engine::Faults::PathOf(text->gameObject()) + " \"" + text->text + "\"";
-      // A label under a modal popup's backdrop is hidden on purpose.
-      bool behindModal = false;
-      for (size_t j = i + 1; j < drawn.size() && !behindModal; ++j) {
-        const Box box = InCanvas(drawn[j]->rectTransform(), root);
-        behindModal = box.Area() > 0.5f * whole.Area() && drawn[j]->EffectiveAlpha() * drawn[j]->color.a > 0.3f &&
-                      box.Overlaps(rect);
-      }
-      if (behindModal) continue;
-      if (!text->wrap && !text->bestFit && ink.x1 - ink.x0 > rect.x1 - rect.x0 + 4)
-        faults.push_back(name + " is wider than its rectangle");
-      for (size_t j = i + 1; j < drawn.size(); ++j) {
-        engine::Graphic* over = drawn[j];
-        if (IsUnder(over->transform(), text->transform())) continue;
-        if (over->EffectiveAlpha() * over->color.a < 0.1f) continue;
-        if (auto* t = dynamic_cast<engine::Text*>(over); t && t->text.empty()) continue;
-        Box box = InCanvas(over->rectTransform(), root);
-        if (box.Area() > 0.5f * whole.Area()) continue;  // a backdrop over a whole menu
-        if (auto* img = dynamic_cast<engine::Image*>(over)) {
-          // A wedge of a round dial covers only its own slice; a disc only its inner square.
-          if (img->type == engine::ImageType::Filled && img->fillMethod == engine::FillMethod::Radial360) continue;
-          if (img->sprite.kind == engine::SpriteKind::Circle || img->sprite.kind == engine::SpriteKind::Ring) {
-            const float inset = 0.146f;  // (1 - 1/sqrt 2) / 2
-            const float w = box.x1 - box.x0, hgt = box.y1 - box.y0;
-            box = {box.x0 + inset * w, box.y0 + inset * hgt, box.x1 - inset * w, box.y1 - inset * hgt};
-          }
-        }
-        const Box covered =
-            dynamic_cast<engine::Text*>(over) ? Ink(*static_cast<engine::Text*>(over), box, measurer) : box;
-        if (ink.Overlaps(covered, 0))
-          faults.push_back(name + " is covered by " + engine::Faults::PathOf(over->gameObject()));
-      }
-    }
-  }
-  return faults;
-}
+using namespace look;
 
 // The screen rectangle a 3D object's unit box (a primitive's extent) projects to.
 Box ProjectedBox(engine::Transform* t, Vector3 half) {
@@ -241,6 +117,18 @@ TEST_F(Look, ExchangeStationLabelsAreClear) {
   h.Hold({540, 900}, 2.0f);
   h.Advance(0.5f);
   ExpectLabelsClear("exchange");
+}
+
+// The key help, alone and with a gamepad's column beside the keys.
+TEST_F(Look, KeyHelpLabelsAreClear) {
+  Boot(2, 1000);
+  h.driver().Key(engine::KeyCode::Question);
+  ExpectLabelsClear("key help");
+  h.driver().Key(engine::KeyCode::Question);
+  h.engine().input().QueuePadAdded();
+  h.driver().Key(engine::KeyCode::Question);
+  ASSERT_TRUE(engine::GameObject::Find("KeyHelp/Help/Panel/Row0/Pad")->activeInHierarchy());
+  ExpectLabelsClear("key help with a gamepad");
 }
 
 // Every popup of the desk, once it has popped in.

@@ -8,18 +8,21 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdPanel.h"
 #include "game/services/CoreManager.h"
 #include "game/services/DesktopPublisher.h"
 #include "game/services/EventManager.h"
+#include "game/services/HintPanel.h"
 #include "game/services/OruADManager.h"
 #include "game/services/PayManager.h"
 #include "game/services/Publisher.h"
@@ -66,6 +69,25 @@ TEST_F(DesktopAdPanelTest, WatchedToTheEndReportsTrueWhenClosed) {
   EXPECT_FALSE(panel->IsShowing());
   h.Advance(1.0f);
   EXPECT_EQ(outcomes.size(), 1u);
+}
+
+// A fault in what the ad's caller does on completion (the wheel's spin) is the caller's: the
+// shared panel and its close stay usable for every later ad.
+TEST_F(DesktopAdPanelTest, AFaultInTheCompletionCallbackLeavesThePanelUsable) {
+  fdtest::ExpectErrorLine("Fault in ad completion callback: planted spin fault");
+  desktop.OpenAd("extra_kpra", [](bool) { throw std::runtime_error("planted spin fault"); });
+  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
+  EXPECT_TRUE(h.log().Contains("planted spin fault")) << h.log().Text();
+  AdPanel* panel = desktop.Panel();
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_TRUE(panel->enabled());
+  Open("extra_kpra");
+  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+  Open("extra_kpra");
+  h.driver().Key(engine::KeyCode::Escape);
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+  EXPECT_FALSE(panel->IsShowing());
 }
 
 TEST_F(DesktopAdPanelTest, SkippedBeforeTheEndReportsFalseOnce) {
@@ -185,7 +207,10 @@ TEST_F(DesktopAdPanelTest, PromotionIconShowsAndHides) {
 TEST(DesktopPublisher, PromotionIconPressedAfterThePublisherIsGoneDoesNothing) {
   GameHarness h;
   std::vector<std::string> urls;
-  h.engine().openUrl = [&](const std::string& u) { urls.push_back(u); };
+  h.engine().openUrl = [&](const std::string& u) {
+    urls.push_back(u);
+    return true;
+  };
   h.config().moreGamesUrl = "https://example.org/games";
   h.prefs().SetInt("firstrun", 1);
   h.Boot();
@@ -217,7 +242,10 @@ TEST(DesktopPublisher, SceneTornDownBeforeThePublisherLeavesItsEndHarmless) {
 TEST(DesktopPublisher, PagesOpenThroughThePlatformUrlOpener) {
   GameHarness h;
   std::vector<std::string> urls;
-  h.engine().openUrl = [&](const std::string& u) { urls.push_back(u); };
+  h.engine().openUrl = [&](const std::string& u) {
+    urls.push_back(u);
+    return true;
+  };
   h.config().privacyUrl = "https://example.org/privacy";
   h.config().termsUrl = "https://example.org/terms";
   h.config().moreGamesUrl = "https://example.org/games; rm -rf ~";
@@ -228,6 +256,48 @@ TEST(DesktopPublisher, PagesOpenThroughThePlatformUrlOpener) {
   // The address is handed over as it stands, never through a shell.
   EXPECT_EQ(urls, (std::vector<std::string>{"https://example.org/privacy", "https://example.org/terms",
                                             "https://example.org/games; rm -rf ~"}));
+}
+
+// With no browser to hand a page to, each link shows its address in a toast that stays long
+// enough to read, and logs it to copy from; a page a browser took shows nothing.
+TEST(DesktopPublisher, APageNoBrowserTookShowsItsAddress) {
+  struct Link {
+    const char* address;
+    void (DesktopPublisher::*open)();
+  };
+  const Link links[] = {{"https://example.org/privacy", &DesktopPublisher::OpenPrivacyPolicy},
+                        {"https://example.org/terms", &DesktopPublisher::OpenUserAgreementNoCompany},
+                        {"https://example.org/games", &DesktopPublisher::OpenMoreGame}};
+  for (bool opened : {false, true}) {
+    for (const Link& link : links) {
+      GameHarness h;
+      h.prefs().SetInt("firstrun", 1);
+      h.Boot();
+      h.Advance(0.5f);
+      h.engine().openUrl = [opened](const std::string&) { return opened; };
+      h.config().privacyUrl = "https://example.org/privacy";
+      h.config().termsUrl = "https://example.org/terms";
+      h.config().moreGamesUrl = "https://example.org/games";
+      DesktopPublisher desktop;
+      (desktop.*link.open)();
+      if (opened) {
+        EXPECT_TRUE(h.toasts().empty()) << link.address;
+        continue;
+      }
+      ASSERT_EQ(h.toasts().size(), 1u) << link.address;
+      EXPECT_NE(h.toasts()[0].find(link.address), std::string::npos) << h.toasts()[0];
+      EXPECT_TRUE(h.log().Contains(link.address)) << link.address;
+      // Still up, at full size, well after an ordinary hint would have gone.
+      h.Advance(3.5f);
+      h.Screenshot("link_without_browser");
+      engine::GameObject* toast = HintPanel::Instance() ? HintPanel::Instance()->ImageToast.Get() : nullptr;
+      ASSERT_NE(toast, nullptr);
+      EXPECT_TRUE(toast->activeInHierarchy()) << link.address;
+      EXPECT_NEAR(toast->transform()->localScale().x, 1.0f, 1e-3f) << link.address;
+      h.Advance(3.0f);
+      EXPECT_FALSE(toast->activeInHierarchy()) << link.address;
+    }
+  }
 }
 
 TEST(DesktopPublisher, IdentifiersComeFromTheSettings) {

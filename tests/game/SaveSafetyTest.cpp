@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "game/core/UIManager.h"
@@ -72,6 +73,29 @@ TEST(SaveSafety, ContinuePaysThePurseOnceEvenAcrossARestart) {
   next.Advance(0.6f);
   EXPECT_EQ(next.ui().longMoney, 1500);
   EXPECT_EQ(next.ui().level, 6);
+}
+
+// A fault in the result window's continue never leaves the window a dead end: the purse is
+// paid, the next day loads, and the game controller goes on.
+TEST(SaveSafety, AFaultInContinueStillPaysThePurseAndGoesOn) {
+  GameHarness h;
+  fdtest::ExpectErrorLine("planted continue fault");
+  BootAt(h, 5, "1000");
+  WinDay(h, 500);
+  h.Advance(1.0f);
+  int faults = 1;
+  h.haptics().beforePlay = [&] {
+    if (faults-- > 0) throw std::runtime_error("planted continue fault");
+  };
+  ASSERT_TRUE(h.Click(kContinue));
+  EXPECT_TRUE(h.log().Contains("planted continue fault")) << h.log().Text();
+  EXPECT_TRUE(h.ui().enabled());
+  ASSERT_TRUE(h.RunUntil([&] { return h.ui().GetMenuState() == Menu::start; }, 4));
+  h.Advance(0.6f);
+  EXPECT_EQ(h.ui().level, 6);
+  EXPECT_EQ(h.ui().longMoney, 1500);
+  EXPECT_EQ(h.prefs().GetString("longmoney"), "1500");
+  EXPECT_FALSE(h.prefs().HasKey(UIManager::kWonPurseKey));
 }
 
 struct DayCase {

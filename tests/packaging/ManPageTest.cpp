@@ -23,7 +23,22 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-std::string ManSource() { return ReadFile(std::string(FD_SOURCE_DIR) + "/packaging/fortune-desk.6.in"); }
+// The English page and its Chinese translation, each with its own section titles.
+struct Page {
+  const char* file;
+  const char* options;
+  const char* exitStatus;
+  const char* files;
+  friend void PrintTo(const Page& p, std::ostream* os) { *os << p.file; }
+};
+const Page kPages[] = {
+    {"fortune-desk.6.in", "OPTIONS", "EXIT STATUS", "FILES"},
+    {"fortune-desk.zh_CN.6.in", "选项", "退出状态", "文件"},
+};
+
+std::string ManSource(const Page& page = kPages[0]) {
+  return ReadFile(std::string(FD_SOURCE_DIR) + "/packaging/" + page.file);
+}
 
 std::string HelpText() {
   CommandLine cl;
@@ -80,10 +95,10 @@ std::vector<std::string> Terms(const std::vector<std::string>& lines) {
   return terms;
 }
 
-std::set<std::string> ManOptions(const std::string& man) {
+std::set<std::string> ManOptions(const std::string& man, const std::string& section = "OPTIONS") {
   std::set<std::string> names;
   static const std::regex option(R"((^|[\s"])(--?[a-z][a-z-]*))");
-  for (const std::string& term : Terms(Section(man, "OPTIONS")))
+  for (const std::string& term : Terms(Section(man, section)))
     for (std::sregex_iterator it(term.begin(), term.end(), option), end; it != end; ++it) names.insert((*it)[2]);
   return names;
 }
@@ -94,11 +109,13 @@ std::string Join(const std::set<std::string>& s) {
   return out;
 }
 
-TEST(ManPage, ListsExactlyTheOptionsOfHelp) {
-  std::string man = ManSource();
-  ASSERT_FALSE(man.empty()) << "packaging/fortune-desk.6.in is missing";
+class ManPages : public ::testing::TestWithParam<Page> {};
+
+TEST_P(ManPages, ListExactlyTheOptionsOfHelp) {
+  std::string man = ManSource(GetParam());
+  ASSERT_FALSE(man.empty()) << "packaging/" << GetParam().file << " is missing";
   std::set<std::string> help = HelpOptions(HelpText());
-  std::set<std::string> page = ManOptions(man);
+  std::set<std::string> page = ManOptions(man, GetParam().options);
   // The help must have been read at all, or two empty lists would agree.
   ASSERT_TRUE(help.count("--help") && help.count("--headless")) << "help options: " << Join(help);
   std::set<std::string> onlyHelp, onlyPage;
@@ -120,22 +137,24 @@ TEST(ManPage, ReadsHelpOptionsFromTheLeftColumnOnly) {
   EXPECT_EQ(HelpOptions(help), (std::set<std::string>{"-h", "--help", "--headless", "--frames"}));
 }
 
-TEST(ManPage, ListsTheExitCodesTheProgramReturns) {
+TEST_P(ManPages, ListTheExitCodesTheProgramReturns) {
   std::set<std::string> page;
-  for (const std::string& term : Terms(Section(ManSource(), "EXIT STATUS"))) page.insert(term);
+  for (const std::string& term : Terms(Section(ManSource(GetParam()), GetParam().exitStatus))) page.insert(term);
   std::set<std::string> codes;
   for (int c : {GameApp::kExitOk, GameApp::kExitFailure, GameApp::kExitSettings, CommandLine::kUsageError})
     codes.insert(".B " + std::to_string(c));
   EXPECT_EQ(page, codes);
 }
 
-TEST(ManPage, NamesTheFilesTheProgramUses) {
+TEST_P(ManPages, NameTheFilesTheProgramUses) {
   std::string files;
-  for (const std::string& line : Section(ManSource(), "FILES")) files += Unescape(line) + "\n";
+  for (const std::string& line : Section(ManSource(GetParam()), GetParam().files)) files += Unescape(line) + "\n";
   for (const char* name : {Paths::kSettingsFile, Paths::kLogFile, engine::FilePrefsBackend::kFileName})
     EXPECT_NE(files.find(name), std::string::npos) << name;
   EXPECT_NE(files.find(std::string("$XDG_CONFIG_HOME/") + Paths::kAppFolder), std::string::npos);
   EXPECT_NE(files.find(std::string("$XDG_DATA_HOME/") + Paths::kAppFolder), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, ManPages, ::testing::ValuesIn(kPages));
 
 }  // namespace

@@ -49,6 +49,30 @@ else
   fail "the man page $man is missing"
 fi
 
+# The copyright file in Debian's machine-readable form carries the licence of LICENSE; the
+# changelog's newest entry is the version installed.
+doc="$prefix/share/doc/fortune-desk"
+source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
+if [ -f "$doc/copyright" ]; then
+  head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$doc/copyright is not in the machine-readable format"
+  grep -qx 'License: Expat' "$doc/copyright" || fail "$doc/copyright names no Expat (MIT) licence"
+  # The licence paragraph, undone (" ." is a blank line), is LICENSE's text after its copyright line.
+  diff <(awk '/^License: Expat$/ { text = ""; next } { text = text $0 "\n" } END { printf "%s", text }' \
+    "$doc/copyright" | sed 's/^ //; s/^\.$//') \
+    <(sed '1,/^Copyright (c) /d' "$source_dir/LICENSE" | sed '/./,$!d') >/dev/null ||
+    fail "the licence text in $doc/copyright is not the one in LICENSE"
+else
+  fail "the copyright file $doc/copyright is missing"
+fi
+version="$("$prefix/bin/fortune-desk" --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -n1 || true)"
+if [ -f "$doc/changelog.gz" ]; then
+  gzip -dc "$doc/changelog.gz" | head -n1 | grep -q "^fortune-desk ($version) " ||
+    fail "the changelog's newest entry is not version $version"
+else
+  fail "the changelog $doc/changelog.gz is missing"
+fi
+
 if [ -f "$desktop" ]; then
   key() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
   for k in Name 'Name\[zh_CN\]' Comment 'Comment\[zh_CN\]' Exec Icon; do

@@ -7,9 +7,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Translations.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/HintPanel.h"
+#include "game/services/LanguageSwitch.h"
 #include "game/services/Publisher.h"
 
 #if __has_include("engine/backend/sdl/Offscreen.h")
@@ -46,6 +48,13 @@ void GameHarness::Init(const std::string* storedPrefs, const std::string* backup
   if (g_liveHarnesses > 0)
     throw std::logic_error("GameHarness: end the previous harness first; the game's single instances are process-wide");
   savedConfig_ = PublisherConfig::Current();
+  // Tests read the game's Chinese texts unless one asks for another language (UseLanguage).
+  engine::Translations::UseSource();
+  LanguageSwitch::SetChooser([this](const std::string& language, std::string& error) {
+    if (UseLanguage(language)) return true;
+    error = "no " + language + " catalogue built";
+    return false;
+  });
   previousPublisher_ = Publisher::SetCurrent(&publisher_);
   previousHaptics_ = HapticsDevice::SetCurrent(&haptics_);
   if (g_liveHarnesses++ == 0) {
@@ -91,6 +100,8 @@ GameHarness::~GameHarness() {
   Publisher::SetCurrent(previousPublisher_);
   HapticsDevice::SetCurrent(previousHaptics_);
   PublisherConfig::Current() = savedConfig_;
+  LanguageSwitch::SetChooser(nullptr);
+  engine::Translations::UseSource();
   log_.reset();
   if (--g_liveHarnesses == 0) {
     Log::SetMinLevel(g_previousLevel);
@@ -166,4 +177,25 @@ ScreenProbe GameHarness::ProbeTo(const std::string& path) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   probe.SavePng(path);
   return probe;
+}
+
+bool GameHarness::UseLanguage(const std::string& language) {
+  if (language == engine::Translations::kSource) {
+    engine::Translations::UseSource();
+    return true;
+  }
+#ifdef FD_LOCALE_DIR
+  engine::Translations::Entries entries;
+  std::string error;
+  const std::string file = std::string(FD_LOCALE_DIR) + "/" + language + "/LC_MESSAGES/fortune-desk.mo";
+  if (!engine::Translations::ReadMo(file, entries, error)) {
+    ADD_FAILURE() << error;
+    return false;
+  }
+  engine::Translations::Use(language, std::move(entries));
+  return true;
+#else
+  ADD_FAILURE() << "this build has no message catalogues";
+  return false;
+#endif
 }

@@ -72,6 +72,9 @@ class GameHarness {
   void Hold(engine::Vector2 p, float seconds);
   // Build index of the loaded scene.
   int scene() const;
+  // Shows the game in `language` ("en", from the build's catalogue) until the harness ends or
+  // another is asked for; a harness starts in Chinese. Texts assigned before keep their language.
+  bool UseLanguage(const std::string& language);
 
   // The game controller; throws when there is none.
   UIManager& ui() const;

@@ -1,5 +1,6 @@
 #pragma once
 // Haptics for tests: supported, and remembers every pattern asked for.
+#include <functional>
 #include <vector>
 
 #include "game/services/HapticsDevice.h"
@@ -13,10 +14,16 @@ class RecordingHaptics : public HapticsDevice {
   };
   bool supported = true;
   std::vector<Played> played;
+  // Called before each pattern is played: a test plants a fault here.
+  std::function<void()> beforePlay;
 
   bool IsSupported() const override { return supported; }
-  void PlayPreset(HapticPattern pattern) override { played.push_back({false, pattern, 0, 0, 0}); }
+  void PlayPreset(HapticPattern pattern) override {
+    if (beforePlay) beforePlay();
+    played.push_back({false, pattern, 0, 0, 0});
+  }
   void PlayContinuous(float intensity, float sharpness, float duration) override {
+    if (beforePlay) beforePlay();
     played.push_back({true, HapticPattern::LightImpact, intensity, sharpness, duration});
   }
   int Count(HapticPattern pattern) const {

@@ -1,6 +1,7 @@
 #include "tests/support/RecordingPublisher.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 bool RecordingPublisher::FinishHeldAd(bool watched) {
   if (!held_) return false;
@@ -42,4 +43,12 @@ void RecordingPublisher::OpenAdYs(const std::string& adName, float width, float 
   loadMsgs.push_back({width, height, x, y, winSizeW, winSizeH});
 }
 
-void RecordingPublisher::CloseAd(const std::string& adName) { closedAds.push_back(adName); }
+void RecordingPublisher::CloseAd(const std::string& adName) {
+  if (!throwOnCloseAd.empty() && adName == throwOnCloseAd) throw std::runtime_error("planted fault closing " + adName);
+  closedAds.push_back(adName);
+}
+
+void RecordingPublisher::Track(const AnalyticsEvent& event) {
+  if (!throwOnEvent.empty() && event.name == throwOnEvent) throw std::runtime_error("planted fault in " + event.name);
+  events.push_back(event);
+}

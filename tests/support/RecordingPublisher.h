@@ -27,6 +27,9 @@ class RecordingPublisher : public PublisherServices {
   std::vector<LoadMsg> loadMsgs;
   std::vector<std::string> pages;  // "privacy", "agreement", "more_games", "exit_dialog"
   std::vector<bool> pushItem;      // every SetPushItemVisible
+  // A planted fault: tracking an event of this name, or closing an ad of this name, throws.
+  std::string throwOnEvent;
+  std::string throwOnCloseAd;
   int keyEnables = 0;
   int exits = 0;
 
@@ -41,7 +44,7 @@ class RecordingPublisher : public PublisherServices {
   void OpenAdYs(const std::string& adName, float width, float height, float x, float y, float winSizeW,
                 float winSizeH) override;
   void CloseAd(const std::string& adName) override;
-  void Track(const AnalyticsEvent& event) override { events.push_back(event); }
+  void Track(const AnalyticsEvent& event) override;
   std::string GetPrjid() override { return projectId; }
   std::string GetChannel() override { return channel; }
   void OpenPrivacyPolicy() override { pages.push_back("privacy"); }

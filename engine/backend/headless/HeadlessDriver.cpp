@@ -40,6 +40,13 @@ void HeadlessDriver::Key(KeyCode k) {
   Frame();
 }
 
+void HeadlessDriver::Pad(PadButton b) {
+  engine_.input().QueuePadDown(b);
+  Frame();
+  engine_.input().QueuePadUp(b);
+  Frame();
+}
+
 void HeadlessDriver::Type(const std::string& text) {
   engine_.input().QueueText(text);
   Frame();

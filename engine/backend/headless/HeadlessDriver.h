@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/PadButton.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ class HeadlessDriver {
   // Press, hold for `seconds`, release.
   void Hold(Vector2 p, float seconds);
   void Key(KeyCode k);
+  // A gamepad's button, pressed for one frame as Key does.
+  void Pad(PadButton b);
   void Type(const std::string& text);
 
   // Screen centre of an object: its UI rect (overlay or world canvas) or its world position

@@ -1,20 +1,75 @@
 #include "engine/backend/sdl/RasterPool.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace engine {
 
+namespace {
+
+std::string ReadFirstLine(const std::string& path) {
+  std::ifstream f(path);
+  std::string line;
+  std::getline(f, line);
+  return line;
+}
+
+}  // namespace
+
+int RasterPool::ThreadsFor(int maskCpus, int quotaCpus, const char* env) {
+  if (env) {
+    char* end = nullptr;
+    const long n = std::strtol(env, &end, 10);
+    if (end != env && *end == '\0' && n >= 1 && n <= 64) return static_cast<int>(n);
+  }
+  // Memory bandwidth, not arithmetic, is what a fill runs out of: a few threads get most of it.
+  // More threads than the CPUs the process may run on only wait for each other.
+  int n = kMaxThreads;
+  if (maskCpus > 0) n = std::min(n, maskCpus);
+  if (quotaCpus > 0) n = std::min(n, quotaCpus);
+  return std::max(n, 1);
+}
+
+int RasterPool::CpusOfQuota(const std::string& cpuMax) {
+  std::istringstream in(cpuMax);
+  std::string quota;
+  long long period = 0;
+  if (!(in >> quota >> period) || period <= 0 || quota == "max") return 0;
+  char* end = nullptr;
+  const long long q = std::strtoll(quota.c_str(), &end, 10);
+  if (*end != '\0' || q <= 0) return 0;
+  return static_cast<int>((q + period - 1) / period);
+}
+
+int RasterPool::MaskCpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
+  return CPU_COUNT(&set);
+}
+
+int RasterPool::QuotaCpus() {
+  // cgroup v2: the process's own group ("0::/path"), then the root of the mount.
+  std::ifstream groups("/proc/self/cgroup");
+  std::string line, path;
+  while (std::getline(groups, line))
+    if (line.rfind("0::", 0) == 0) path = line.substr(3);
+  for (const std::string& dir : {"/sys/fs/cgroup" + path, std::string("/sys/fs/cgroup")})
+    if (int n = CpusOfQuota(ReadFirstLine(dir + "/cpu.max")); n > 0) return n;
+  // cgroup v1.
+  const std::string quota = ReadFirstLine("/sys/fs/cgroup/cpu/cpu.cfs_quota_us");
+  const std::string period = ReadFirstLine("/sys/fs/cgroup/cpu/cpu.cfs_period_us");
+  return CpusOfQuota(quota + " " + period);
+}
+
 RasterPool& RasterPool::Shared() {
-  static RasterPool pool([] {
-    if (const char* env = std::getenv("FD_RENDER_THREADS")) {
-      int n = std::atoi(env);
-      if (n >= 1 && n <= 64) return n;
-    }
-    // Memory bandwidth, not arithmetic, is what a fill runs out of: a few threads get most of it.
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-  }());
+  static RasterPool pool(ThreadsFor(MaskCpus(), QuotaCpus(), std::getenv("FD_RENDER_THREADS")));
   return pool;
 }
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,8 +14,21 @@ namespace engine {
 
 class RasterPool {
  public:
-  // The process's pool; FD_RENDER_THREADS (1 to 64) overrides the number of threads.
+  // The process's pool, sized by ThreadsFor from the CPUs this process may run on (its CPU mask
+  // and its cgroup's CPU quota) and FD_RENDER_THREADS.
   static RasterPool& Shared();
+
+  // How many threads the pool takes: FD_RENDER_THREADS (1 to 64) when set and valid, else the CPUs
+  // the process may use, at most kMaxThreads. `maskCpus` is the count of the CPU mask, 0 when
+  // unknown; `quotaCpus` the cgroup's quota in whole CPUs (rounded up), 0 when there is none.
+  static constexpr int kMaxThreads = 8;
+  static int ThreadsFor(int maskCpus, int quotaCpus, const char* env);
+  // Whole CPUs (rounded up) a cgroup's "cpu.max" ("150000 100000") or a v1 quota and period
+  // allow; 0 for "max", a negative quota or text that does not parse.
+  static int CpusOfQuota(const std::string& cpuMax);
+  // The CPUs of this process's mask (sched_getaffinity) and of its cgroup's quota, read now.
+  static int MaskCpus();
+  static int QuotaCpus();
   explicit RasterPool(int threads);
   ~RasterPool();
   RasterPool(const RasterPool&) = delete;

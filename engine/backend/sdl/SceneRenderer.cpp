@@ -137,11 +137,12 @@ SceneRenderer::CanvasSize SceneRenderer::canvasTextureSize(uint64_t canvasId) co
 
 float SceneRenderer::CanvasScale(float need, float last, bool moving) {
   // On the move, powers of two, kept within three quarters of an octave (a texture remade every
-  // octave at most, never back and forth over one boundary); at rest, quarter octaves.
-  const float step = moving ? 1.0f : 0.25f, keep = moving ? 0.75f : 0.25f;  // octaves
+  // octave at most, never back and forth over one boundary). At rest, the nearest quarter octave,
+  // whatever was kept on the way: a screen at rest looks as a fresh renderer draws it.
   float n = std::log2(std::clamp(need, 0.125f, 2.0f));
-  if (last > 0 && std::abs(n - std::log2(last)) <= keep) return last;
-  return std::exp2(std::round(n / step) * step);
+  if (!moving) return std::exp2(std::round(n / 0.25f) * 0.25f);
+  if (last > 0 && std::abs(n - std::log2(last)) <= 0.75f) return last;
+  return std::exp2(std::round(n));
 }
 
 void SceneRenderer::Render(Engine& engine) {

@@ -128,9 +128,9 @@ class SceneRenderer {
   };
   void DropCanvasTexture(CanvasTexture& ct);
   // The texel scale of a canvas whose texture would be drawn at `need` texels a canvas pixel: at
-  // rest, steps of a quarter octave, the `last` one kept while `need` stays within a step of it;
-  // while `need` is `moving` (a camera on its way), the last kept within three quarters of an
-  // octave and powers of two beyond, so a swing does not remake the texture at every step.
+  // rest, the nearest quarter octave (what a fresh renderer picks); while `need` is `moving` (a
+  // camera on its way), the `last` one kept within three quarters of an octave and powers of two
+  // beyond, so a swing does not remake the texture at every step.
   static float CanvasScale(float need, float last, bool moving);
   // Textures of canvases that are not among this frame's go before any new one is made, so a
   // scene change does not hold both scenes' at once.

@@ -1,12 +1,17 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/Engine.h"
+#include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/SdlGamepad.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputState.h"
@@ -23,10 +28,29 @@ bool HasGpu() {
   return false;
 }
 
+// SDL_RENDER_DRIVER naming a GPU driver asks for it even where no render node shows.
+bool GpuDriverAsked() {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return hint && *hint && SDL_strcasecmp(hint, "software") != 0;
+}
+
+// The index of SDL's software renderer, so that asking for it is not overridden by the hint.
+int SoftwareDriverIndex() {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcmp(info.name, "software") == 0) return i;
+  }
+  return -1;
+}
+
+// A frame not presented for this long is presented again anyway, in case the window lost its
+// pixels without telling us.
+constexpr uint64_t kPresentAtLeastEveryMs = 1000;
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string& error) {
-  bool software = options.software || !HasGpu();
+  bool software = options.software || (!HasGpu() && !GpuDriverAsked());
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Keep the compositor on: a game window must not switch the desktop's effects off.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -51,7 +75,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
   }
   if (!software)
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, SoftwareDriverIndex(), SDL_RENDERER_SOFTWARE);
   if (!w->renderer_) {
     error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
     return nullptr;
@@ -60,13 +84,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
   // The software renderer may report vsync without waiting for anything; only a GPU's counts.
   if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
     w->vsync_ = (info.flags & SDL_RENDERER_ACCELERATED) && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-  SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderSetLogicalSize(w->renderer_, Screen::kWidth, Screen::kHeight);
+  SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_NONE);
   SDL_StartTextInput();
+  w->gamepad_ = std::make_unique<SdlGamepad>();
   return w;
 }
 
 SdlWindow::~SdlWindow() {
+  frame_.reset();
+  if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -75,6 +101,15 @@ SdlWindow::~SdlWindow() {
 std::string SdlWindow::rendererName() const {
   SDL_RendererInfo info{};
   return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
+}
+
+SDL_Rect SdlWindow::Letterbox(int outW, int outH) {
+  if (outW <= 0 || outH <= 0) return {0, 0, 0, 0};
+  const double lw = Screen::kWidth, lh = Screen::kHeight;
+  double scale = std::min(outW / lw, outH / lh);
+  int w = std::clamp(static_cast<int>(std::lround(lw * scale)), 1, outW);
+  int h = std::clamp(static_cast<int>(std::lround(lh * scale)), 1, outH);
+  return {(outW - w) / 2, (outH - h) / 2, w, h};
 }
 
 Vector2 SdlWindow::WindowToLogical(int windowW, int windowH, float x, float y, bool& inside) {
@@ -139,13 +174,10 @@ KeyCode SdlWindow::MapKey(int sdlKey) {
 }
 
 Vector2 SdlWindow::PointerPosition(int eventX, int eventY, bool& inside) const {
-  // With a logical size set, SDL hands mouse events over in logical pixels (top-left origin),
-  // rounded to whole pixels. Take them back to the window, then map them the one way this
-  // program maps window points, so input and letterbox can never disagree.
-  int wx = 0, wy = 0, ww = 0, wh = 0;
-  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(eventX), static_cast<float>(eventY), &wx, &wy);
+  // The window's renderer has no logical size: mouse events come in window coordinates.
+  int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
-  return WindowToLogical(ww, wh, static_cast<float>(wx), static_cast<float>(wy), inside);
+  return WindowToLogical(ww, wh, static_cast<float>(eventX), static_cast<float>(eventY), inside);
 }
 
 SdlWindow::Requests SdlWindow::Poll(Engine& engine) {
@@ -197,7 +229,28 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
     case SDL_TEXTINPUT:
       input.QueueText(e.text.text);
       break;
+    case SDL_RENDER_TARGETS_RESET:
+      needPresent_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // The device's textures are gone; the frame is uploaded into a new one.
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+      needPresent_ = true;
+      break;
     case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          needPresent_ = true;
+          break;
+        default:
+          break;
+      }
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           if (!focused_) engine.SendFocus(focused_ = true);
@@ -218,22 +271,104 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
       }
       break;
     default:
+      if (gamepad_) gamepad_->Handle(e, input);
       break;
   }
 }
 
-void SdlWindow::BeginFrame() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+bool SdlWindow::DrawFrame(Engine& engine, FontLibrary& fonts) {
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+  SDL_Rect box = Letterbox(ow, oh);
+  if (!frame_ || frame_->width() != box.w || frame_->height() != box.h) {
+    // A new size: the old frame's renderer and its caches go first.
+    frame_.reset();
+    frame_ = std::make_unique<Offscreen>(box.w, box.h);
+    if (!frame_->ok()) {
+      Log::Error("cannot make the window's frame: " + frame_->error());
+      frame_.reset();
+      return false;
+    }
+  }
+  frame_->Render(engine, fonts);
+  if (frame_->scene()->stats().frameReused) return false;
+  uploaded_ = false;
+  needPresent_ = true;
+  return true;
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+bool SdlWindow::Present() {
+  if (!frame_) return false;
+  const uint64_t now = SDL_GetTicks64();
+  if (!needPresent_ && now - lastPresentMs_ < kPresentAtLeastEveryMs) return false;
+  SDL_Surface* s = frame_->surface();
+  if (!texture_ || textureW_ != s->w || textureH_ != s->h) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    textureW_ = texture_ ? s->w : 0;
+    textureH_ = texture_ ? s->h : 0;
+    uploaded_ = false;
+    if (!texture_) {
+      Log::Error(std::string("cannot make the window's frame texture: ") + SDL_GetError());
+      return false;
+    }
+  }
+  if (!uploaded_) {
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    uploaded_ = SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch) == 0;
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  }
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  // The frame fills its letterbox 1:1 once drawn at the output's size; until then (the first
+  // present after a resize) it is scaled into it.
+  SDL_Rect box = Letterbox(ow, oh);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (box.x > 0 || box.y > 0) {
+    // Only the bars: the frame covers the rest.
+    const SDL_Rect bars[] = {{0, 0, box.x, oh},
+                             {box.x + box.w, 0, ow - box.x - box.w, oh},
+                             {box.x, 0, box.w, box.y},
+                             {box.x, box.y + box.h, box.w, oh - box.y - box.h}};
+    for (const SDL_Rect& r : bars)
+      if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+  }
+  SDL_RenderCopy(renderer_, texture_, nullptr, &box);
+  SDL_RenderPresent(renderer_);
+  needPresent_ = false;
+  lastPresentMs_ = now;
+  return true;
+}
 
-SDL_Surface* SdlWindow::softwareSurface() const {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
-  // The same surface the software renderer draws into; fetched each frame, as a resize replaces it.
-  return SDL_GetWindowSurface(window_);
+bool SdlWindow::WriteExpectedPicture(Engine& engine, FontLibrary& fonts, const std::string& path,
+                                     std::string& error) const {
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
+    error = "the window has no size";
+    return false;
+  }
+  SDL_Rect box = Letterbox(ow, oh);
+  Offscreen fresh(box.w, box.h);
+  if (!fresh.ok()) {
+    error = fresh.error();
+    return false;
+  }
+  fresh.Render(engine, fonts);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGB888);
+  if (!out) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+  SDL_SetSurfaceBlendMode(fresh.surface(), SDL_BLENDMODE_NONE);
+  bool ok = SDL_BlitSurface(fresh.surface(), nullptr, out, &box) == 0 && IMG_SavePNG(out, path.c_str()) == 0;
+  if (!ok) error = std::string("cannot write ") + path + ": " + SDL_GetError();
+  SDL_FreeSurface(out);
+  return ok;
+}
+
+void SdlWindow::ReleaseFrameBuffers() {
+  if (frame_ && frame_->scene()) frame_->scene()->ReleaseBuffers();
 }
 
 bool SdlWindow::fullscreen() const {

@@ -64,6 +64,8 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
                   {{0, -50}, {o.startMenuSize.x - 60, 64}, {0.5f, 1}}, true);
   m.rules = UiKit::MakeText(start->transform(), "Rules", o.rules, UiKit::kBody, UiKit::kText,
                             {{0, -30}, {o.startMenuSize.x - 80, o.startMenuSize.y - 140}, {0.5f, 0.5f}});
+  // The rules are a paragraph whose length depends on the level and the language.
+  m.rules->bestFit = true;
   m.startButton = UiKit::MakeButton(root, "StartButton", o.startLabel, UiKit::ButtonStyle::Primary,
                                     Bottom({0, 250}, {UiKit::kButtonWidth + 60, 160}));
   PopIn::Attach(m.startButton->gameObject());

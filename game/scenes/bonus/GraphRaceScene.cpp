@@ -13,6 +13,7 @@
 #include "game/bonus/RaceGraphManager.h"
 #include "game/bonus/RaceGraphUI.h"
 #include "game/bonus/WindowGraphRace.h"
+#include "game/core/Tr.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
@@ -107,7 +108,7 @@ void BuildGraphRaceScene() {
     GameObject* lane = UiKit::MakePanel(board->transform(), "Lane" + n,
                                         {{0, -150 - 300.0f * static_cast<float>(i)}, {960, 280}, {0.5f, 1}, {0.5f, 1}},
                                         Color::Hex(0x1A2340));
-    Text* name = UiKit::MakeText(lane->transform(), "Name", "线路 " + n, UiKit::kCaption, c,
+    Text* name = UiKit::MakeText(lane->transform(), "Name", tr("线路 {}", n), UiKit::kCaption, c,
                                  {{-24, -8}, {200, 44}, {1, 1}, {1, 1}}, true, TextAnchor::MiddleRight);
     name->wrap = false;
     GameObject* area = UiKit::MakeGroup(lane->transform(), "TradeWindow", {{120, 22}, kChart, {0, 0}, {0, 0}});
@@ -131,12 +132,12 @@ void BuildGraphRaceScene() {
 
     // Its invest button under the board: the line's name, its colour and the units it buys.
     Button* b = UiKit::MakeButton(m.play, "Invest" + n, "", UiKit::ButtonStyle::Secondary,
-                                  {{-340.0f + 340.0f * static_cast<float>(i), 250}, {310, 220}, {0.5f, 0}});
+                                  {{-330.0f + 330.0f * static_cast<float>(i), 250}, {300, 220}, {0.5f, 0}});
     UiKit::MakeImage(b->transform(), "Stripe", UiKit::Rounded(8, 0), c, {{0, -18}, {250, 14}, {0.5f, 1}});
-    UiKit::MakeText(b->transform(), "Name", "投资线路 " + n, UiKit::kCaption, UiKit::kText,
-                    {{0, -70}, {290, 50}, {0.5f, 1}}, true);
+    UiKit::MakeText(b->transform(), "Name", tr("投资线路 {}", n), UiKit::kCaption, UiKit::kText,
+                    {{0, -70}, {280, 50}, {0.5f, 1}}, true);
     Text* price =
-        UiKit::MakeText(b->transform(), "Price", "-", UiKit::kNumber, c, {{0, 50}, {290, 80}, {0.5f, 0}}, true);
+        UiKit::MakeText(b->transform(), "Price", "-", UiKit::kNumber, c, {{0, 50}, {280, 80}, {0.5f, 0}}, true);
     price->wrap = false;
     price->bestFit = true;
     ui->selectionButtons[static_cast<size_t>(i)] = b;

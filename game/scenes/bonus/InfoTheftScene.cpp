@@ -442,7 +442,7 @@ void BuildInfoTheftScene() {
   UiKit::MakeText(clock->transform(), "Caption", "剩余时间", UiKit::kCaption, UiKit::kMuted,
                   {{0, -28}, {280, 40}, {0.5f, 1}});
   office->countDownText = UiKit::MakeText(clock->transform(), "Seconds", std::to_string(OfficeManager::kSeconds), 80,
-                                          UiKit::kText, {{0, -16}, {280, 100}}, true);
+                                          UiKit::kText, {{0, -24}, {280, 100}}, true);
 
   GameObject* root = GameObject::Create("Office");
   BuildRoom(root->transform());

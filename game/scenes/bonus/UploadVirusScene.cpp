@@ -349,7 +349,7 @@ void BuildUploadVirusScene() {
   hack->arrow = gauge.needle;
 
   // The countdown under the banner.
-  GameObject* clock = UiKit::MakePanel(m.play, "CountDown", {{0, -400}, {320, 170}, {0.5f, 1}, {0.5f, 0.5f}});
+  GameObject* clock = UiKit::MakePanel(m.play, "CountDown", {{0, -425}, {320, 170}, {0.5f, 1}, {0.5f, 0.5f}});
   clock->GetComponent<Image>()->raycastTarget = false;
   Label(clock->transform(), "Caption", "剩余时间", UiKit::kCaption, UiKit::kMuted, Centre({0, 50}, {300, 44}), false);
   hack->countDownText = Label(clock->transform(), "Seconds", std::to_string(HackingScript::kCountDown), 80,

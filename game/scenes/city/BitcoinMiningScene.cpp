@@ -113,12 +113,12 @@ void BuildRoom(BitcoinUpgradeManager& mine) {
 
 // A card with a caption over a bold value.
 Text* Stat(Transform* parent, const std::string& name, const std::string& label, Vector2 pos) {
-  GameObject* card = UiKit::MakePanel(parent, name, {pos, {440, 150}, {0.5f, 1}, {0.5f, 1}}, UiKit::kBackground);
+  GameObject* card = UiKit::MakePanel(parent, name, {pos, {440, 130}, {0.5f, 1}, {0.5f, 1}}, UiKit::kBackground);
   card->GetComponent<Image>()->raycastTarget = false;
   UiKit::MakeText(card->transform(), "Label", label, UiKit::kCaption, UiKit::kMuted,
-                  {{0, -10}, {400, 50}, {0.5f, 1}, {0.5f, 1}});
+                  {{0, -6}, {400, 44}, {0.5f, 1}, {0.5f, 1}});
   Text* v = UiKit::MakeText(card->transform(), "Value", "", UiKit::kNumber, UiKit::kText,
-                            {{0, 14}, {400, 84}, {0.5f, 0}, {0.5f, 0}}, true);
+                            {{0, 8}, {400, 78}, {0.5f, 0}, {0.5f, 0}}, true);
   v->wrap = false;
   v->bestFit = true;
   return v;
@@ -152,17 +152,18 @@ void BuildUi(BitcoinUpgradeManager& mine) {
   adIcon.variant = kIconAd;
   UiKit::MakeImage(uplift->transform(), "AdIcon", adIcon, UiKit::kText, {{36, 0}, {48, 48}, {0, 0.5f}});
 
-  GameObject* panel = UiKit::MakePanel(c, "Panel", {{0, 48}, {984, 660}, {0.5f, 0}, {0.5f, 0}});
+  // Clear of the ad banner at the foot of the screen.
+  GameObject* panel = UiKit::MakePanel(c, "Panel", {{0, 130}, {984, 596}, {0.5f, 0}, {0.5f, 0}});
   Transform* p = panel->transform();
-  mine.miningSpeed = Stat(p, "Speed", "挖矿速度", {-236, -24});
-  mine.upgradePrice = Stat(p, "UpgradePrice", "升级价格", {236, -24});
-  mine.btcToCash = Stat(p, "Balance", "持有", {-236, -184});
-  mine.cashPrice = Stat(p, "CashValue", "可兑换 $", {236, -184});
-  mine.upgradeButton = UiKit::MakeButton(p, "Upgrade", "升级设备", Style::Primary, {{-236, 176}, {440, 130}, {0.5f, 0}},
+  mine.miningSpeed = Stat(p, "Speed", "挖矿速度", {-236, -20});
+  mine.upgradePrice = Stat(p, "UpgradePrice", "升级价格", {236, -20});
+  mine.btcToCash = Stat(p, "Balance", "持有", {-236, -160});
+  mine.cashPrice = Stat(p, "CashValue", "可兑换 $", {236, -160});
+  mine.upgradeButton = UiKit::MakeButton(p, "Upgrade", "升级设备", Style::Primary, {{-236, 225}, {440, 130}, {0.5f, 0}},
                                          m, call(&BitcoinUpgradeManager::UpgradeMachine));
-  mine.cashButton = UiKit::MakeButton(p, "Cash", "兑换现金", Style::Buy, {{236, 176}, {440, 130}, {0.5f, 0}}, m,
+  mine.cashButton = UiKit::MakeButton(p, "Cash", "兑换现金", Style::Buy, {{236, 225}, {440, 130}, {0.5f, 0}}, m,
                                       call(&BitcoinUpgradeManager::CashBitcoins));
-  UiKit::MakeButton(p, "Back", "返回", Style::Secondary, {{0, 30}, {UiKit::kButtonWidth, 124}, {0.5f, 0}}, m,
+  UiKit::MakeButton(p, "Back", "返回", Style::Secondary, {{0, 82}, {UiKit::kButtonWidth, 124}, {0.5f, 0}}, m,
                     call(&BitcoinUpgradeManager::GoBack));
 
   // The finger points at the upgrade button during the last tutorial step.

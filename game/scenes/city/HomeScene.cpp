@@ -169,14 +169,14 @@ void BuildUi(HomeManager& home) {
   // Back sits at the top, clear of the store menu, so the way out is always in sight.
   UiKit::MakeButton(c, "Back", "返回", Style::Secondary, {{-UiKit::kEdge, -UiKit::kEdge}, {320, 110}, {1, 1}, {1, 1}},
                     h, call(&HomeManager::GoBack));
-  UiKit::MakeButton(c, "Store", "商店", Style::Primary, {{0, 110}, {560, 150}, {0.5f, 0}}, h,
+  UiKit::MakeButton(c, "Store", "商店", Style::Primary, {{0, 240}, {560, 150}, {0.5f, 0}}, h,
                     call(&HomeManager::OpenStoreMenu));
 
   // The store menu waits below the screen and slides up.
   GameObject* menu =
       UiKit::MakePanel(c, "StoreMenu", {{0, HomeManager::kStoreClosedY}, {1000, 800}, {0.5f, 0}, {0.5f, 0}});
   Transform* m = menu->transform();
-  UiKit::MakeText(m, "Title", "商店", UiKit::kTitle, UiKit::kText, {{0, -80}, {900, 100}, {0.5f, 1}}, true);
+  UiKit::MakeText(m, "Title", "商店", UiKit::kTitle, UiKit::kText, {{0, -55}, {900, 100}, {0.5f, 1}}, true);
   struct Shop {
     const char* name;
     int icon;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/ClickScript.h"
 #include "game/possessions/ClickScriptTM2.h"
@@ -54,7 +55,7 @@ GameObject* BuildBidScreen(Transform* mount, const TradeMachineTier& model) {
   Transform* c = canvas->transform();
   UiKit::MakeBackdrop(c, "Bg", kScreenBg)->raycastTarget = false;
   Label(c, "Title", "选择投资金额", 44, UiKit::kText, {{0, -30}, {600, 56}, {0.5f, 1}, {0.5f, 1}}, true);
-  Label(c, "Limit", "本机限额 $" + AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount), 30, UiKit::kMuted,
+  Label(c, "Limit", tr("本机限额 ${}", AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount)), 30, UiKit::kMuted,
         {{0, -92}, {600, 40}, {0.5f, 1}, {0.5f, 1}});
 
   auto* bid = canvas->AddComponent<BidScript>();
@@ -281,8 +282,8 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     // Opaque like the station screens, so the renderer keeps no alpha for it.
     UiKit::MakeBackdrop(idle->transform(), "Bg", kScreenBg)->raycastTarget = false;
     Label(idle->transform(), "Name", model.name, 56, model.accent, Centre({0, 30}, {600, 80}), true);
-    Label(idle->transform(), "Limit", "交易限额 $" + AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount), 34,
-          UiKit::kMuted, Centre({0, -50}, {600, 50}));
+    Label(idle->transform(), "Limit", tr("交易限额 ${}", AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount)),
+          34, UiKit::kMuted, Centre({0, -50}, {600, 50}));
 
     GameObject* bidScreen = BuildBidScreen(s, model);
     GameObject* tradeScreen = BuildTradeScreen(s, model, tier);

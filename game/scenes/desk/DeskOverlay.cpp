@@ -16,6 +16,7 @@
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/services/GameSettingsText.h"
+#include "game/services/LanguageSwitch.h"
 #include "game/services/PayManager.h"
 #include "game/trading/GameManager.h"
 #include "game/trading/MoneyCollectScript.h"
@@ -144,7 +145,7 @@ void BuildSettings(Transform* popups, UIManager& ui) {
   GameObject* panel = nullptr;
   // The adjustment fields take the lower half only in debug builds; otherwise the panel is shorter.
   bool debug = GameManager::ComputeGameDebugText();
-  GameObject* settings = Popup(popups, "Settings", {940, debug ? 1540.0f : 960.0f}, &panel);
+  GameObject* settings = Popup(popups, "Settings", {940, debug ? 1760.0f : 1100.0f}, &panel);
   Transform* p = panel->transform();
   Caption(p, "Title", "设置", UiKit::kTitle, UiKit::kText, {{0, -90}, {880, 100}, {0.5f, 1}}, true);
   Button* haptics = UiKit::MakeButton(p, "Vibration", "震动  开", Style::Secondary, {{0, -250}, {640, 140}, {0.5f, 1}},
@@ -160,7 +161,15 @@ void BuildSettings(Transform* popups, UIManager& ui) {
   UiKit::MakeButton(p, "Privacy", "隐私政策", Style::Secondary, {{0, -570}, {640, 140}, {0.5f, 1}},
                     Call(&UIManager::Privacy));
 
-  GameObject* adjust = UiKit::MakeGroup(p, "Adjust", {{0, -650}, {860, 420}, {0.5f, 1}, {0.5f, 1}});
+  // The button names the language shown; a press shows the other one at once.
+  UiKit::MakeButton(p, "Language", "语言：中文", Style::Secondary, {{0, -730}, {640, 140}, {0.5f, 1}},
+                    [] { LanguageSwitch::Choose(LanguageSwitch::Offered()); });
+  Caption(p, "LanguageNote", "点击切换语言，立即生效", UiKit::kCaption, UiKit::kMuted,
+          {{0, -840}, {860, 50}, {0.5f, 1}});
+
+  // Outside debug builds its fields hide on their first frame; until then they sit clear of Close.
+  GameObject* adjust =
+      UiKit::MakeGroup(p, "Adjust", {{0, debug ? -870.0f : -790.0f}, {860, 420}, {0.5f, 1}, {0.5f, 1}});
   auto* panelScript = adjust->AddComponent<GameSettingsText>();
   panelScript->Gold = Field(adjust->transform(), "Gold", "添加钞票", 150);
   panelScript->Gold1 = Field(adjust->transform(), "Gold1", "设置金币", 20);
@@ -284,7 +293,7 @@ void BuildOverlay(GameManager& gm) {
     if (tier.graph) tier.graph->TutorialTip = tip;
 
   Button* promo = UiKit::MakeIconButton(hud->transform(), "XPromo", kIconGift, "更多游戏",
-                                        {{UiKit::kEdge + 70, 640}, {140, 140}, {0, 0}, {0.5f, 0.5f}},
+                                        {{UiKit::kEdge + 110, 600}, {140, 140}, {0, 0}, {0.5f, 0.5f}},
                                         [] { Oru::PayManager::Instance().OpenMoreGame(); });
   gm.xPromo = promo->gameObject();
 

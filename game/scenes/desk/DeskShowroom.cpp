@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/Tr.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/TradeMachines.h"
 #include "game/scenes/desk/DeskBuilder.h"
@@ -55,7 +56,7 @@ void BuildShowroom(Transform* root, int32_t offeredTier) {
   UiKit::MakeText(screen->transform(), "New", "新交易机", 56, UiKit::kText, {{0, 130}, {600, 80}}, true);
   UiKit::MakeText(screen->transform(), "Name", offer.name, 64, offer.accent, {{0, 20}, {600, 90}}, true);
   UiKit::MakeText(screen->transform(), "Limit",
-                  "交易限额 $" + AbbrevationUtility::AbbreviateNumber(offer.maxTradeAmount), 48, UiKit::kGold,
+                  tr("交易限额 ${}", AbbrevationUtility::AbbreviateNumber(offer.maxTradeAmount)), 48, UiKit::kGold,
                   {{0, -100}, {600, 70}}, true);
 }
 

@@ -59,7 +59,7 @@ void BuildBlingShopScene() {
     const float x = (static_cast<float>(c) - 1.5f) * (tabW + 16);
     const int i = static_cast<int>(c);
     Button* tab = UiKit::MakeButton(panel.canvas->transform(), "Tab" + categories[c].key, categories[c].name,
-                                    UiKit::ButtonStyle::Secondary, {{x, 620}, {tabW, 120}, {0.5f, 0}}, s,
+                                    UiKit::ButtonStyle::Secondary, {{x, 730}, {tabW, 120}, {0.5f, 0}}, s,
                                     [s, i] { s->ChangeBling(i); });
     shop->categoryTabs.emplace_back(tab->gameObject()->GetComponent<Image>());
   }

@@ -71,9 +71,9 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
   Text* head = UiKit::MakeText(c, "Title", title, UiKit::kBody, UiKit::kText, {{0, -200}, {900, 70}, {0.5f, 1}}, true);
   head->outline = true;
 
-  // Bottom card.
+  // Bottom card, its buy button clear of the ad banner.
   const float cardH = withRent ? 600 : 540;
-  GameObject* card = UiKit::MakePanel(c, "Card", {{0, 40}, {1000, cardH}, {0.5f, 0}, {0.5f, 0}});
+  GameObject* card = UiKit::MakePanel(c, "Card", {{0, 150}, {1000, cardH}, {0.5f, 0}, {0.5f, 0}});
   out.card = card;
   Transform* k = card->transform();
   Text* name =

@@ -138,6 +138,21 @@ TEST_F(GiftWheel, LabelsForNoCoinsAndAHundredDollars) {
   EXPECT_EQ(wheel().moneyTexts[0]->gameObject()->name, "Prize1");
 }
 
+// At rest no prize on the wheel reads upside down: each one's up points up the screen, the
+// lower half's turned about to face the hub.
+TEST_F(GiftWheel, NoPrizeReadsUpsideDownAtRest) {
+  Start(80, "100", "0");
+  Open();
+  h.Screenshot("gift_wheel");
+  for (int i = 0; i < SpinTheWheel::kSegments; ++i) {
+    const std::string path = "UI-6/GiftWindow/Wheel/Prize" + std::to_string(i);
+    engine::GameObject* prize = engine::GameObject::Find(path);
+    ASSERT_NE(prize, nullptr) << path;
+    const engine::Vector3 up = prize->transform()->localToWorldMatrix().MultiplyVector({0, 1, 0});
+    EXPECT_GT(up.y, 0.3f * up.Magnitude()) << path << " reads upside down or on its side";
+  }
+}
+
 struct PayCase {
   int r;  // the draw
   int segment;

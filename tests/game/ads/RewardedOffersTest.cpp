@@ -8,9 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinUpgradeManager.h"
+#include "game/services/AdButtonActivator.h"
 #include "game/services/AdManager.h"
 #include "game/services/VekADManager.h"
 #include "game/trading/GameManager.h"
@@ -333,6 +336,30 @@ TEST(RentOffer, TheRentWindowOffersOnePointThreeTimesThroughAnAd) {
   EXPECT_TRUE(h.ui().rentCollected);
   h.Advance(3.0f);
   EXPECT_GT(h.ui().longMoney, cash);
+}
+
+}  // namespace
+
+namespace {
+
+// Every offer button that plays an ad on the start menu and its popups wears the ad mark, so a
+// player knows before pressing that an ad follows ("双倍领取" on the welcome back among them).
+TEST(OfferMarks, EveryOfferThatPlaysAnAdWearsTheAdMark) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 3);
+  h.Boot();
+  h.Advance(0.5f);
+  int offers = 0;
+  for (engine::GameObject* go : h.engine().world().AllObjects()) {
+    if (!go->GetComponent<AdButtonActivator>()) continue;
+    ++offers;
+    engine::Transform* mark = go->transform()->Find("AdIcon");
+    auto* image = mark ? mark->gameObject()->GetComponent<engine::Image>() : nullptr;
+    EXPECT_TRUE(image && image->sprite.kind == engine::SpriteKind::Icon && image->sprite.variant == engine::kIconAd)
+        << go->name << " plays an ad without the ad mark";
+  }
+  EXPECT_GE(offers, 5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <any>
 #include <cmath>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,27 @@ TEST_F(InfoTheftLevel, TimeRunsOutAfterTwentySecondsAndTheGuardComes) {
   h.Advance(1.0f);
   EXPECT_EQ(h.ui().level, kOfficeDay + 1);
   EXPECT_EQ(h.ui().longMoney, 1000000);
+}
+
+// A fault in the level's own frame switches the level off; it must still end, with its end
+// menu and a way back to the desk, never leave the player in a level that never ends.
+TEST_F(InfoTheftLevel, AFaultInTheCountdownEndsTheLevelWithItsWayOut) {
+  Enter();
+  Start();
+  // The countdown's last seconds tick with a haptic click: that is where the fault is planted.
+  h.haptics().beforePlay = [] { throw std::runtime_error("planted countdown fault"); };
+  fdtest::ExpectErrorLine("planted countdown fault");
+  ASSERT_TRUE(h.RunUntil([&] { return !office().enabled(); }, 25));
+  h.haptics().beforePlay = nullptr;
+  EXPECT_TRUE(h.log().Contains("planted countdown fault")) << h.log().Text();
+  EXPECT_TRUE(office().ended());
+  EXPECT_FALSE(office().ended_success());
+  h.Frames(2);
+  EXPECT_TRUE(Active("BonusUI/EndMenu"));
+  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::Gameplay); }, 3));
+  h.Advance(1.0f);
+  EXPECT_EQ(h.ui().level, kOfficeDay + 1);
 }
 
 TEST_F(InfoTheftLevel, TheCountdownNeedsTwentyFullSeconds) {
