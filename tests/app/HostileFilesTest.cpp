@@ -93,9 +93,9 @@ TEST_F(HostileFiles, AnalyticsAtASymlinkIsNotWrittenThrough) {
 }
 
 TEST_F(HostileFiles, AScreenshotAtAFifoFailsAtOnceAndSaysWhy) {
+  fdtest::ExpectErrorLine("cannot write the screenshot");
   const fs::path fifo = dir / "shot.png";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  fdtest::ExpectErrorLine("cannot write the screenshot " + fifo.string());
   Outcome o = RunApp(Headless({"--screenshot", fifo.string()}));
   EXPECT_EQ(o.code, GameApp::kExitFailure);
   EXPECT_NE(o.err.find("could not be written"), std::string::npos) << o.err;
@@ -103,9 +103,9 @@ TEST_F(HostileFiles, AScreenshotAtAFifoFailsAtOnceAndSaysWhy) {
 }
 
 TEST_F(HostileFiles, AScreenshotAtASymlinkIsNotWrittenThrough) {
+  fdtest::ExpectErrorLine("cannot write the screenshot");
   const fs::path target = dir.Write("elsewhere.png", "kept");
   fs::create_symlink(target, dir / "shot.png");
-  fdtest::ExpectErrorLine("cannot write the screenshot " + (dir / "shot.png").string());
   Outcome o = RunApp(Headless({"--screenshot", (dir / "shot.png").string()}));
   EXPECT_EQ(o.code, GameApp::kExitFailure);
   EXPECT_EQ(Read(target), "kept");

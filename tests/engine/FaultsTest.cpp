@@ -156,9 +156,9 @@ struct Listener : Behaviour {};
 
 // A listener tied to a component: that component's code threw, so it is the one switched off.
 TEST(Faults, ThrowingListenerSwitchesOffTheComponentItBelongsTo) {
+  fdtest::ExpectErrorLine("Fault in Wheel");
   Engine eng;
   LogCapture log;
-  fdtest::ExpectErrorLine("Fault in Wheel");
   auto* button = GameObject::CreateUI("Continue")->AddComponent<Button>();
   auto* owner = GameObject::CreateUI("Wheel")->AddComponent<Listener>();
   button->onClick.AddListener(owner, [] { throw std::runtime_error("spin bug"); });

@@ -14,6 +14,7 @@
 #include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/possessions/ShopScript.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 # ImageMagick's `import` and compared pixel for pixel.
 #
 # window-picture.sh GAME_BINARY software|opengl OUT_DIR
-# Exits 77 (skipped) only when Xvfb cannot start. The display is the first free one from :100
-# (FD_TEST_DISPLAY names one instead).
+# Exits 77 (skipped) only when Xvfb cannot start. Xvfb picks a free display (FD_TEST_DISPLAY
+# names one instead).
 set -uo pipefail
 game="$1"
 renderer="$2"
@@ -41,20 +41,29 @@ per_million=200
 
 # --- the X server ----------------------------------------------------------------------------
 started=0
-for n in ${FD_TEST_DISPLAY:-$(seq 100 140)}; do
-  [ -z "${FD_TEST_DISPLAY:-}" ] && [ -e "/tmp/.X$n-lock" ] && continue
+if [ -n "${FD_TEST_DISPLAY:-}" ]; then
+  n="${FD_TEST_DISPLAY#:}"
   Xvfb ":$n" -screen 0 1200x2000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do
-    DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1 && started=1 && break
+else
+  # The server picks a free display itself and says which: two runs side by side (ctest -j) can
+  # never share one, as they could when each probed the lock files.
+  Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    n="$(tr -dc '0-9' <"$work/display")"
+    [ -n "$n" ] && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
-  [ "$started" -eq 1 ] && break
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-done
+fi
+if [ -n "${n:-}" ]; then
+  for _ in $(seq 50); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1 && started=1 && break
+    sleep 0.1
+  done
+fi
 if [ "$started" -ne 1 ]; then
   echo "SKIP: Xvfb could not start a display here:" >&2
   cat "$work/xvfb.log" >&2
