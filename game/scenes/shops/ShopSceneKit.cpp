@@ -17,6 +17,7 @@
 #include "game/scenes/ConfettiOverlay.h"
 #include "game/scenes/UiKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/ConfettiBurst.h"
 
 using namespace engine;
 
@@ -121,15 +122,7 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
 }
 
 void ShopSceneKit::MakeConfetti(ShopScript& shop, CameraScript& camera) {
-  GameObject* go = GameObject::Create("Confetti", camera.transform());
-  go->transform()->SetLocalPosition({0, -0.6f, 3});
-  auto* p = go->AddComponent<ParticleSystem>();
-  p->burstCount = 120;
-  p->startSpeed = 3;
-  p->startLifetime = 2;
-  p->startSize = 0.06f;
-  p->gravity = 3;
-  p->spread = 55;
+  ParticleSystem* p = ConfettiBurst{}.Make(camera.transform(), "Confetti", {0, -0.6f, 3});
   shop.ps = p;
   ConfettiOverlay::Create({p});
 }
