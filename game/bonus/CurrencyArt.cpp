@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/bonus/Currency.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -12,10 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/bonus/BonusMenu.h"
 #include "game/bonus/FingerMotion.h"
-#include "game/scenes/ConfettiOverlay.h"
-#include "game/scenes/PopIn.h"
-#include "game/scenes/UiKit.h"
 #include "game/ui/ConfettiBurst.h"
+#include "game/ui/ConfettiOverlay.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

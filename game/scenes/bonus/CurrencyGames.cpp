@@ -14,9 +14,9 @@
 #include "game/bonus/Currency.h"
 #include "game/bonus/MatchManager.h"
 #include "game/bonus/SpriteClick.h"
-#include "game/scenes/PopIn.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -17,9 +17,9 @@
 #include "game/bonus/FakeMoneyManager.h"
 #include "game/bonus/UIFakeMoney.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

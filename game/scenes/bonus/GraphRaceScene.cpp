@@ -15,9 +15,9 @@
 #include "game/bonus/WindowGraphRace.h"
 #include "game/core/Tr.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

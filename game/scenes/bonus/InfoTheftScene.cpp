@@ -24,10 +24,10 @@
 #include "game/bonus/OfficeManager.h"
 #include "game/bonus/PlayerSlideRotate.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/trading/CameraScript.h"
 #include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -13,9 +13,9 @@
 #include "game/bonus/RotateGraphUI.h"
 #include "game/bonus/WindowGraphRotate.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -18,10 +18,10 @@
 #include "game/bonus/HackingScript.h"
 #include "game/bonus/ProcessBlink.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/trading/CameraScript.h"
 #include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -17,11 +17,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinUpgradeManager.h"
-#include "game/scenes/PopIn.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/ui/Block.h"
 #include "game/ui/ConfettiBurst.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -10,8 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextAnchor.h"
-#include "game/scenes/UiKit.h"
 #include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 namespace engine {
 class GameObject;

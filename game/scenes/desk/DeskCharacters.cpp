@@ -6,11 +6,11 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/scenes/ConfettiOverlay.h"
 #include "game/scenes/catalogue/CharacterFigure.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/GameManager.h"
 #include "game/ui/ConfettiBurst.h"
+#include "game/ui/ConfettiOverlay.h"
 
 using namespace engine;
 

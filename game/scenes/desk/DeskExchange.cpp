@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/possessions/Click3DButton.h"
 #include "game/possessions/ClickSlot.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/AttentionAnimation.h"
 #include "game/trading/ExchangeScript.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -14,7 +14,6 @@
 #include "game/possessions/ClickScriptTM2.h"
 #include "game/possessions/ClickScriptTM2a.h"
 #include "game/possessions/ClickScriptTM3.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/TradeMachines.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/scenes/desk/IdleScreenSwitch.h"
@@ -23,6 +22,7 @@
 #include "game/trading/HeadPriceLabel.h"
 #include "game/trading/TaxPayScript.h"
 #include "game/trading/Window_Graph.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -6,9 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Tr.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/TradeMachines.h"
 #include "game/scenes/desk/DeskBuilder.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

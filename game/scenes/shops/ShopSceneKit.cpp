@@ -14,10 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/possessions/ShopScript.h"
-#include "game/scenes/ConfettiOverlay.h"
-#include "game/scenes/UiKit.h"
 #include "game/trading/CameraScript.h"
 #include "game/ui/ConfettiBurst.h"
+#include "game/ui/ConfettiOverlay.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
