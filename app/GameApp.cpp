@@ -251,6 +251,7 @@ void Session::LoopHeadless(engine::Engine& e) {
   if (cl.frames) {
     for (int64_t i = 0; i < *cl.frames && !e.quitRequested && !g_stop.load(); ++i) {
       e.Step(kFixedFrame);
+      if (GameApp::AfterStepForTests()) GameApp::AfterStepForTests()(e);
       e.prefs().MarkConsistent();
     }
     return;
@@ -438,6 +439,11 @@ int Session::Start() {
 }  // namespace
 
 void GameApp::RequestStop() { g_stop.store(true); }
+
+std::function<void(engine::Engine&)>& GameApp::AfterStepForTests() {
+  static std::function<void(engine::Engine&)> hook;
+  return hook;
+}
 
 int GameApp::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CommandLine cl;

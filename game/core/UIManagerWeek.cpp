@@ -137,7 +137,7 @@ void UIManager::UpdateWeeklyEarnings() {
 void UIManager::OnApplicationPause(bool pauseStatus) {
   if (pauseStatus) {
     returnedToGame = false;
-    PlayerPrefs::SetInt(Consts::_SAVEDTIME, Epoch::ToStored(Epoch::Current()));
+    Epoch::Store(Consts::_SAVEDTIME, Epoch::Current());
     PlayerPrefs::Save();
     return;
   }
@@ -147,7 +147,7 @@ void UIManager::OnApplicationPause(bool pauseStatus) {
 void UIManager::OnApplicationFocus(bool hasFocus) { OnApplicationPause(!hasFocus); }
 
 void UIManager::OnApplicationQuit() {
-  PlayerPrefs::SetInt(Consts::_SAVEDTIME, Epoch::ToStored(Epoch::Current()));
+  Epoch::Store(Consts::_SAVEDTIME, Epoch::Current());
   PlayerPrefs::Save();
 }
 
@@ -156,7 +156,7 @@ void UIManager::ReturnToGame() {
   if (currentScene != static_cast<int32_t>(Scenes::Gameplay)) return;
   returnedToGame = true;
   const int64_t now = Epoch::Current();
-  const int64_t saved = PlayerPrefs::GetInt(Consts::_SAVEDTIME, Epoch::ToStored(now));
+  const int64_t saved = Epoch::Load(Consts::_SAVEDTIME).value_or(now);
   if (Epoch::SecondsElapsed(saved) <= kWelcomeBackSeconds) return;
 
   SetPopupOn();
@@ -167,7 +167,7 @@ void UIManager::ReturnToGame() {
   Vek::EventManager::eventManager.DispatchEvent("OPENYUANS");
   btcEarnedWhileAway = BitcoinManager::instance ? BitcoinManager::instance->GetBitcoinEarned() : 0;
   if (welcomBitcoinAmount) welcomBitcoinAmount->text = "+" + NumberFormat::Fixed2(btcEarnedWhileAway) + " Btc";
-  PlayerPrefs::SetInt(Consts::_SAVEDTIME, Epoch::ToStored(now));
+  Epoch::Store(Consts::_SAVEDTIME, now);
   PlayerPrefs::Save();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
@@ -49,7 +50,9 @@ void HomeManager::Start() {
   for (size_t i = 0; i < houses.size(); ++i) SetActive(houses[i], static_cast<int32_t>(i) == houseIndex);
   if (carIndex >= 0 && carIndex < static_cast<int32_t>(cars.size()) &&
       static_cast<size_t>(houseIndex) < parkingLots.size())
-    PlaceAt(cars[static_cast<size_t>(carIndex)], parkingLots[static_cast<size_t>(houseIndex)].Get());
+    // Checked reads: an index the guard above lets through by mistake is a fault, not a read
+    // past the end.
+    PlaceAt(cars.at(static_cast<size_t>(carIndex)), parkingLots.at(static_cast<size_t>(houseIndex)).Get());
 
   if (cameraScript) cameraScript->ShowcaseHouse();
   CreateBoughtItems();
@@ -104,10 +107,12 @@ void HomeManager::CreateBoughtItems() {
 void HomeManager::StartCameraDrift() {
   if (!cameraHolder) return;
   Transform* holder = cameraHolder.Get();
-  DOMove(*holder, transform()->position() + Vector3{20, 0, 0}, 10)
+  // Along the grounds to the garage row and back, turning toward the house as it goes, so the
+  // house stays in frame while the cars and people beside it come into view.
+  DOMove(*holder, transform()->position() + kDriftOffset, kDriftSeconds)
       ->SetEase(Ease::InOutSine)
       ->SetLoops(-1, LoopType::Yoyo);
-  DORotate(*holder, {0, -21, 0}, 10)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
+  DORotate(*holder, {0, kDriftYaw, 0}, kDriftSeconds)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
 }
 
 void HomeManager::WeekendPopup() {
@@ -149,7 +154,7 @@ void HomeManager::CloseStore() {
 }
 
 void HomeManager::Leave(int32_t scene) {
-  if (TweenManager* m = TweenManager::Current()) m->KillAll();
+  context().Get<TweenManager>().KillAll();
   if (HapticsManager::instance) HapticsManager::instance->HapticButtonClick();
   if (UIManager::instance) UIManager::instance->SelectScene(scene);
 }

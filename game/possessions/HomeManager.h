@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/possessions/Item.h"
 
@@ -26,6 +27,11 @@ class HomeManager : public engine::Behaviour {
   };
 
   // Slide positions of the store menu.
+  // The camera's drift: where it goes (right, and back and up for a wider view), the yaw it
+  // turns to, each way's time.
+  static constexpr engine::Vector3 kDriftOffset{16, 6, -14};
+  static constexpr float kDriftYaw = -16;
+  static constexpr float kDriftSeconds = 10;
   static constexpr float kStoreOpenY = 150;  // its close button clear of the ad banner
   static constexpr float kStoreClosedY = -962;
 

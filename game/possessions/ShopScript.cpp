@@ -75,7 +75,9 @@ void ShopScript::NextPlane(int32_t i) {
 void ShopScript::MoveCamera() {
   if (currentIndex < 0 || static_cast<size_t>(currentIndex) >= itemTransforms.size()) return;
   const Ref<Transform>& t = itemTransforms[static_cast<size_t>(currentIndex)];
-  if (t) CamToItem(t->position() + delta);
+  const size_t i = static_cast<size_t>(currentIndex);
+  const float k = i < cameraDistances.size() ? cameraDistances[i] : 1.0f;
+  if (t) CamToItem(t->position() + delta * k);
 }
 
 bool ShopScript::ShownOwned() const {

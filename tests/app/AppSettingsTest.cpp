@@ -196,4 +196,44 @@ TEST(AppSettings, SeveralMistakesAreAllReportedInFileOrder) {
   EXPECT_LT(b, c);
 }
 
+// Each number at both ends of its range is read into its own setting, and just past the top
+// it is refused by name.
+struct RangeCase {
+  const char* section;
+  const char* key;
+  float lo, hi;
+  float (*get)(const AppSettings&);
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.section << "." << c.key; }
+
+class SettingsRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(SettingsRange, BothEndsAreReadAndPastTheTopIsRefused) {
+  const RangeCase& c = GetParam();
+  for (float v : {c.lo, c.hi}) {
+    TempDir dir;
+    std::ostringstream text;
+    text << "[" << c.section << "]\n" << c.key << " = " << v << "\n";
+    Loaded l = Load(dir.Write("settings.toml", text.str()));
+    ASSERT_EQ(l.status, AppSettings::Status::Loaded) << text.str() << l.error;
+    EXPECT_EQ(c.get(l.settings), v) << text.str();
+  }
+  TempDir dir;
+  std::ostringstream text;
+  text << "[" << c.section << "]\n" << c.key << " = " << c.hi + 0.5f << "\n";
+  Loaded l = Load(dir.Write("settings.toml", text.str()));
+  EXPECT_EQ(l.status, AppSettings::Status::Invalid);
+  EXPECT_NE(l.error.find(c.key), std::string::npos) << l.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, SettingsRange,
+                         ::testing::Values(RangeCase{"window", "scale", AppSettings::kMinScale, AppSettings::kMaxScale,
+                                                     [](const AppSettings& s) { return s.windowScale; }},
+                                           RangeCase{"publisher", "ad_seconds", 0, AppSettings::kMaxAdSeconds,
+                                                     [](const AppSettings& s) { return s.publisher.adSeconds; }},
+                                           RangeCase{"publisher", "ad_load_seconds", 0, AppSettings::kMaxAdSeconds,
+                                                     [](const AppSettings& s) { return s.publisher.adLoadSeconds; }}),
+                         [](const auto& info) { return std::string(info.param.key); });
+
 }  // namespace

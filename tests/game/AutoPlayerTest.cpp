@@ -65,7 +65,8 @@ TEST(AutoPlayer, TheSameSeedAndStrategyGiveTheSameReport) {
 
 class AutoPlayerStrategies : public testing::TestWithParam<AutoplayStrategy> {};
 
-// Every strategy plays through the first weeks, weekend included, and never ends a day in debt.
+// Every strategy plays through the first weeks, weekend included, never ends a day in debt and
+// logs no error.
 TEST_P(AutoPlayerStrategies, PlaysTwoWeeksWithoutEndingADayInDebt) {
   GameHarness h;
   h.Boot();
@@ -78,6 +79,12 @@ TEST_P(AutoPlayerStrategies, PlaysTwoWeeksWithoutEndingADayInDebt) {
   }
   EXPECT_TRUE(weekend);
   EXPECT_EQ(bot.days()[0].day, 1);
+  // Routine events (an ad's name, the cross-promotion item shown) are not errors: the error
+  // level is kept for faults and failures, so a real one stands out.
+  std::string errors;
+  for (const auto& line : h.log().Lines())
+    if (line.level == engine::LogLevel::Error) errors += line.text + "\n";
+  EXPECT_EQ(errors, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AutoPlayerStrategies,
