@@ -1,22 +1,27 @@
 // The files the game writes (analytics, screenshot, settings, lock) when what sits at their
 // names is hostile or mistaken: a FIFO, a symlink, a lock file left by a run as root. The game
 // never hangs, never writes through, says so once, and plays on.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "app/InstanceLock.h"
+#include "engine/Engine.h"
 #include "tests/app/TempDir.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -92,6 +97,7 @@ TEST_F(HostileFiles, AnalyticsAtASymlinkIsNotWrittenThrough) {
 }
 
 TEST_F(HostileFiles, AScreenshotAtAFifoFailsAtOnceAndSaysWhy) {
+  fdtest::ExpectErrorLine("cannot write the screenshot");
   const fs::path fifo = dir / "shot.png";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   Outcome o = RunApp(Headless({"--screenshot", fifo.string()}));
@@ -101,6 +107,7 @@ TEST_F(HostileFiles, AScreenshotAtAFifoFailsAtOnceAndSaysWhy) {
 }
 
 TEST_F(HostileFiles, AScreenshotAtASymlinkIsNotWrittenThrough) {
+  fdtest::ExpectErrorLine("cannot write the screenshot");
   const fs::path target = dir.Write("elsewhere.png", "kept");
   fs::create_symlink(target, dir / "shot.png");
   Outcome o = RunApp(Headless({"--screenshot", (dir / "shot.png").string()}));
@@ -153,5 +160,55 @@ TEST_F(HostileFiles, ALockFileLeftByRootDoesNotLockTheOwnerOut) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not locked, 2: a second instance was let in, 3: could not drop to nobody";
 }
+
+// A program stuck waiting on a file (planted: a frame opens a FIFO that nobody reads, which
+// blocks): a stop still ends it, at once on a second stop and within the grace on the first.
+struct StopCase {
+  const char* name;
+  int stops;
+  int withinSeconds;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class StopWhileWaiting : public HostileFiles, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopWhileWaiting, EndsTheProgram) {
+  const fs::path fifo = dir / "stuck";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    GameApp::AfterStepForTests() = [fifo](engine::Engine&) {
+      const int fd = ::open(fifo.c_str(), O_WRONLY);  // blocks: no reader ever comes
+      if (fd >= 0) ::close(fd);
+    };
+    std::ostringstream out, err;
+    ::_exit(GameApp::Run({"fortune-desk", "--headless", "--frames", "1000000", "--config", settings.string(),
+                          "--data-dir", data().string()},
+                         out, err));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the program ended before the stop, status " << status;
+  for (int i = 0; i < GetParam().stops; ++i) {
+    ::kill(pid, SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(GetParam().withinSeconds);
+  pid_t done = 0;
+  while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (done == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  EXPECT_EQ(done, pid) << "the program was still running " << GetParam().withinSeconds << " s after the stop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StopWhileWaiting,
+                         ::testing::Values(StopCase{"SecondStopAtOnce", 2, 3},
+                                           StopCase{"FirstStopWithinTheGrace", 1, 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -156,6 +156,7 @@ struct Listener : Behaviour {};
 
 // A listener tied to a component: that component's code threw, so it is the one switched off.
 TEST(Faults, ThrowingListenerSwitchesOffTheComponentItBelongsTo) {
+  fdtest::ExpectErrorLine("Fault in Wheel");
   Engine eng;
   LogCapture log;
   auto* button = GameObject::CreateUI("Continue")->AddComponent<Button>();

@@ -13,6 +13,7 @@
 
 #include "game/core/UIManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ std::vector<std::string> CorpusFiles() {
 class CorpusPlay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CorpusPlay, LoadsAndPlaysWithoutUndefinedBehaviour) {
+  fdtest::AllowErrorLine("Preferences file");  // the unreadable ones, started afresh
   std::ifstream in(fs::path(FD_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "prefs" / GetParam(), std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

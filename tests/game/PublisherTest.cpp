@@ -22,14 +22,15 @@
 #include "game/services/CoreManager.h"
 #include "game/services/DesktopPublisher.h"
 #include "game/services/EventManager.h"
+#include "game/services/HintPanel.h"
 #include "game/services/OruADManager.h"
 #include "game/services/PayManager.h"
 #include "game/services/Publisher.h"
-#include "game/services/HintPanel.h"
 #include "game/services/PushItem.h"
 #include "game/services/TjManager.h"
 #include "game/services/ToolManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST_F(DesktopAdPanelTest, WatchedToTheEndReportsTrueWhenClosed) {
 // A fault in what the ad's caller does on completion (the wheel's spin) is the caller's: the
 // shared panel and its close stay usable for every later ad.
 TEST_F(DesktopAdPanelTest, AFaultInTheCompletionCallbackLeavesThePanelUsable) {
+  fdtest::ExpectErrorLine("planted spin fault");
   desktop.OpenAd("extra_kpra", [](bool) { throw std::runtime_error("planted spin fault"); });
   ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
   EXPECT_TRUE(h.log().Contains("planted spin fault")) << h.log().Text();

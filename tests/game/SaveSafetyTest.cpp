@@ -9,6 +9,7 @@
 
 #include "game/core/UIManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ TEST(SaveSafety, ContinuePaysThePurseOnceEvenAcrossARestart) {
 // A fault in the result window's continue never leaves the window a dead end: the purse is
 // paid, the next day loads, and the game controller goes on.
 TEST(SaveSafety, AFaultInContinueStillPaysThePurseAndGoesOn) {
+  fdtest::ExpectErrorLine("planted continue fault");
   GameHarness h;
   BootAt(h, 5, "1000");
   WinDay(h, 500);

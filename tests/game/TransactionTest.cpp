@@ -14,6 +14,7 @@
 #include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/possessions/ShopScript.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ TEST_F(TransactionTest, APurchaseIsOneSaveOfCashItemAndSelection) {
 }
 
 TEST_F(TransactionTest, AFaultBetweenPaymentAndGrantRollsThePurchaseBack) {
+  fdtest::ExpectErrorLine("planted fault in universal_skin_click");
   Boot("9000000");
   ShopScript& shop = OpenHouseShop();
   shop.NextPlane(3);

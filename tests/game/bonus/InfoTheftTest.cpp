@@ -24,6 +24,7 @@
 #include "game/services/EventManager.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/ScreenProbe.h"
 
 using namespace engine;
@@ -350,6 +351,7 @@ TEST_F(InfoTheftLevel, TimeRunsOutAfterTwentySecondsAndTheGuardComes) {
 // A fault in the level's own frame switches the level off; it must still end, with its end
 // menu and a way back to the desk, never leave the player in a level that never ends.
 TEST_F(InfoTheftLevel, AFaultInTheCountdownEndsTheLevelWithItsWayOut) {
+  fdtest::ExpectErrorLine("planted countdown fault");
   Enter();
   Start();
   // The countdown's last seconds tick with a haptic click: that is where the fault is planted.
