@@ -3,6 +3,7 @@
 // never hangs, never writes through, says so once, and plays on.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +160,40 @@ TEST_F(HostileFiles, ALockFileLeftByRootDoesNotLockTheOwnerOut) {
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not locked, 2: a second instance was let in, 3: could not drop to nobody";
+}
+
+// A full disk (every file write fails: the file size limit of the process is zero): the save
+// fails, and so does the log, so the message does not send the player to the log; it says why
+// itself. (The limit is 0 bytes: every write fails with EFBIG, as on a disk with no room.)
+TEST_F(HostileFiles, OnAFullDiskTheExitMessageSaysWhyWithoutPointingToAnEmptyLog) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit full { 0, 0 };
+    if (::setrlimit(RLIMIT_FSIZE, &full) != 0) ::_exit(3);
+    std::ostringstream out, err;
+    const int code = GameApp::Run(
+        {"fortune-desk", "--headless", "--frames", "5", "--config", settings.string(), "--data-dir", data().string()},
+        out, err);
+    const std::string text = std::to_string(code) + "\n" + err.str();
+    (void)!::write(pipeFds[1], text.data(), text.size());  // a pipe has no size limit
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string got;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_EQ(got.substr(0, 2), "1\n") << got;
+  EXPECT_NE(got.find("could not be saved"), std::string::npos) << got;
+  EXPECT_NE(got.find("Could not save preferences"), std::string::npos) << got;
+  EXPECT_EQ(got.find("see "), std::string::npos) << got;
 }
 
 // A program stuck waiting on a file (planted: a frame opens a FIFO that nobody reads, which
