@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
 #include "game/services/EventManager.h"
 #include "game/services/HapticsManager.h"
@@ -89,7 +90,7 @@ void BonusMenu::EndLevel(bool success, int64_t reward) {
   if (UIManager::instance) UIManager::instance->ToggleRepeatBonusLevelButton(true);
   SetActive(tutorialObject, false);
   rewardMoney = reward;
-  if (rewardAmount) rewardAmount->text = AbbrevationUtility::Dollars(rewardMoney);
+  ExactAmount::ShowDollars(rewardAmount, rewardMoney);
   if (success)
     SuccessMenu();
   else
@@ -143,7 +144,7 @@ void BonusMenu::Continue() {
   if (moneyAdded) return;
   moneyAdded = true;
   // Moves still running (a bundle settling) would fight the scene change.
-  if (family_.killTweensOnLeave) Engine::Current().tweens().KillAll();
+  if (family_.killTweensOnLeave) context().Get<TweenManager>().KillAll();
   UIManager* ui = UIManager::instance;
   if (family_.continueHaptic)
     if (auto* h = Haptics()) h->HapticButtonClick();

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -10,9 +10,12 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ObjectFinder.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/UiKit.h"
+#include "game/services/AdsSwitch.h"
 #include "game/services/AudioSourceManager.h"
+#include "game/services/HintPanel.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
 
@@ -28,11 +31,14 @@ const char* const KeyboardControls::kHelpLines[][2] = {
     {"Esc", "退出面板（返回键）"},
     {"F11", "全屏切换"},
     {"M", "音乐开关"},
+    {"A", "广告开关"},
+    {"N", "新游戏"},
+    {"Tab", "按住显示完整金额"},
     {"?", "显示或关闭本帮助"},
 };
 const int KeyboardControls::kHelpLineCount = static_cast<int>(std::size(kHelpLines));
 
-const char* const KeyboardControls::kPadHelp[] = {"A", "A", "X Y Back", "LB RB", "B", "", "", "Start"};
+const char* const KeyboardControls::kPadHelp[] = {"A", "A", "X Y Back", "LB RB", "B", "", "", "", "", "", "Start"};
 static_assert(std::size(KeyboardControls::kPadHelp) == std::size(KeyboardControls::kHelpLines),
               "one gamepad entry for each line of the help");
 
@@ -53,6 +59,8 @@ namespace {
 
 // Above the game's windows and the publisher's panels, below the toast.
 constexpr int kHelpSorting = 26000;
+constexpr const char* kAdsLabel = "DeskPopups/Settings/Panel/Ads/Label";
+constexpr const char* kNewGameConfirm = "DeskPopups/NewGame";
 
 // The help's rows and columns: the key, the pad's button (while a pad is connected), what it does.
 constexpr float kRowHeight = 92;
@@ -71,29 +79,24 @@ UiKit::Box DoesBox(bool pad) {
 
 void KeyboardControls::Awake() {
   instance = this;
-  for (const auto& [button, key] : kPadKeys) Engine::Current().input().BindPad(button, key);
+  for (const auto& [button, key] : kPadKeys) context().Get<InputState>().BindPad(button, key);
 }
 
 void KeyboardControls::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
-  for (const auto& [button, key] : kPadKeys) Engine::Current().input().BindPad(button, KeyCode::None);
+  if (auto* input = context().Find<InputState>())
+    for (const auto& [button, key] : kPadKeys) input->BindPad(button, KeyCode::None);
 }
 
 bool KeyboardControls::InPlay() {
   return UIManager::instance && UIManager::instance->menuSelect == UIManager::MenuSelect::gameplay;
 }
 
-GameObject* KeyboardControls::FindActive(const std::string& name) {
-  for (const auto& go : Engine::Current().world().objects())
-    if (go->name == name && go->activeInHierarchy()) return go.get();
-  return nullptr;
-}
+GameObject* KeyboardControls::FindActive(const std::string& name) { return ObjectFinder::FindActive(name); }
 
 GameObject* KeyboardControls::FindActiveButton(const std::string& name) {
-  for (GameObject* go : Engine::Current().world().AllObjects())
-    if (go->name == name && go->activeInHierarchy() && go->GetComponent<Button>()) return go;
-  return nullptr;
+  return ObjectFinder::FindActive(name, [](const GameObject& go) { return go.GetComponent<Button>() != nullptr; });
 }
 
 bool KeyboardControls::Press(GameObject* go) {
@@ -123,6 +126,8 @@ void KeyboardControls::Update() {
     return;
   }
   if (Input::GetKeyDown(KeyCode::M) && AudioSourceManager::Inst) AudioSourceManager::Inst->SetMusicBut();
+  if (Input::GetKeyDown(KeyCode::A)) ToggleAds();
+  if (Input::GetKeyDown(KeyCode::N)) AskNewGame();
   if (Input::GetKeyDown(KeyCode::Space)) Space();
   if (Input::GetKeyDown(KeyCode::Return) || (padA && !InPlay())) Enter();
   if (Input::GetKeyDown(KeyCode::Num1)) Stake(0);
@@ -152,9 +157,34 @@ void KeyboardControls::Space() {
   }
 }
 
+void KeyboardControls::ToggleAds() {
+  AdsSwitch::Toggle();
+  if (GameObject* label = GameObject::Find(kAdsLabel))
+    if (Text* t = label->GetComponent<Text>()) t->text = AdsSwitch::Label();
+  if (HintPanel* hint = HintPanel::Instance()) hint->Show(AdsSwitch::Label());
+}
+
+void KeyboardControls::AskNewGame() {
+  // From the start menu, with no other window open: the settings panel's confirmation.
+  UIManager* ui = UIManager::instance;
+  GameObject* confirm = GameObject::Find(kNewGameConfirm);
+  if (!ui || !confirm) return;
+  if (confirm->activeSelf()) {
+    confirm->SetActive(false);
+    return;
+  }
+  if (ui->menuSelect != UIManager::MenuSelect::start || ui->popUpOn) return;
+  confirm->SetActive(true);
+}
+
 void KeyboardControls::Enter() {
   UIManager* ui = UIManager::instance;
   if (!ui) return;
+  // The new game's confirmation, when it is open, takes Enter first.
+  if (GameObject* confirm = GameObject::Find(kNewGameConfirm); confirm && confirm->activeInHierarchy()) {
+    Press(GameObject::Find(std::string(kNewGameConfirm) + "/Panel/Start"));
+    return;
+  }
   if (ui->menuSelect == UIManager::MenuSelect::endWin || ui->menuSelect == UIManager::MenuSelect::endLose) {
     Press(GameObject::Find("UI-6/Result/Panel/Continue"));
     return;

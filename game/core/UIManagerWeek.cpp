@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/NumberFormat.h"
 #include "game/core/Tr.h"
 #include "game/core/UIManager.h"
@@ -65,7 +66,7 @@ void UIManager::FillDayBar() {
 void UIManager::ShowRentCollectionWindow() {
   Vek::EventManager::eventManager.DispatchEvent("OPENYUANS");
   rentCollected = false;
-  if (rentCollectAmount) rentCollectAmount->text = AbbrevationUtility::Dollars(WeeklyRent(dashboardManager));
+  ExactAmount::ShowDollars(rentCollectAmount, WeeklyRent(dashboardManager));
   if (!rentWindow) return;
   rentWindow->SetActive(true);
   // The pop-up panel is the window's second child.
@@ -101,9 +102,7 @@ void UIManager::CollectIncreasedWeeklyIncome() {
       ->OnComplete([this] { FinishIncreasedRentCollection(); });
 }
 
-void UIManager::CountRentMoneyUp() {
-  if (rentCollectAmount) rentCollectAmount->text = AbbrevationUtility::Dollars(increasedRentMoney);
-}
+void UIManager::CountRentMoneyUp() { ExactAmount::ShowDollars(rentCollectAmount, increasedRentMoney); }
 
 void UIManager::FinishIncreasedRentCollection() {
   AddMyMoney(increasedRentMoney);

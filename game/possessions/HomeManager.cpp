@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
@@ -101,22 +102,17 @@ void HomeManager::CreateBoughtItems() {
   }
 
   for (size_t p = 0; p < boats.size(); ++p) SetActive(boats[p], Owned(boatString, p));
-
-  // The piece of jewellery in use of each category on its shelf.
-  for (const Shelf& shelf : blingShelves) {
-    const int32_t inUse = PlayerPrefs::GetInt(shelf.key + "使用中", -1);
-    if (inUse >= 0 && inUse < static_cast<int32_t>(shelf.items.size()))
-      PlaceAt(shelf.items[static_cast<size_t>(inUse)], shelf.spot.Get());
-  }
 }
 
 void HomeManager::StartCameraDrift() {
   if (!cameraHolder) return;
   Transform* holder = cameraHolder.Get();
-  DOMove(*holder, transform()->position() + Vector3{20, 0, 0}, 10)
+  // Along the grounds to the garage row and back, turning toward the house as it goes, so the
+  // house stays in frame while the cars and people beside it come into view.
+  DOMove(*holder, transform()->position() + kDriftOffset, kDriftSeconds)
       ->SetEase(Ease::InOutSine)
       ->SetLoops(-1, LoopType::Yoyo);
-  DORotate(*holder, {0, -21, 0}, 10)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
+  DORotate(*holder, {0, kDriftYaw, 0}, kDriftSeconds)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
 }
 
 void HomeManager::WeekendPopup() {
@@ -158,7 +154,7 @@ void HomeManager::CloseStore() {
 }
 
 void HomeManager::Leave(int32_t scene) {
-  if (TweenManager* m = TweenManager::Current()) m->KillAll();
+  context().Get<TweenManager>().KillAll();
   if (HapticsManager::instance) HapticsManager::instance->HapticButtonClick();
   if (UIManager::instance) UIManager::instance->SelectScene(scene);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Tr.h"
 #include "game/scenes/PopIn.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/AdManager.h"
@@ -213,7 +214,7 @@ void DesktopPublisher::OpenPage(const std::string& url) {
   if (!Engine::CurrentOrNull() || Application::OpenURL(url)) return;
   // No browser took the page: the player reads the address on screen and can copy it from the log.
   Log::Info("no browser could show " + url + "; open it by hand");
-  if (HintPanel* hint = HintPanel::Instance()) hint->Show("无法打开浏览器，请手动访问:\n" + url, kAddressSeconds);
+  if (HintPanel* hint = HintPanel::Instance()) hint->Show(tr("无法打开浏览器，请手动访问:\n{}", url), kAddressSeconds);
 }
 
 void DesktopPublisher::OpenPrivacyPolicy() { OpenPage(PublisherConfig::Current().privacyUrl); }

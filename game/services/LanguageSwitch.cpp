@@ -38,11 +38,15 @@ bool LanguageSwitch::Choose(const std::string& language) {
   std::string error = "the language cannot be changed here";
   std::vector<engine::ShownText*> texts = Assigned<engine::Text>();
   for (engine::ShownText* t : Assigned<engine::TextMesh>()) texts.push_back(t);
-  if (!Installed() || !Installed()(language, error)) {
-    engine::Log::Warn("language " + language + ": " + error);
-    if (HintPanel* panel = HintPanel::Instance()) panel->Show(error);
-  }
+  const bool kept = Installed() && Installed()(language, error);
   for (engine::ShownText* t : texts) t->ShowAnew();
+  if (!kept) {
+    engine::Log::Warn("language " + language + ": " + error);
+    // Said in the language now shown; the details are in the log.
+    const bool shown = engine::Translations::Language() == language;
+    if (HintPanel* panel = HintPanel::Instance())
+      panel->Show(shown ? "语言已切换，但下次启动不会保留" : "无法切换语言，详见日志");
+  }
   engine::Log::Info("language shown: " + engine::Translations::Language());
   return engine::Translations::Language() == language;
 }

@@ -15,7 +15,7 @@ class LanguageSwitch {
 
   // The language the button offers: English while Chinese is shown, else Chinese.
   static std::string Offered();
-  // Shows `language` from now on. False (the reason toasted and logged) when the chooser fails
-  // or none is installed.
+  // Shows `language` from now on. False when the chooser fails or none is installed: a toast
+  // says so and the log says why.
   static bool Choose(const std::string& language);
 };

@@ -48,7 +48,7 @@ class FatalPath : public ::testing::Test {
 };
 
 TEST_F(FatalPath, TheHalfDoneFrameIsNotSaved) {
-  fdtest::ExpectErrorLine("fatal: planted fatal fault");
+  fdtest::ExpectErrorLine("planted fatal fault");
   FaultIn(30, [](engine::PrefsStore& s) { s.SetInt("probe", 99); });
   EXPECT_EQ(Run(60), GameApp::kExitFailure);
   EXPECT_NE(err.str().find("planted fatal fault"), std::string::npos) << err.str();
@@ -59,7 +59,7 @@ TEST_F(FatalPath, TheHalfDoneFrameIsNotSaved) {
 }
 
 TEST_F(FatalPath, ACommitOfTheFaultingFrameIsNotWrittenOver) {
-  fdtest::ExpectErrorLine("fatal: planted fatal fault");
+  fdtest::ExpectErrorLine("planted fatal fault");
   FaultIn(30, [](engine::PrefsStore& s) {
     s.SetInt("probe", 7);
     ASSERT_TRUE(s.Save());

@@ -78,12 +78,15 @@ TEST(Translations, RefusesWhatIsNoCatalogue) {
   badMagic[0] = 'X';
   std::string badOffset = good;
   badOffset[28 + 8 + 4] = static_cast<char>(0xff);  // the second source's offset, far past the end
+  std::string unterminated = good;
+  unterminated[28 + 16 * kEntries.size()] = 'X';  // the first string (the header's empty source) loses its NUL
   struct Case {
     const char* name;
     std::string bytes;
   };
   for (const Case& c : {Case{"empty", ""}, Case{"short", good.substr(0, 20)}, Case{"bad magic", badMagic},
-                        Case{"cut strings", good.substr(0, good.size() - 8)}, Case{"bad offset", badOffset}}) {
+                        Case{"cut strings", good.substr(0, good.size() - 8)}, Case{"bad offset", badOffset},
+                        Case{"unterminated string", unterminated}}) {
     Translations::Entries e{{"kept", "as it was"}};
     std::string error;
     EXPECT_FALSE(Translations::ParseMo(c.bytes, e, error)) << c.name;

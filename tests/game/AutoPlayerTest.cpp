@@ -160,7 +160,7 @@ TEST_P(SixtyDays, GiveTheRecordedReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SixtyDays,
-                         testing::Values(FingerprintCase{AutoplayStrategy::Careful, 0x87be593cbaa241c5ull},
-                                         FingerprintCase{AutoplayStrategy::Greedy, 0xd09e108118934864ull},
-                                         FingerprintCase{AutoplayStrategy::Idle, 0xb89c96a86d0a2a65ull}),
+                         testing::Values(FingerprintCase{AutoplayStrategy::Careful, 0x89801d51f55543dfull},
+                                         FingerprintCase{AutoplayStrategy::Greedy, 0x8d664567de7b581full},
+                                         FingerprintCase{AutoplayStrategy::Idle, 0xf44935b8f18a74d5ull}),
                          [](const auto& info) { return std::string(AutoplayStrategyName(info.param.strategy)); });

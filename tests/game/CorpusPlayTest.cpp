@@ -31,7 +31,8 @@ std::vector<std::string> CorpusFiles() {
 class CorpusPlay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CorpusPlay, LoadsAndPlaysWithoutUndefinedBehaviour) {
-  fdtest::AllowErrorLine("Preferences file");  // the unreadable ones, started afresh
+  // Some saves of the corpus are unreadable on purpose: the store says so and starts afresh.
+  fdtest::AllowErrorLine("could not be read");
   std::ifstream in(fs::path(FD_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "prefs" / GetParam(), std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

@@ -147,14 +147,13 @@ TEST_P(LanguageLook, TheDeskThroughADay) {
   ui().PlayGame();
   h.Advance(1.5f);
   ExpectScreen("desk_bid");
-  h.Advance(3.0f);
-  ExpectScreen("desk_trade");
 }
 
 // The other scenes, reached the way a player reaches them from a returning game on `day`.
 struct Route {
   const char* name;
   int32_t day;
+  int64_t cash;
   std::function<void(GameHarness&)> go;
   friend void PrintTo(const Route& r, std::ostream* os) { *os << r.name; }
 };
@@ -178,34 +177,63 @@ void Play(GameHarness& h) {
   EXPECT_TRUE(h.Click("UI-6/Start/Play"));
   h.Advance(1.5f);
 }
+// The stations of a trading day, as the desk's own label tests reach them.
+void Trade(GameHarness& h) {
+  h.ui().PlayGame();
+  h.Advance(4.0f);
+}
+void Tax(GameHarness& h) {
+  h.ui().PlayGame();
+  h.Advance(1.6f);
+}
+void TaxResult(GameHarness& h) {
+  Tax(h);
+  h.ui().TaxStop();
+  h.Advance(1.0f);
+}
+void WonDay(GameHarness& h) {
+  TaxResult(h);
+  h.Advance(5.0f);
+}
+void Exchange(GameHarness& h) {
+  h.ui().PlayGame();
+  h.Advance(1.2f);
+  h.Hold({540, 900}, 2.0f);
+  h.Advance(0.5f);
+}
 
 const Route kRoutes[] = {
-    {"desk_settings", 12, [](GameHarness& h) { Call(h, &UIManager::OpenSettings); }},
-    {"desk_review", 12, [](GameHarness& h) { Call(h, &UIManager::ShowReviewPopup); }},
-    {"desk_invest", 12, [](GameHarness& h) { Call(h, &UIManager::OpenInvestMenu); }},
-    {"desk_stats", 12, [](GameHarness& h) { Call(h, &UIManager::OpenStats); }},
-    {"desk_gift", 12, [](GameHarness& h) { Call(h, &UIManager::ShowGiftWindow); }},
-    {"desk_rent", 12, [](GameHarness& h) { Call(h, &UIManager::ShowRentCollectionWindow); }},
-    {"desk_upgrade", 12, [](GameHarness& h) { Call(h, &UIManager::ShowUpgradePopUp); }},
-    {"home", 9, [](GameHarness& h) { Call(h, &UIManager::GoHome); }},
-    {"home_store", 9, OpenStore},
-    {"city", 9, [](GameHarness& h) { Call(h, &UIManager::OpenCityView); }},
-    {"mining", 9, [](GameHarness& h) { Call(h, &UIManager::OpenBitcoinShop); }},
-    {"trading_pc_shop", 9, [](GameHarness& h) { Call(h, &UIManager::OpenUpgradeShop); }},
-    {"boat_shop", 9, [](GameHarness& h) { Call(h, &UIManager::OpenBoatShop); }},
-    {"plane_shop", 9, [](GameHarness& h) { Call(h, &UIManager::OpenPlaneShop); }},
-    {"car_shop", 9, [](GameHarness& h) { HomeShop(h, "CarShop"); }},
-    {"house_shop", 9, [](GameHarness& h) { HomeShop(h, "HouseShop"); }},
-    {"bling_shop", 9, [](GameHarness& h) { HomeShop(h, "BlingShop"); }},
-    {"char_shop", 9, [](GameHarness& h) { HomeShop(h, "CharShop"); }},
-    {"bonus_untangle", 10, Play},
-    {"bonus_sort_money", 15, Play},
-    {"bonus_graph_race", 20, Play},
-    {"bonus_rotate_graph", 25, Play},
-    {"bonus_safe_crack", 30, Play},
-    {"bonus_fake_money", 35, Play},
-    {"bonus_upload_virus", 40, Play},
-    {"bonus_info_theft", 45, Play},
+    {"desk_trade", 2, 100, Trade},
+    {"desk_tax", 3, 1000, Tax},
+    {"desk_tax_result", 3, 1000, TaxResult},
+    {"desk_won_day", 3, 1000, WonDay},
+    {"desk_exchange", 5, 1000, Exchange},
+    {"desk_settings", 12, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenSettings); }},
+    {"desk_review", 12, 1234567, [](GameHarness& h) { Call(h, &UIManager::ShowReviewPopup); }},
+    {"desk_invest", 12, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenInvestMenu); }},
+    {"desk_stats", 12, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenStats); }},
+    {"desk_gift", 12, 1234567, [](GameHarness& h) { Call(h, &UIManager::ShowGiftWindow); }},
+    {"desk_rent", 12, 1234567, [](GameHarness& h) { Call(h, &UIManager::ShowRentCollectionWindow); }},
+    {"desk_upgrade", 12, 1234567, [](GameHarness& h) { Call(h, &UIManager::ShowUpgradePopUp); }},
+    {"home", 9, 1234567, [](GameHarness& h) { Call(h, &UIManager::GoHome); }},
+    {"home_store", 9, 1234567, OpenStore},
+    {"city", 9, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenCityView); }},
+    {"mining", 9, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenBitcoinShop); }},
+    {"trading_pc_shop", 9, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenUpgradeShop); }},
+    {"boat_shop", 9, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenBoatShop); }},
+    {"plane_shop", 9, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenPlaneShop); }},
+    {"car_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, "CarShop"); }},
+    {"house_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, "HouseShop"); }},
+    {"bling_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, "BlingShop"); }},
+    {"char_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, "CharShop"); }},
+    {"bonus_untangle", 10, 1234567, Play},
+    {"bonus_sort_money", 15, 1234567, Play},
+    {"bonus_graph_race", 20, 1234567, Play},
+    {"bonus_rotate_graph", 25, 1234567, Play},
+    {"bonus_safe_crack", 30, 1234567, Play},
+    {"bonus_fake_money", 35, 1234567, Play},
+    {"bonus_upload_virus", 40, 1234567, Play},
+    {"bonus_info_theft", 45, 1234567, Play},
 };
 
 INSTANTIATE_TEST_SUITE_P(ChineseAndEnglish, LanguageLook, ::testing::Values("zh_CN", "en"),
@@ -221,7 +249,7 @@ TEST_P(LanguageLookScene, Shows) {
   const Route& r = std::get<1>(GetParam());
   h.prefs().SetString("pc", "11111");
   h.prefs().SetInt("weekday", 2);
-  Boot(r.day, 1234567);
+  Boot(r.day, r.cash);
   r.go(h);
   ExpectScreen(r.name);
   ExpectHiddenPanels(r.name);

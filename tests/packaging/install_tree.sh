@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop needs is there and works:
 # the binary runs from PATH in another folder, the desktop entry's Exec starts it, the icons
-# are PNGs of their sizes, the man page is readable.
+# are PNGs of their sizes, the man pages are readable, and on an English desktop the installed
+# game finds its catalogue.
 #   install_tree.sh BUILD_DIR APP_ID          the tree and the Exec line
 #   install_tree.sh BUILD_DIR APP_ID validate  desktop-file-validate and appstreamcli (77: not installed)
 set -euo pipefail
@@ -49,6 +50,21 @@ else
   fail "the man page $man is missing"
 fi
 
+# The Chinese man page beside the English one, and the English catalogue GNU gettext's tools read.
+zh_man="$prefix/share/man/zh_CN/man6/fortune-desk.6.gz"
+if [ -f "$zh_man" ]; then
+  gzip -dc "$zh_man" | grep -q '^\.SH 选项' || fail "$zh_man has no 选项 (options) section"
+else
+  fail "the Chinese man page $zh_man is missing"
+fi
+mo="$prefix/share/locale/en/LC_MESSAGES/fortune-desk.mo"
+if [ -f "$mo" ]; then
+  msgunfmt "$mo" >"$work/en.po" 2>&1 || true
+  grep -q '^msgstr "Close"$' "$work/en.po" || fail "$mo is not a catalogue with the English texts"
+else
+  fail "the English catalogue $mo is missing"
+fi
+
 # The copyright file in Debian's machine-readable form carries the licence of LICENSE; the
 # changelog's newest entry is the version installed.
 doc="$prefix/share/doc/fortune-desk"
@@ -75,7 +91,7 @@ fi
 
 if [ -f "$desktop" ]; then
   key() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
-  for k in Name 'Name\[zh_CN\]' Comment 'Comment\[zh_CN\]' Exec Icon; do
+  for k in Name 'Name\[zh_CN\]' 'Name\[en\]' Comment 'Comment\[zh_CN\]' 'Comment\[en\]' Exec Icon; do
     [ -n "$(key "$k")" ] || fail "the desktop entry has no $k"
   done
   [[ ";$(key Categories)" == *";Game;"* ]] || fail "the desktop entry is not in the Game category"
@@ -99,6 +115,18 @@ if [ -f "$desktop" ]; then
     fail "the Exec command wrote no screenshot in its working folder"
   fi
   [ -f "$work/data/fortune-desk/fortune-desk.log" ] || fail "the installed game kept no log in its XDG data folder"
+
+  # On an English desktop whose locale is not even generated, the installed game finds its
+  # catalogue under share/locale and plays in English.
+  set +e
+  (cd "$run_dir" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_ZZ.UTF-8 PATH="$prefix/bin:$PATH" \
+    XDG_CONFIG_HOME="$work/config-en" XDG_DATA_HOME="$work/data-en" "${exec_line[@]}" --headless --frames 2) \
+    >"$work/run-en.log" 2>&1
+  code=$?
+  set -e
+  [ "$code" -eq 0 ] || { cat "$work/run-en.log" >&2; fail "the Exec command on an English desktop exited with $code"; }
+  grep -q 'language: en$' "$work/data-en/fortune-desk/fortune-desk.log" 2>/dev/null ||
+    fail "the installed game on an English desktop did not show English (see its log)"
 fi
 
 [ "$failures" -eq 0 ] && echo "the installed tree in $prefix is complete and runs"

@@ -21,6 +21,8 @@ void HeadlessDriver::Tap(Vector2 p) {
   PointerDown(p);
   Frame();
   PointerUp(p);
+  // A finger lifts off the screen: nothing stays hovered where it tapped.
+  engine_.input().QueuePointerLeave();
   Frame();
 }
 
@@ -30,6 +32,7 @@ void HeadlessDriver::Hold(Vector2 p, float seconds) {
   Frame();
   Advance(seconds);
   PointerUp(p);
+  engine_.input().QueuePointerLeave();
   Frame();
 }
 
@@ -65,7 +68,7 @@ bool HeadlessDriver::ScreenPointOf(GameObject* go, Vector2& out) {
     Vector3 mid = (c[0] + c[2]) * 0.5f;
     Canvas* canvas = nullptr;
     for (Transform* t = go->transform(); t; t = t->parent())
-      if (auto* cv = t->gameObject()->GetComponent<Canvas>()) canvas = cv;
+      if (auto* cv = OwnCanvas(t)) canvas = cv;
     if (!canvas || canvas->renderMode() == RenderMode::ScreenSpaceOverlay) {
       out = {mid.x, mid.y};
       return true;

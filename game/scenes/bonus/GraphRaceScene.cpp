@@ -91,6 +91,8 @@ void BuildGraphRaceScene() {
   // The start menu here is a single line of rules under the board.
   if (Transform* heading = m.startMenu->transform()->Find("Heading")) heading->gameObject()->SetActive(false);
   m.rules->transform()->AsRect()->anchoredPosition = {0, 0};
+  // With no heading the rules take the whole panel, two lines at full size.
+  m.rules->transform()->AsRect()->sizeDelta = {920, 150};
 
   GameObject* managerGo = GameObject::Create("RaceGraphManager");
   auto* manager = managerGo->AddComponent<RaceGraphManager>();

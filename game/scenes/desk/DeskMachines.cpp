@@ -99,7 +99,7 @@ GameObject* BuildTradeScreen(Transform* mount, const TradeMachineTier& model, Ga
   UiKit::MakeImage(c, "LiveDot", Circle(), UiKit::kGreen, TopRight({-160, -24}, {16, 16}));
   Text* price = Label(c, "Price", "$0", 76, UiKit::kGold, TopLeft({24, -52}, {360, 88}), true, TextAnchor::MiddleLeft);
   price->gameObject()->AddComponent<HeadPriceLabel>()->text = price;
-  Label(c, "Hint", "低买高卖", 34, UiKit::kText, TopRight({-28, -72}, {240, 50}), true, TextAnchor::MiddleRight);
+  Label(c, "Hint", "低买高卖", 34, UiKit::kText, TopRight({-28, -72}, {360, 50}), true, TextAnchor::MiddleRight);
 
   GameObject* chart = UiKit::MakeGroup(c, "Chart");
   auto* graph = chart->AddComponent<Window_Graph>();

@@ -1,0 +1,99 @@
+// The settings panel's language button: a press shows the other language at once, on the
+// panel and on everything else the game shows (composed texts too), and a choice that cannot be
+// made says why and leaves the texts as they were.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Translations.h"
+#include "engine/ui/Text.h"
+#include "game/services/LanguageSwitch.h"
+#include "tests/game/TradingFixture.h"
+
+namespace {
+
+const std::string kButton = "DeskPopups/Settings/Panel/Language";
+
+std::string TextAt(const std::string& path) {
+  engine::GameObject* go = engine::GameObject::Find(path);
+  if (!go) return "<no " + path + ">";
+  auto* t = go->GetComponent<engine::Text>();
+  return t ? t->text.str() : "<no text at " + path + ">";
+}
+
+class LanguageSwitchTest : public TradingDay {};
+
+TEST_F(LanguageSwitchTest, TheButtonShowsTheOtherLanguageAtOnceAndBack) {
+  Boot(12, 1234567);
+  ui().OpenSettings();
+  h.Advance(0.6f);
+  EXPECT_EQ(TextAt(kButton + "/Label"), "语言：中文");
+  EXPECT_EQ(ui().levelText->text, "第12天");
+  const std::string week = ui().weekText->text;
+  ASSERT_NE(week.find("周"), std::string::npos) << week;
+
+  ASSERT_TRUE(h.Click(kButton));
+  h.Frames(1);
+  EXPECT_EQ(engine::Translations::Language(), "en");
+  EXPECT_EQ(TextAt(kButton + "/Label"), "Language: English");
+  EXPECT_EQ(TextAt("DeskPopups/Settings/Panel/Title"), "Settings");
+  EXPECT_EQ(TextAt("DeskPopups/Settings/Panel/LanguageNote"), "Tap to switch the language; it applies at once");
+  EXPECT_EQ(TextAt("DeskPopups/Settings/Panel/Close/Label"), "Close");
+  // Behind the panel: the start menu's button and the texts composed from values.
+  EXPECT_EQ(TextAt("UI-6/Start/Play/Label"), "Start trading");
+  EXPECT_EQ(ui().levelText->text, "Day 12");
+  EXPECT_EQ(ui().weekText->text.str().rfind("Week ", 0), 0u) << ui().weekText->text;
+  // A text set after the switch is looked up in the new language.
+  ui().ToggleHaptics();
+  EXPECT_EQ(ui().hapticSettingText->text, "Vibration  Off");
+
+  ASSERT_TRUE(h.Click(kButton));
+  h.Frames(1);
+  EXPECT_EQ(engine::Translations::Language(), "zh_CN");
+  EXPECT_EQ(TextAt(kButton + "/Label"), "语言：中文");
+  EXPECT_EQ(ui().levelText->text, "第12天");
+  EXPECT_EQ(ui().weekText->text, week);
+  EXPECT_EQ(ui().hapticSettingText->text, "震动  关");
+}
+
+TEST_F(LanguageSwitchTest, AChoiceThatCannotBeMadeSaysWhyAndChangesNothing) {
+  Boot(12, 1234567);
+  ui().OpenSettings();
+  h.Advance(0.6f);
+  LanguageSwitch::SetChooser([](const std::string&, std::string& error) {
+    error = "no catalogue here";
+    return false;
+  });
+  ASSERT_TRUE(h.Click(kButton));
+  h.Frames(1);
+  EXPECT_EQ(engine::Translations::Language(), "zh_CN");
+  EXPECT_EQ(TextAt(kButton + "/Label"), "语言：中文");
+  ASSERT_FALSE(h.toasts().empty());
+  EXPECT_EQ(h.toasts().back(), "无法切换语言，详见日志");
+  EXPECT_TRUE(h.log().Contains("no catalogue here")) << h.log().Text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LanguageSwitchTest, AChoiceShownButNotKeptSaysSoInTheNewLanguage) {
+  Boot(12, 1234567);
+  ui().OpenSettings();
+  h.Advance(0.6f);
+  LanguageSwitch::SetChooser([this](const std::string& language, std::string& error) {
+    h.UseLanguage(language);
+    error = "cannot write the settings file";
+    return false;
+  });
+  ASSERT_TRUE(h.Click(kButton));
+  h.Frames(1);
+  EXPECT_EQ(engine::Translations::Language(), "en");
+  EXPECT_EQ(TextAt(kButton + "/Label"), "Language: English");
+  ASSERT_FALSE(h.toasts().empty());
+  EXPECT_EQ(h.toasts().back(), "语言已切换，但下次启动不会保留") << "the harness records the source text";
+  EXPECT_TRUE(h.log().Contains("cannot write the settings file")) << h.log().Text();
+}
+
+}  // namespace
