@@ -151,6 +151,7 @@ TEST(Feedback, ADuplicateHapticsManagerDestroysItself) {
   GameHarness h;
   h.Boot();
   HapticsManager* first = HapticsManager::instance;
+  fdtest::ExpectErrorLine("Destoying duplicate Haptics Manager");
   auto* extra = engine::GameObject::Create("SecondHaptics");
   extra->AddComponent<HapticsManager>();
   h.Frames(1);
