@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -229,6 +230,7 @@ const std::vector<Key>& Keys() {
        Number([](AppSettings& s) -> float& { return s.publisher.adSeconds; }, 0, AppSettings::kMaxAdSeconds,
               "a number of seconds")},
       {"publisher", "ads_ready", Bool([](AppSettings& s) -> bool& { return s.publisher.adsReady; })},
+      {"publisher", "ads", Bool([](AppSettings& s) -> bool& { return s.publisher.adsOn; })},
       {"publisher", "ad_load_seconds",
        Number([](AppSettings& s) -> float& { return s.publisher.adLoadSeconds; }, 0, AppSettings::kMaxAdSeconds,
               "a number of seconds")},
@@ -391,6 +393,10 @@ std::string AppSettings::DefaultFileText() {
        "# Length of a simulated ad in seconds, from 0 to 60, and whether ads report themselves ready.\n"
        "# ad_seconds = "
     << d.publisher.adSeconds << "\n# ads_ready = " << (d.publisher.adsReady ? "true" : "false")
+    << "\n# Whether ads play at all (the settings panel's switch writes it): false grants every\n"
+       "# rewarded offer at once and shows no interstitial.\n"
+       "# ads = "
+    << (d.publisher.adsOn ? "true" : "false")
     << "\n# Seconds from start-up until rewarded ads report themselves available, from 0 to 60.\n"
        "# ad_load_seconds = "
     << d.publisher.adLoadSeconds << "\n";
@@ -410,6 +416,106 @@ bool AppSettings::WriteDefaultFile(const std::filesystem::path& path, std::strin
   }
   // A new regular file only: never through a symlink (a dangling one included), never a FIFO.
   return engine::SafeOpen::WriteFile(path, engine::SafeOpen::Mode::CreateNew, DefaultFileText(), error);
+}
+
+namespace {
+
+// The bare key a line sets, "" for none: "key = ..." or "# key = ...".
+std::string_view KeyOfLine(std::string_view line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string_view::npos) return {};
+  if (line[i] == '#') i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string_view::npos) return {};
+  const size_t eq = line.find('=', i);
+  if (eq == std::string_view::npos) return {};
+  std::string_view key = line.substr(i, eq - i);
+  while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+  if (key.empty() || key.find_first_of(" \t\"'#[") != std::string_view::npos) return {};
+  return key;
+}
+
+// The table a header line opens, or nullopt when the line is no header.
+std::optional<std::string_view> TableOfLine(std::string_view line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string_view::npos || line[i] != '[') return std::nullopt;
+  const size_t end = line.find(']', i);
+  if (end == std::string_view::npos) return std::nullopt;
+  std::string_view name = line.substr(i + 1, end - i - 1);
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
+}  // namespace
+
+bool AppSettings::StoreKey(const std::filesystem::path& path, std::string_view table, std::string_view key,
+                           std::string_view value, std::string& error) {
+  engine::FileOps ops;
+  std::string text;
+  std::error_code ec = ops.ReadFile(path, text, kMaxFileBytes);
+  if (ec == std::errc::no_such_file_or_directory) {
+    text = DefaultFileText();
+  } else if (ec) {
+    error = path.string() + ": cannot be read (" + ec.message() + ")";
+    return false;
+  }
+  std::vector<std::string_view> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t nl = text.find('\n', at);
+    const size_t end = nl == std::string::npos ? text.size() : nl;
+    lines.push_back(std::string_view(text).substr(at, end - at));
+    at = end + 1;
+  }
+  const std::string set = std::string(key) + " = " + std::string(value);
+  std::optional<size_t> keyLine, tableEnd;
+  bool inTable = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (auto name = TableOfLine(lines[i])) {
+      if (inTable && !tableEnd) tableEnd = i;
+      inTable = *name == table;
+      continue;
+    }
+    if (inTable && KeyOfLine(lines[i]) == key) keyLine = i;  // the last one: a value set twice
+  }
+  if (inTable && !tableEnd) tableEnd = lines.size();
+  std::string out;
+  auto put = [&out](std::string_view l) {
+    out += l;
+    out += '\n';
+  };
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (tableEnd && !keyLine && i == *tableEnd) {
+      // After the table's last line that is not blank.
+      while (out.size() >= 2 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n') out.pop_back();
+      put(set);
+      put("");
+    }
+    put(keyLine && i == *keyLine ? std::string_view(set) : lines[i]);
+  }
+  if (tableEnd && !keyLine && *tableEnd == lines.size()) put(set);
+  if (!tableEnd) {
+    if (!out.empty() && out.back() != '\n') out += '\n';
+    out += "\n[" + std::string(table) + "]\n" + set + "\n";
+  }
+  if (path.has_parent_path()) {
+    if (auto rc = ops.CreateDirectories(path.parent_path())) {
+      error = "cannot create " + path.parent_path().string() + ": " + rc.message();
+      return false;
+    }
+  }
+  const std::filesystem::path temp = path.string() + ".new";
+  ops.Remove(temp);
+  if (auto rc = ops.WriteNewFileSynced(temp, out)) {
+    ops.Remove(temp);
+    error = "cannot write " + temp.string() + ": " + rc.message();
+    return false;
+  }
+  if (auto rc = ops.Rename(temp, path)) {
+    ops.Remove(temp);
+    error = "cannot replace " + path.string() + ": " + rc.message() + "; it is unchanged";
+    return false;
+  }
+  return true;
 }
 
 int AppSettings::WindowWidth() const {

@@ -5,7 +5,7 @@
 //   [font]       path (empty: ask fontconfig)
 //   [game]       language ("zh_CN" or "en"; left out: the desktop's)
 //   [publisher]  privacy_url, terms_url, more_games_url, channel, project_id,
-//                debug_project_ids, ad_seconds (0..60), ads_ready
+//                debug_project_ids, ad_seconds (0..60), ads_ready, ads, ad_load_seconds
 //
 // A file that does not parse, or a value of the wrong type or out of range, is an error whose
 // message names the file, the line and the key; the file is never written over. Unknown keys
@@ -46,6 +46,14 @@ struct AppSettings {
   static std::string DefaultFileText();
   // Writes DefaultFileText to `path` (creating its folder); never replaces an existing file.
   static bool WriteDefaultFile(const std::filesystem::path& path, std::string& error);
+
+  // Sets `key` in `[table]` of the file at `path` to `value` (TOML text, e.g. "false"), leaving
+  // every other line as it was: the key's line, commented out or not, takes the value; else the
+  // key is added at the end of its table; else the table is added. A missing file is first the
+  // default file. The file is replaced whole (a new file beside it, then a rename), so a failed
+  // write leaves the old one. False with `error` when the file cannot be read or written.
+  static bool StoreKey(const std::filesystem::path& path, std::string_view table, std::string_view key,
+                       std::string_view value, std::string& error);
 
   int WindowWidth() const;
   int WindowHeight() const;

@@ -14,7 +14,8 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, Comm
   app.footer(
       "Settings are read from $XDG_CONFIG_HOME/fortune-desk/settings.toml (else ~/.config/...), and a\n"
       "commented default file is written there when none exists. The save (prefs.json), the log and\n"
-      "screenshots (F12) go to $XDG_DATA_HOME/fortune-desk (else ~/.local/share/...).\n"
+      "screenshots (F12) go to $XDG_DATA_HOME/fortune-desk (else ~/.local/share/...); a new game\n"
+      "from the settings panel keeps the old save there as prefs-<date>-<time>.json.\n"
       "Exit codes: 0 done; 1 could not start, or the save or screenshot failed; 2 bad settings file or\n"
       "bad arguments.\n");
   app.set_version_flag("--version", std::string("fortune-desk ") + FD_VERSION);

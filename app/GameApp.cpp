@@ -42,6 +42,7 @@
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/AdsSwitch.h"
 #include "game/services/LanguageSwitch.h"
 #include "game/services/PublisherConfig.h"
 
@@ -178,9 +179,16 @@ struct Session {
 };
 
 // The settings file in force, or a non-zero exit code when it is unusable.
+// The settings file in use; empty when there is none to read or write.
+fs::path SettingsPath(const CommandLine& cl) {
+  if (!cl.config.empty()) return fs::path(cl.config);
+  if (Paths::ConfigDir().empty()) return {};
+  return Paths::ConfigDir() / Paths::kSettingsFile;
+}
+
 std::optional<int> LoadSettings(const CommandLine& cl, AppSettings& settings, std::vector<std::string>& notes,
                                 std::ostream& err) {
-  fs::path path = cl.config.empty() ? Paths::ConfigDir() / Paths::kSettingsFile : fs::path(cl.config);
+  fs::path path = SettingsPath(cl);
   if (cl.config.empty() && Paths::ConfigDir().empty()) {
     notes.push_back("neither XDG_CONFIG_HOME nor HOME is set: using the default settings");
     return std::nullopt;
@@ -243,6 +251,7 @@ void Session::LoopHeadless(engine::Engine& e) {
   if (cl.frames) {
     for (int64_t i = 0; i < *cl.frames && !e.quitRequested && !g_stop.load(); ++i) {
       e.Step(kFixedFrame);
+      if (GameApp::AfterStepForTests()) GameApp::AfterStepForTests()(e);
       e.prefs().MarkConsistent();
     }
     return;
@@ -342,6 +351,14 @@ int Session::Start() {
                     dataDir.string());
   for (const std::string& n : notes) engine::Log::Info(n);
   PublisherConfig::Current() = settings.publisher;
+  // The settings panel's ads switch is kept in the settings file.
+  AdsSwitch::Store() = [path = SettingsPath(cl)](bool on) {
+    std::string error;
+    if (path.empty())
+      engine::Log::Warn("the ads choice is kept for this run only: there is no settings file");
+    else if (!AppSettings::StoreKey(path, "publisher", "ads", on ? "true" : "false", error))
+      engine::Log::Warn("the ads choice is kept for this run only: " + error);
+  };
 
   // Fonts first: the engine's text measurer uses them until the engine is gone.
   engine::FontLibrary fonts(settings.fontPath);
@@ -422,6 +439,11 @@ int Session::Start() {
 }  // namespace
 
 void GameApp::RequestStop() { g_stop.store(true); }
+
+std::function<void(engine::Engine&)>& GameApp::AfterStepForTests() {
+  static std::function<void(engine::Engine&)> hook;
+  return hook;
+}
 
 int GameApp::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CommandLine cl;

@@ -4,9 +4,14 @@
 // frame loop in a window or headless, until the player closes the window, the game quits, the
 // frame budget of --frames is spent, or SIGINT/SIGTERM arrives. Every one of those ends the same
 // way: OnApplicationQuit, then the store is flushed to prefs.json.
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Engine;
+}
 
 class GameApp {
  public:
@@ -20,4 +25,8 @@ class GameApp {
 
   // Asks a running loop to end as a quit at the next frame; safe from a signal handler.
   static void RequestStop();
+
+  // Called in a headless run after each frame's step, before the frame is marked consistent:
+  // where tests plant a fault in the middle of a frame. Empty in the game.
+  static std::function<void(engine::Engine&)>& AfterStepForTests();
 };

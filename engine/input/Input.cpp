@@ -9,6 +9,7 @@ namespace engine {
 void InputState::QueuePointerDown(Vector2 pos) { queue_.push_back({Event::Down, pos, KeyCode::None, {}}); }
 void InputState::QueuePointerUp(Vector2 pos) { queue_.push_back({Event::Up, pos, KeyCode::None, {}}); }
 void InputState::QueuePointerMove(Vector2 pos) { queue_.push_back({Event::Move, pos, KeyCode::None, {}}); }
+void InputState::QueuePointerLeave() { queue_.push_back({Event::Leave, {}, KeyCode::None, {}}); }
 void InputState::QueueKeyDown(KeyCode k) { queue_.push_back({Event::Key, {}, k, {}}); }
 void InputState::QueueKeyUp(KeyCode k) { queue_.push_back({Event::KeyRelease, {}, k, {}}); }
 void InputState::QueueText(const std::string& utf8) { queue_.push_back({Event::Text, {}, KeyCode::None, utf8}); }
@@ -64,6 +65,10 @@ void InputState::BeginFrame() {
         break;
       case Event::Move:
         position_ = e.pos;
+        inside_ = true;
+        break;
+      case Event::Leave:
+        inside_ = false;
         break;
       case Event::Key:
         keysDown_.insert(e.key);

@@ -19,6 +19,8 @@ class InputState {
   void QueuePointerDown(Vector2 pos);
   void QueuePointerUp(Vector2 pos);
   void QueuePointerMove(Vector2 pos);
+  // The mouse left the screen (the window, or onto its bars): nothing is under it any more.
+  void QueuePointerLeave();
   void QueueKeyDown(KeyCode k);
   void QueueKeyUp(KeyCode k);
   void QueueText(const std::string& utf8);
@@ -42,6 +44,9 @@ class InputState {
   bool up() const { return up_; }
   Vector2 position() const { return position_; }
   Vector2 downPosition() const { return downPosition_; }
+  // A pointer rests on the screen: it has moved onto it and not left it since (a mouse; a touch
+  // screen's pointer is there only while pressed). What it hovers is at position().
+  bool pointerInside() const { return inside_; }
   bool KeyDown(KeyCode k) const { return keysDown_.count(k) > 0; }
   bool KeyHeld(KeyCode k) const { return keysHeld_.count(k) > 0; }
   bool KeyUp(KeyCode k) const { return keysUp_.count(k) > 0; }
@@ -54,7 +59,7 @@ class InputState {
 
  private:
   struct Event {
-    enum Kind { Down, Up, Move, Key, KeyRelease, Text, Pad, PadRelease, PadAdded, PadRemoved } kind;
+    enum Kind { Down, Up, Move, Leave, Key, KeyRelease, Text, Pad, PadRelease, PadAdded, PadRemoved } kind;
     Vector2 pos;
     KeyCode key = KeyCode::None;
     std::string text;
@@ -62,7 +67,7 @@ class InputState {
   };
   void ReleasePad(PadButton b);
   std::vector<Event> queue_;
-  bool down_ = false, held_ = false, up_ = false;
+  bool down_ = false, held_ = false, up_ = false, inside_ = false;
   Vector2 position_{}, downPosition_{};
   std::set<KeyCode> keysDown_, keysHeld_, keysUp_;
   std::string text_;

@@ -18,6 +18,9 @@ enum class KeyCode {
   Num2,
   Num3,
   M,
+  A,
+  N,
+  Tab,
   Question
 };
 

@@ -98,6 +98,11 @@ PrefsBackend::Result FilePrefsBackend::Write(std::string_view data) {
   const auto current = CurrentPath();
   const auto backup = BackupPath();
 
+  // Never write what the reader would refuse: a save the game cannot load is a lost save.
+  if (data.size() > kMaxBytes)
+    return {false, "the save would be " + std::to_string(data.size()) + " bytes, more than the " +
+                       std::to_string(kMaxBytes) + " the game reads back; " + current.string() + " is unchanged"};
+
   if (auto ec = ops_->CreateDirectories(dataDir_))
     return {false, Failed("creating the data folder", dataDir_, ec) + "; nothing was written"};
 

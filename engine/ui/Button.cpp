@@ -31,6 +31,7 @@ void Button::Release(bool over) {
 }
 
 void Button::OnDisable() {
+  hovered_ = false;
   if (pressed_) {
     pressed_ = false;
     transform()->SetLocalScale(restScale_);

@@ -19,6 +19,11 @@ class Button : public Behaviour {
   float disabledAlpha = 0.4f;
 
   bool pressed() const { return pressed_; }
+  // A resting mouse pointer is over it (set by the event system); drawn lighter while it can
+  // be pressed.
+  bool hovered() const { return hovered_; }
+  void SetHovered(bool v) { hovered_ = v; }
+  float hoverLighten = 0.14f;  // how far the face goes toward white
   // Runs the click as a press and release would.
   void Click();
 
@@ -31,6 +36,7 @@ class Button : public Behaviour {
   void Dispatch();
   bool interactable_ = true;
   bool pressed_ = false;
+  bool hovered_ = false;
   Vector3 restScale_{1, 1, 1};
 };
 

@@ -25,6 +25,8 @@ namespace engine {
 
 namespace {
 
+constexpr int kHoverRecheckFrames = 10;
+
 bool BlocksRaycasts(const Transform* t) {
   for (; t; t = t->parent())
     for (auto* cg : t->gameObject()->GetComponents<CanvasGroup>())
@@ -209,6 +211,28 @@ void EventSystem::Process() {
     }
     overUI_ = false;
   }
+  UpdateHover();
+}
+
+void EventSystem::UpdateHover() {
+  auto& in = context_.Get<InputState>();
+  Button* now = nullptr;
+  if (in.pointerInside() && !in.held() && !in.up()) {
+    // The picking walks every canvas: redo it when the pointer moves, and now and then for
+    // what moves under a still pointer.
+    if (in.position() == hoverAt_ && ++hoverFrames_ < kHoverRecheckFrames) return;
+    hoverAt_ = in.position();
+    hoverFrames_ = 0;
+    ApplyLayouts(context_.world());
+    if (Graphic* g = RaycastUI(hoverAt_)) now = FindInParents<Button>(g->gameObject());
+  } else {
+    hoverAt_ = {-1, -1};
+  }
+  Button* was = hovered_.Get();
+  if (was == now) return;
+  if (was) was->SetHovered(false);
+  if (now) now->SetHovered(true);
+  hovered_ = now;
 }
 
 }  // namespace engine

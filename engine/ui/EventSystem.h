@@ -31,15 +31,21 @@ class EventSystem {
   GameObject* PickAt(Vector2 screen) const;
   bool IsPointerOverUI() const;
   GameObject* currentSelected() const;
+  // The button under a resting mouse pointer, or null (none while the pointer is held).
+  Button* hoveredButton() const { return hovered_.Get(); }
 
  private:
   void Dispatch3D(Vector2 screen);
   bool OverObject(Vector2 screen, GameObject* go) const;
+  void UpdateHover();
   Context& context_;
   Ref<Button> pressedButton_;
   Ref<GameObject> pressedObject_;
   Ref<InputField> focused_;
   bool overUI_ = false;
+  Ref<Button> hovered_;
+  Vector2 hoverAt_{-1, -1};
+  int hoverFrames_ = 0;
 };
 
 // Screen-space point test of a graphic's rect (overlay) or its world quad seen through the camera.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/AutoplayRecord.h"
 
 class AutoplayReport {
  public:

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
 #include "game/services/EventManager.h"
 #include "game/services/HapticsManager.h"
@@ -89,7 +90,7 @@ void BonusMenu::EndLevel(bool success, int64_t reward) {
   if (UIManager::instance) UIManager::instance->ToggleRepeatBonusLevelButton(true);
   SetActive(tutorialObject, false);
   rewardMoney = reward;
-  if (rewardAmount) rewardAmount->text = AbbrevationUtility::Dollars(rewardMoney);
+  ExactAmount::ShowDollars(rewardAmount, rewardMoney);
   if (success)
     SuccessMenu();
   else

@@ -54,6 +54,8 @@ void FakeMoneyChanger::OnTriggerExit(Collider& other) {
 void FakeMoneyChanger::OnPointerDown() {
   if (exploded) return;
   FakeMoneyManager* manager = FakeMoneyManager::instance;
+  // Once the score shows, the bills belong to the box.
+  if (manager && manager->collecting) return;
   if (manager)
     if (UIFakeMoney* ui = manager->ui.Get()) ui->HideTutorial();
   exploded = true;

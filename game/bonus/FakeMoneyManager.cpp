@@ -74,17 +74,25 @@ void FakeMoneyManager::AddScore(int32_t value) {
   if (value == 0) ++moneyAdded;
   score += value;
   Log::Debug("score" + std::to_string(score));
-  if (moneyAdded == fakeCount) Invoke("CollectRealBills", kCollectDelay, [this] { StartRoutine(CollectRealBills()); });
+  // Only the last forgery ends the level; a genuine bill shredded after it must not collect again.
+  if (value == 0 && moneyAdded == fakeCount) Invoke("CollectRealBills", kCollectDelay, [this] { CollectRealBills(); });
 }
 
-Routine FakeMoneyManager::CollectRealBills() {
-  for (size_t i = 0; i < moneyList.size(); ++i) {
-    if (FakeMoneyChanger* bill = moneyList[i].Get()) bill->LiftMoney();
-    co_await WaitSeconds{kCollectStep};
-  }
+void FakeMoneyManager::CollectRealBills() {
+  if (collecting) return;
+  collecting = true;
+  // The bills fly into the box while the result is already counting.
+  StartRoutine(LiftBills());
   if (UIFakeMoney* u = ui.Get()) {
     u->EndLevel(true);
     u->SetScore(score + kBills);
+  }
+}
+
+Routine FakeMoneyManager::LiftBills() {
+  for (size_t i = 0; i < moneyList.size(); ++i) {
+    if (FakeMoneyChanger* bill = moneyList[i].Get()) bill->LiftMoney();
+    co_await WaitSeconds{kCollectStep};
   }
 }
 

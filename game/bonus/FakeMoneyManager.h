@@ -48,6 +48,7 @@ class FakeMoneyManager : public engine::Behaviour {
   int32_t fakeCount = 0;
   std::vector<engine::Ref<FakeMoneyChanger>> moneyList;
   engine::TweenPtr blackLightTween;
+  bool collecting = false;  // the score is shown and the bills are on their way to the box
 
   void Awake() override;
   void Start() override;
@@ -61,5 +62,6 @@ class FakeMoneyManager : public engine::Behaviour {
 
  private:
   void StartProcess();
-  engine::Routine CollectRealBills();
+  void CollectRealBills();
+  engine::Routine LiftBills();
 };

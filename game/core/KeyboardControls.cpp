@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/UiKit.h"
+#include "game/services/AdsSwitch.h"
 #include "game/services/AudioSourceManager.h"
+#include "game/services/HintPanel.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
 
@@ -28,11 +30,14 @@ const char* const KeyboardControls::kHelpLines[][2] = {
     {"Esc", "退出面板（返回键）"},
     {"F11", "全屏切换"},
     {"M", "音乐开关"},
+    {"A", "广告开关"},
+    {"N", "新游戏"},
+    {"Tab", "按住显示完整金额"},
     {"?", "显示或关闭本帮助"},
 };
 const int KeyboardControls::kHelpLineCount = static_cast<int>(std::size(kHelpLines));
 
-const char* const KeyboardControls::kPadHelp[] = {"A", "A", "X Y Back", "LB RB", "B", "", "", "Start"};
+const char* const KeyboardControls::kPadHelp[] = {"A", "A", "X Y Back", "LB RB", "B", "", "", "", "", "", "Start"};
 static_assert(std::size(KeyboardControls::kPadHelp) == std::size(KeyboardControls::kHelpLines),
               "one gamepad entry for each line of the help");
 
@@ -53,6 +58,8 @@ namespace {
 
 // Above the game's windows and the publisher's panels, below the toast.
 constexpr int kHelpSorting = 26000;
+constexpr const char* kAdsLabel = "DeskPopups/Settings/Panel/Ads/Label";
+constexpr const char* kNewGameConfirm = "DeskPopups/NewGame";
 
 // The help's rows and columns: the key, the pad's button (while a pad is connected), what it does.
 constexpr float kRowHeight = 92;
@@ -123,6 +130,8 @@ void KeyboardControls::Update() {
     return;
   }
   if (Input::GetKeyDown(KeyCode::M) && AudioSourceManager::Inst) AudioSourceManager::Inst->SetMusicBut();
+  if (Input::GetKeyDown(KeyCode::A)) ToggleAds();
+  if (Input::GetKeyDown(KeyCode::N)) AskNewGame();
   if (Input::GetKeyDown(KeyCode::Space)) Space();
   if (Input::GetKeyDown(KeyCode::Return) || (padA && !InPlay())) Enter();
   if (Input::GetKeyDown(KeyCode::Num1)) Stake(0);
@@ -152,9 +161,34 @@ void KeyboardControls::Space() {
   }
 }
 
+void KeyboardControls::ToggleAds() {
+  AdsSwitch::Toggle();
+  if (GameObject* label = GameObject::Find(kAdsLabel))
+    if (Text* t = label->GetComponent<Text>()) t->text = AdsSwitch::Label();
+  if (HintPanel* hint = HintPanel::Instance()) hint->Show(AdsSwitch::Label());
+}
+
+void KeyboardControls::AskNewGame() {
+  // From the start menu, with no other window open: the settings panel's confirmation.
+  UIManager* ui = UIManager::instance;
+  GameObject* confirm = GameObject::Find(kNewGameConfirm);
+  if (!ui || !confirm) return;
+  if (confirm->activeSelf()) {
+    confirm->SetActive(false);
+    return;
+  }
+  if (ui->menuSelect != UIManager::MenuSelect::start || ui->popUpOn) return;
+  confirm->SetActive(true);
+}
+
 void KeyboardControls::Enter() {
   UIManager* ui = UIManager::instance;
   if (!ui) return;
+  // The new game's confirmation, when it is open, takes Enter first.
+  if (GameObject* confirm = GameObject::Find(kNewGameConfirm); confirm && confirm->activeInHierarchy()) {
+    Press(GameObject::Find(std::string(kNewGameConfirm) + "/Panel/Start"));
+    return;
+  }
   if (ui->menuSelect == UIManager::MenuSelect::endWin || ui->menuSelect == UIManager::MenuSelect::endLose) {
     Press(GameObject::Find("UI-6/Result/Panel/Continue"));
     return;

@@ -6,6 +6,8 @@
 //          the bank card in, then press the exchange button
 //   Enter  the result window's main button, the start menu's play button, a shop's buy/select
 //   1 2 3  the bid stakes          Left/Right  browse a shop          M  music on or off
+//   A      ads on or off            N  a new game (its confirmation; Enter confirms, N again closes)
+//   Tab    held: the cash in full beside its bar
 //   ?      the key help panel       Escape is the back key and F11 full screen (the window's own).
 // A gamepad's buttons are bound to the keys in the input layer (kPadKeys), so they do what their
 // keys do wherever a key is read: B is Escape, X Y Back the stakes, LB RB (and the pad's left and
@@ -61,6 +63,8 @@ class KeyboardControls : public engine::Behaviour {
   void ShowPadHelp(bool pad);
   void Space();
   void Enter();
+  void ToggleAds();
+  void AskNewGame();
   void Stake(int index);
   void Browse(bool next);
   void BuildHelp();

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/Tr.h"
 #include "game/core/TutorialScript.h"
 #include "game/possessions/DashboardManager.h"
@@ -312,31 +313,31 @@ void UIManager::ResultWindow(bool success) {
 
   if (tradeProfitText) {
     ChangeTextColor(tradeProfitText.Get(), totalProfit);
-    tradeProfitText->text = AbbrevationUtility::Dollars(totalProfit);
+    ExactAmount::ShowDollars(tradeProfitText, totalProfit);
   }
-  if (biddingAmountText) biddingAmountText->text = AbbrevationUtility::Dollars(gm ? gm->biddingAmount : 0);
+  ExactAmount::ShowDollars(biddingAmountText, gm ? gm->biddingAmount : 0);
 
   const GameManager::GameState state = gm ? gm->gameState : GameManager::GameState::Trade;
   if (state == GameManager::GameState::Tax) {
-    if (biddingAmountText) biddingAmountText->text = AbbrevationUtility::Dollars(targetProfit);
+    ExactAmount::ShowDollars(biddingAmountText, targetProfit);
     if (taxAmount) {
       taxAmount->color = Color::red();
-      taxAmount->text = AbbrevationUtility::Dollars(gm->taxPayedAmount);
+      ExactAmount::ShowDollars(taxAmount, gm->taxPayedAmount);
     }
     if (taxExchangeHeaderText) taxExchangeHeaderText->text = "缴纳税费";
     teProfit = targetProfit + gm->taxPayedAmount;
   } else if (state == GameManager::GameState::Exchange) {
-    if (biddingAmountText) biddingAmountText->text = AbbrevationUtility::Dollars(targetProfit);
+    ExactAmount::ShowDollars(biddingAmountText, targetProfit);
     if (taxAmount) {
       ChangeTextColor(taxAmount.Get(), gm->exchangeBalance);
-      taxAmount->text = AbbrevationUtility::Dollars(gm->exchangeBalance);
+      ExactAmount::ShowDollars(taxAmount, gm->exchangeBalance);
     }
     if (taxExchangeHeaderText) taxExchangeHeaderText->text = "兑换收益";
     teProfit = targetProfit + gm->exchangeBalance;
   } else {
     if (taxAmount) {
       ChangeTextColor(taxAmount.Get(), totalProfit);
-      taxAmount->text = AbbrevationUtility::Dollars(totalProfit);
+      ExactAmount::ShowDollars(taxAmount, totalProfit);
     }
     if (taxExchangeHeaderText) taxExchangeHeaderText->text = "收益";
     teProfit = bidMoney;
@@ -344,13 +345,13 @@ void UIManager::ResultWindow(bool success) {
 
   if (dayText) dayText->text = DayText(level).str() + " ";
   if (!success) {
-    if (totalProfitText) totalProfitText->text = AbbrevationUtility::Dollars(bidMoney);
+    ExactAmount::ShowDollars(totalProfitText, bidMoney);
     if (rewardButtonLoseText) rewardButtonLoseText->text = tr(" 获得 +{}", AbbrevationUtility::Dollars(bidMoney));
     failRewardMoney = bidMoney;
   }
   if (totalProfitText) {
     ChangeTextColor(totalProfitText.Get(), teProfit);
-    totalProfitText->text = AbbrevationUtility::Dollars(teProfit);
+    ExactAmount::ShowDollars(totalProfitText, teProfit);
   }
   if (continueButtonText) continueButtonText->text = success ? "下一天" : "再次尝试";
 

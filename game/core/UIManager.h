@@ -239,6 +239,10 @@ class UIManager : public engine::Behaviour {
 
   // ---- saved progress (UIManagerProgress.cpp) ----
   void SaveGameInfo();
+  // A value from the save that is unusable (not a number, out of range) is kept under its key
+  // with this suffix, so loading never destroys it.
+  static constexpr const char* kKeptAsideSuffix = ".unusable";
+  static void KeepAside(const std::string& key, const std::string& text);
   // Joins `tx`: when it rolls back, the day, cash, coins and weekday go back to what they are now.
   void KeepForRollback(engine::PrefsTransaction& tx);
   void ConvertOldCharString();

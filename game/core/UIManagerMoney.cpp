@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/NumberFormat.h"
 #include "game/core/Tr.h"
 #include "game/core/UIManager.h"
@@ -236,9 +237,9 @@ void UIManager::SpendBitcoin(double amount) {
 }
 
 void UIManager::SetMoneyText() {
-  if (moneyText) moneyText->text = AbbrevationUtility::Dollars(longMoney);
+  ExactAmount::ShowDollars(moneyText, longMoney);
   if (bidText) bidText->text = tr("持有:{}", AbbrevationUtility::Dollars(bidMoney));
-  if (btcAmount) btcAmount->text = myBTC > 999 ? Abbr(myBTC) : NumberFormat::Fixed2(myBTC);
+  ExactAmount::ShowCoins(btcAmount.Get(), myBTC, myBTC > 999 ? Abbr(myBTC) : NumberFormat::Fixed2(myBTC));
 }
 
 void UIManager::ChangeTextColor(Text* text, int64_t amount) {
@@ -335,16 +336,14 @@ void UIManager::CollectMoneyEffectBitcoin() {
   SetMoneyText();
 }
 
-void UIManager::UpdateTotalMoneyText() {
-  if (totalProfitText) totalProfitText->text = AbbrevationUtility::Dollars(teProfit);
-}
+void UIManager::UpdateTotalMoneyText() { ExactAmount::ShowDollars(totalProfitText, teProfit); }
 
 void UIManager::ShowFreeMoneyRewardButton(bool show) {
   const bool available = level >= 3 && freeMoneyRewardAmount > 0 && PlayerPrefs::GetInt(kFreeMoneyDayKey, 0) != level;
   const bool adLoaded = AdManager::instance && AdManager::instance->hasRewarded;
   if (show && available && adLoaded && menuSelect == MenuSelect::start) {
     SetActive(getFreeMoney, true);
-    if (freeMoneyText) freeMoneyText->text = AbbrevationUtility::Dollars(freeMoneyRewardAmount);
+    ExactAmount::ShowDollars(freeMoneyText, freeMoneyRewardAmount);
   } else {
     SetActive(getFreeMoney, false);
   }

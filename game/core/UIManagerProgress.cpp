@@ -14,6 +14,14 @@ using Zed::Constants::Consts;
 
 namespace {
 constexpr int64_t kCashFloor = 100;
+// The most coins a balance may hold: their sale at any price stays far inside 64 bits.
+constexpr double kMaxCoins = 1e12;
+}  // namespace
+
+void UIManager::KeepAside(const std::string& key, const std::string& text) {
+  // The first unusable value stays: it is the one the player may want back.
+  const std::string aside = key + kKeptAsideSuffix;
+  if (!PlayerPrefs::HasKey(aside)) PlayerPrefs::SetString(aside, text);
 }
 
 void UIManager::SaveGameInfo() {
@@ -58,7 +66,9 @@ void UIManager::LoadGameInfo() {
     longMoney = *cash;
   } else {
     Log::Warn(std::string("saved cash \"") + cashText + "\" under \"" + Consts::LONGMONEY +
-              "\" is not a whole number; using 0");
+              "\" is not a whole number; using 0 and keeping the value under \"" + Consts::LONGMONEY +
+              kKeptAsideSuffix + "\"");
+    KeepAside(Consts::LONGMONEY, cashText);
     longMoney = 0;
   }
 
@@ -71,11 +81,13 @@ void UIManager::LoadGameInfo() {
 
   const std::string btcText = PlayerPrefs::GetString(Consts::BTCAMOUNT, "0");
   auto btc = NumberFormat::ParseDouble(btcText);
-  if (btc && std::isfinite(*btc)) {
+  if (btc && std::isfinite(*btc) && *btc >= 0 && *btc <= kMaxCoins) {
     myBTC = *btc;
   } else {
     Log::Warn(std::string("saved coin balance \"") + btcText + "\" under \"" + Consts::BTCAMOUNT +
-              "\" is not a number; using 0");
+              "\" is not a number from 0 to 1e12; using 0 and keeping the value under \"" + Consts::BTCAMOUNT +
+              kKeptAsideSuffix + "\"");
+    KeepAside(Consts::BTCAMOUNT, btcText);
     myBTC = 0;
   }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/possessions/SpinTheWheel.h"
@@ -96,7 +97,7 @@ void UIManager::NextLevelRV() {
   Tweens::To([this] { return teProfit; },
              [this](int64_t v) {
                teProfit = v;
-               if (totalProfitText) totalProfitText->text = AbbrevationUtility::Dollars(teProfit);
+               ExactAmount::ShowDollars(totalProfitText, teProfit);
              },
              profitAfterReward, 1.0f)
       ->SetTarget(static_cast<const Object*>(this))
@@ -151,7 +152,7 @@ void UIManager::GetFreeMoneySuccess() {
 }
 
 void UIManager::SkipBonusLevel() {
-  if (haptics) haptics->HapticButtonClick();
+  if (haptics) haptics->LightClick();
   IncreaseLevel();
   SelectScene(Scenes::Gameplay);
 }
@@ -168,9 +169,7 @@ void UIManager::GetBonus3xReward() {
       ->OnComplete([this] { BonusRewardComplete(); });
 }
 
-void UIManager::Bonus3xReward() {
-  if (bonusRewardText) bonusRewardText->text = AbbrevationUtility::Dollars(bonusRewardMoneyStart);
-}
+void UIManager::Bonus3xReward() { ExactAmount::ShowDollars(bonusRewardText, bonusRewardMoneyStart); }
 
 void UIManager::BonusRewardComplete() {
   bonusRewardMoneyStart = bonusRewardMoneyEnd;
@@ -188,10 +187,11 @@ void UIManager::ShowGiftWindow() {
   if (myBtcBar) myBtcBar->SetActive(true);
   Vek::ADManager& ads = Vek::ADManager::Instance();
   if (!giftScript || !ads.IsAdReady("extra_kpra") || !ads.IsAdReady("rotary_kpra")) {
-    if (giftScript)
-      giftScript->CloseWindow();
-    else
-      ClosedGiftWindow();
+    // The wheel never opens, so nothing of an earlier window counts (its fill, an ad watched
+    // from it): the box keeps its fill, and with no ad watched today the day's interstitial
+    // follows as after any window closed without one.
+    ClosedGiftWindow();
+    if (giftScript) ads.OpenAd("level_win");
     return;
   }
   giftScript->gameObject()->SetActive(true);

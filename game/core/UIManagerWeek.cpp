@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Consts.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/NumberFormat.h"
 #include "game/core/Tr.h"
 #include "game/core/UIManager.h"
@@ -65,7 +66,7 @@ void UIManager::FillDayBar() {
 void UIManager::ShowRentCollectionWindow() {
   Vek::EventManager::eventManager.DispatchEvent("OPENYUANS");
   rentCollected = false;
-  if (rentCollectAmount) rentCollectAmount->text = AbbrevationUtility::Dollars(WeeklyRent(dashboardManager));
+  ExactAmount::ShowDollars(rentCollectAmount, WeeklyRent(dashboardManager));
   if (!rentWindow) return;
   rentWindow->SetActive(true);
   // The pop-up panel is the window's second child.
@@ -101,9 +102,7 @@ void UIManager::CollectIncreasedWeeklyIncome() {
       ->OnComplete([this] { FinishIncreasedRentCollection(); });
 }
 
-void UIManager::CountRentMoneyUp() {
-  if (rentCollectAmount) rentCollectAmount->text = AbbrevationUtility::Dollars(increasedRentMoney);
-}
+void UIManager::CountRentMoneyUp() { ExactAmount::ShowDollars(rentCollectAmount, increasedRentMoney); }
 
 void UIManager::FinishIncreasedRentCollection() {
   AddMyMoney(increasedRentMoney);
@@ -138,7 +137,7 @@ void UIManager::UpdateWeeklyEarnings() {
 void UIManager::OnApplicationPause(bool pauseStatus) {
   if (pauseStatus) {
     returnedToGame = false;
-    PlayerPrefs::SetInt(Consts::_SAVEDTIME, Epoch::ToStored(Epoch::Current()));
+    Epoch::Store(Consts::_SAVEDTIME, Epoch::Current());
     PlayerPrefs::Save();
     return;
   }
@@ -148,7 +147,7 @@ void UIManager::OnApplicationPause(bool pauseStatus) {
 void UIManager::OnApplicationFocus(bool hasFocus) { OnApplicationPause(!hasFocus); }
 
 void UIManager::OnApplicationQuit() {
-  PlayerPrefs::SetInt(Consts::_SAVEDTIME, Epoch::ToStored(Epoch::Current()));
+  Epoch::Store(Consts::_SAVEDTIME, Epoch::Current());
   PlayerPrefs::Save();
 }
 
@@ -157,7 +156,7 @@ void UIManager::ReturnToGame() {
   if (currentScene != static_cast<int32_t>(Scenes::Gameplay)) return;
   returnedToGame = true;
   const int64_t now = Epoch::Current();
-  const int64_t saved = PlayerPrefs::GetInt(Consts::_SAVEDTIME, Epoch::ToStored(now));
+  const int64_t saved = Epoch::Load(Consts::_SAVEDTIME).value_or(now);
   if (Epoch::SecondsElapsed(saved) <= kWelcomeBackSeconds) return;
 
   SetPopupOn();
@@ -168,7 +167,7 @@ void UIManager::ReturnToGame() {
   Vek::EventManager::eventManager.DispatchEvent("OPENYUANS");
   btcEarnedWhileAway = BitcoinManager::instance ? BitcoinManager::instance->GetBitcoinEarned() : 0;
   if (welcomBitcoinAmount) welcomBitcoinAmount->text = "+" + NumberFormat::Fixed2(btcEarnedWhileAway) + " Btc";
-  PlayerPrefs::SetInt(Consts::_SAVEDTIME, Epoch::ToStored(now));
+  Epoch::Store(Consts::_SAVEDTIME, now);
   PlayerPrefs::Save();
 }
 

@@ -1,14 +1,19 @@
 #include "game/possessions/BitcoinManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/Consts.h"
 #include "game/core/NumberFormat.h"
 #include "game/core/UIManager.h"
+#include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/possessions/Epoch.h"
 
 using namespace engine;
@@ -23,11 +28,12 @@ BitcoinManager::~BitcoinManager() {
 void BitcoinManager::Awake() {
   instance = this;
   // Saves from before the mine kept its own start read the shared key.
-  const int32_t saved = PlayerPrefs::GetInt(Consts::_SAVEDTIME, Epoch::ToStored(Epoch::Current()));
-  startTime = PlayerPrefs::GetInt(Consts::BTCSTARTTIME, saved);
+  const int64_t saved = Epoch::Load(Consts::_SAVEDTIME).value_or(Epoch::Current());
+  const std::optional<int64_t> start = Epoch::Load(Consts::BTCSTARTTIME);
+  startTime = start.value_or(saved);
   // Written at once, so that the accrual of this first run survives a quit (which moves
   // "savedTime" to the quitting time).
-  if (!PlayerPrefs::HasKey(Consts::BTCSTARTTIME)) PlayerPrefs::SetInt(Consts::BTCSTARTTIME, Epoch::ToStored(startTime));
+  if (!start) Epoch::Store(Consts::BTCSTARTTIME, startTime);
   tutorialPassed = PlayerPrefs::GetInt(Consts::BTCTUTORIAL, 0) == 1;
 }
 
@@ -47,7 +53,24 @@ void BitcoinManager::CalculateTime() {
 }
 
 double BitcoinManager::GetEarningRate() {
-  btcEarnRate = NumberFormat::ParseDouble(PlayerPrefs::GetString(Consts::BTCRATE, "1")).value_or(1.0);
+  const std::string text = PlayerPrefs::GetString(Consts::BTCRATE, "1");
+  const std::optional<double> rate = NumberFormat::ParseDouble(text);
+  // The rates the game writes are those of its levels; anything else (inf, nan, 1e308, a
+  // negative rate that would drain the balance) would ruin the coins on the next visit.
+  if (rate && std::isfinite(*rate) && *rate >= 0 && *rate <= RateOfLevel(BitcoinUpgradeManager::kLevels)) {
+    btcEarnRate = *rate;
+    return btcEarnRate;
+  }
+  const int32_t level = std::clamp(PlayerPrefs::GetInt(Consts::MININGLEVEL, 0), 0, BitcoinUpgradeManager::kLevels);
+  btcEarnRate = RateOfLevel(level);
+  if (!rateReported_) {
+    Log::Warn("saved mining rate \"" + text + "\" under \"" + Consts::BTCRATE +
+              "\" is not a rate the mine can have; using the rate of level " + std::to_string(level) +
+              " and keeping the value under \"" + Consts::BTCRATE + UIManager::kKeptAsideSuffix + "\"");
+    UIManager::KeepAside(Consts::BTCRATE, text);
+    PlayerPrefs::SetString(Consts::BTCRATE, NumberFormat::General(btcEarnRate));
+    rateReported_ = true;
+  }
   return btcEarnRate;
 }
 
@@ -60,8 +83,8 @@ double BitcoinManager::GetBitcoinEarned() {
 
 void BitcoinManager::SetTimeToNow() {
   startTime = Epoch::Current();
-  PlayerPrefs::SetInt(Consts::_SAVEDTIME, Epoch::ToStored(startTime));
-  PlayerPrefs::SetInt(Consts::BTCSTARTTIME, Epoch::ToStored(startTime));
+  Epoch::Store(Consts::_SAVEDTIME, startTime);
+  Epoch::Store(Consts::BTCSTARTTIME, startTime);
   PlayerPrefs::Save();
   CalculateTime();
 }

@@ -21,6 +21,7 @@ class BitcoinManager : public engine::Behaviour {
 
   engine::Ref<engine::GameObject> exclamation;  // marker on the mining button
   int64_t startTime = 0;                        // Unix second from which coins accrue
+  bool rateReported_ = false;                   // an unusable stored rate is reported and kept aside once
   int32_t timeElapsed = 0;                      // seconds accrued, capped
   double btcEarned = 0;                         // coins at the last computation
   double btcEarnRate = 1;                       // coins per hour, as last read from the store

@@ -89,7 +89,12 @@ int64_t BitcoinUpgradeManager::CalculatePrice() {
 
 int64_t BitcoinUpgradeManager::CalculateCashPrice() {
   const int64_t price = CalculatePrice();
-  const auto cash = static_cast<int64_t>(std::trunc(Balance() * static_cast<double>(price)));
+  // Saturated: a huge balance or uplift from a damaged save must not overflow the cast.
+  const double value = std::trunc(Balance() * static_cast<double>(price));
+  const int64_t cash = !(value == value)  ? 0
+                       : value >= 9.2e18  ? INT64_MAX
+                       : value <= -9.2e18 ? INT64_MIN
+                                          : static_cast<int64_t>(value);
   Log::Debug("CalculateCashPrice: cash " + std::to_string(cash));
   return cash;
 }
@@ -201,7 +206,7 @@ void BitcoinUpgradeManager::IncreaseBtcPrice() {
 }
 
 void BitcoinUpgradeManager::RewardedSuccess() {
-  btcPriceUplift += 1;
+  if (btcPriceUplift < INT32_MAX) btcPriceUplift += 1;
   PlayerPrefs::SetInt(Consts::BTCPRICEUPLIFT, btcPriceUplift);
   PlayerPrefs::Save();
   UpdateButtons();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/UiKit.h"
 #include "game/trading/CameraScript.h"
@@ -23,8 +24,7 @@ BlingShopUI::BlingShopUI() {
 
 void BlingShopUI::Start() {
   HideControllerUi();
-  if (myMoneyText)
-    myMoneyText->text = AbbrevationUtility::Dollars(UIManager::instance ? UIManager::instance->longMoney : 0);
+  if (myMoneyText) ExactAmount::ShowDollars(myMoneyText, UIManager::instance ? UIManager::instance->longMoney : 0);
   if (currentBling < 0 || static_cast<size_t>(currentBling) >= itemList.size()) currentBling = 0;
   if (!itemList.empty() && !itemList[static_cast<size_t>(currentBling)].transfoms.empty() && cameraScript) {
     const Ref<Transform>& first = itemList[static_cast<size_t>(currentBling)].transfoms[0];

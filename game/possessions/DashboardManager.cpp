@@ -68,6 +68,17 @@ void DashboardManager::SetDefaultStrings() {
   PlayerPrefs::Save();
 }
 
+namespace {
+
+// Net worth never wraps: cash at its saturated maximum plus a house stays at the maximum.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t out = 0;
+  if (__builtin_add_overflow(a, b, &out)) return b > 0 ? INT64_MAX : INT64_MIN;
+  return out;
+}
+
+}  // namespace
+
 int64_t DashboardManager::GetTotalValueOfItems() {
   int64_t sum = 0;
   for (size_t i = 0; i < itemList.size(); ++i) {
@@ -76,12 +87,14 @@ int64_t DashboardManager::GetTotalValueOfItems() {
     const std::string s = PlayerPrefs::GetString(list.searchString, "");
     const size_t n = std::min(s.size(), list.items.size());
     for (size_t k = kFirstCounted; k < n; ++k)
-      if (s[k] == '1') sum += list.items[k].price;
+      if (s[k] == '1') sum = SaturatingAdd(sum, list.items[k].price);
   }
-  sum += Cash();
+  sum = SaturatingAdd(sum, Cash());
   // Coins at the fixed price; the sale uplift of the mine does not count here.
   const double coins = Coins() * static_cast<double>(Consts::bitcoinPrice);
-  if (std::isfinite(coins)) sum += static_cast<int64_t>(std::trunc(coins));
+  // Beyond the 64-bit range (a huge balance from a damaged save) the worth stops at its end.
+  if (std::isfinite(coins))
+    sum = coins >= 9.2e18 ? INT64_MAX : SaturatingAdd(sum, static_cast<int64_t>(std::trunc(std::max(coins, -9.2e18))));
   return sum;
 }
 

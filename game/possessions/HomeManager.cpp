@@ -49,7 +49,9 @@ void HomeManager::Start() {
   for (size_t i = 0; i < houses.size(); ++i) SetActive(houses[i], static_cast<int32_t>(i) == houseIndex);
   if (carIndex >= 0 && carIndex < static_cast<int32_t>(cars.size()) &&
       static_cast<size_t>(houseIndex) < parkingLots.size())
-    PlaceAt(cars[static_cast<size_t>(carIndex)], parkingLots[static_cast<size_t>(houseIndex)].Get());
+    // Checked reads: an index the guard above lets through by mistake is a fault, not a read
+    // past the end.
+    PlaceAt(cars.at(static_cast<size_t>(carIndex)), parkingLots.at(static_cast<size_t>(houseIndex)).Get());
 
   if (cameraScript) cameraScript->ShowcaseHouse();
   CreateBoughtItems();
@@ -99,22 +101,17 @@ void HomeManager::CreateBoughtItems() {
   }
 
   for (size_t p = 0; p < boats.size(); ++p) SetActive(boats[p], Owned(boatString, p));
-
-  // The piece of jewellery in use of each category on its shelf.
-  for (const Shelf& shelf : blingShelves) {
-    const int32_t inUse = PlayerPrefs::GetInt(shelf.key + "使用中", -1);
-    if (inUse >= 0 && inUse < static_cast<int32_t>(shelf.items.size()))
-      PlaceAt(shelf.items[static_cast<size_t>(inUse)], shelf.spot.Get());
-  }
 }
 
 void HomeManager::StartCameraDrift() {
   if (!cameraHolder) return;
   Transform* holder = cameraHolder.Get();
-  DOMove(*holder, transform()->position() + Vector3{20, 0, 0}, 10)
+  // Along the grounds to the garage row and back, turning toward the house as it goes, so the
+  // house stays in frame while the cars and people beside it come into view.
+  DOMove(*holder, transform()->position() + kDriftOffset, kDriftSeconds)
       ->SetEase(Ease::InOutSine)
       ->SetLoops(-1, LoopType::Yoyo);
-  DORotate(*holder, {0, -21, 0}, 10)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
+  DORotate(*holder, {0, kDriftYaw, 0}, kDriftSeconds)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
 }
 
 void HomeManager::WeekendPopup() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/possessions/Item.h"
 
@@ -26,6 +27,11 @@ class HomeManager : public engine::Behaviour {
   };
 
   // Slide positions of the store menu.
+  // The camera's drift: where it goes (right, and back and up for a wider view), the yaw it
+  // turns to, each way's time.
+  static constexpr engine::Vector3 kDriftOffset{16, 6, -14};
+  static constexpr float kDriftYaw = -16;
+  static constexpr float kDriftSeconds = 10;
   static constexpr float kStoreOpenY = 150;  // its close button clear of the ad banner
   static constexpr float kStoreClosedY = -962;
 
@@ -42,13 +48,6 @@ class HomeManager : public engine::Behaviour {
   engine::Ref<engine::Transform> cameraHolder;
   int32_t houseIndex = 0, carIndex = -1, planeIndex = 0, charIndex = 0;
   std::string houseString, planeString, carString, boatString;
-  // The jewellery showcase: per category, its items, its in-use key and its shelf.
-  struct Shelf {
-    std::vector<Item> items;
-    std::string key;
-    engine::Ref<engine::Transform> spot;
-  };
-  std::vector<Shelf> blingShelves;
 
   void Start() override;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/services/AudioSourceManager.h"
@@ -74,7 +75,9 @@ void ShopScript::NextPlane(int32_t i) {
 void ShopScript::MoveCamera() {
   if (currentIndex < 0 || static_cast<size_t>(currentIndex) >= itemTransforms.size()) return;
   const Ref<Transform>& t = itemTransforms[static_cast<size_t>(currentIndex)];
-  if (t) CamToItem(t->position() + delta);
+  const size_t i = static_cast<size_t>(currentIndex);
+  const float k = i < cameraDistances.size() ? cameraDistances[i] : 1.0f;
+  if (t) CamToItem(t->position() + delta * k);
 }
 
 bool ShopScript::ShownOwned() const {
@@ -98,8 +101,11 @@ void ShopScript::UpdateTexts() {
   const bool unowned =
       k >= 0 && static_cast<size_t>(k) < boughtItems.size() && boughtItems[static_cast<size_t>(k)] == '0';
   if (unowned) {
-    if (priceText)
-      priceText->text = rules.dayForMoney ? tr("关卡 {}", item.price) : AbbrevationUtility::Dollars(item.price);
+    if (rules.dayForMoney) {
+      if (priceText) priceText->text = tr("关卡 {}", item.price);
+    } else {
+      ExactAmount::ShowDollars(priceText.Get(), static_cast<int64_t>(item.price));
+    }
     if (buyButton) buyButton->SetInteractable(CanAfford(item));
     if (buyText) buyText->text = rules.dayForMoney ? "解锁" : "购买";
   } else {

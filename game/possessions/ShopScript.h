@@ -42,6 +42,9 @@ class ShopScript : public engine::Behaviour {
   int32_t myItemIndex = -1;
   int32_t currentIndex = 0;
   engine::Vector3 delta{};  // camera offset from item 0, measured at start
+  // How far back the camera stands from each item, as a multiple of `delta` (none: 1 for all),
+  // so a big item fits the view as a small one does.
+  std::vector<float> cameraDistances;
   std::string boughtItems;
   engine::Ref<engine::Text> rentIncome;  // the rent-paying shops only
   // The "owned" badge on the panel: on while the shown item is owned.

@@ -1,5 +1,7 @@
 #include "game/scenes/GameplayScene.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -19,7 +21,8 @@ namespace {
 int32_t OfferedTier() {
   int32_t level = PlayerPrefs::GetInt("level", 1);
   if (level % 25 == 0 && level >= 25 && level <= 100) return level / 25;
-  return PlayerPrefs::GetInt("pcselected", 0) + 1;
+  // Widened: a damaged save may hold the largest int here.
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{PlayerPrefs::GetInt("pcselected", 0)} + 1, INT32_MAX));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/core/AmountTooltip.h"
 #include "game/core/KeyboardControls.h"
 #include "game/core/Loader.h"
 #include "game/core/UIManager.h"
@@ -61,6 +62,7 @@ void StartupScene::Build() {
   UIManager* ui = PersistentUi::Build();
   ui->gameObject()->AddComponent<KeyboardControls>();
   ExitPanelUi::Build();
+  AmountTooltip::Build();
 
   GameObject* loaderGo = GameObject::Create("Loader");
   auto* loader = loaderGo->AddComponent<Loader>();

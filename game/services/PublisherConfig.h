@@ -13,6 +13,7 @@ struct PublisherConfig {
   std::vector<std::string> debugProjectIds{"fortune-desk-debug"};
   float adSeconds = 5;                            // length of the simulated rewarded/interstitial ad
   bool adsReady = true;                           // whether placements report themselves loaded
+  bool adsOn = true;                              // the player's choice: off grants offers without ads
   float adLoadSeconds = 3;                        // from the start of loading until rewarded ads report available
   std::string analyticsFile = "analytics.jsonl";  // under the data folder
 

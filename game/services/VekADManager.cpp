@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "game/core/TimeManager.h"
+#include "game/services/AdsSwitch.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/services/HintPanel.h"
 #include "game/services/OruADManager.h"
@@ -36,6 +37,8 @@ ADManager& ADManager::Instance() {
 }
 
 bool ADManager::IsAdReady(const std::string& adName) {
+  // With ads off every offer is there: it needs no ad.
+  if (!AdsSwitch::On()) return true;
   if (GameManager::GameDebug) {
     Log::Debug("当前debug模式IsAdReady:" + adName);
     return true;
@@ -44,6 +47,10 @@ bool ADManager::IsAdReady(const std::string& adName) {
 }
 
 void ADManager::OpenAd(const std::string& adName) {
+  if (!AdsSwitch::On()) {
+    Log::Debug("ads off, no " + adName);
+    return;
+  }
   Log::Info(adName);
   if (GameManager::GameDebug) return;
   Oru::ADManager::Instance().OpenAd(adName, {});
@@ -64,6 +71,13 @@ void ADManager::OpenAd(const std::string& adName, std::function<void(bool)> call
     Log::Info("计时完成");
   });
 
+  if (!AdsSwitch::On()) {
+    // The player turned ads off: the offer is granted as if its ad had been watched.
+    Log::Debug("ads off, granted " + adName);
+    if (adName == kWheelPlacement) PlayWheelSound();
+    if (callBackFun) callBackFun(true);
+    return;
+  }
   if (GameManager::GameDebug) {
     Log::Info("当前debug模式OpenAd：" + adName);
     if (adName == kWheelPlacement) PlayWheelSound();

@@ -40,6 +40,7 @@ project_id = "fd-42"
 debug_project_ids = ["dev-1", "dev-2"]
 ad_seconds = 2.5
 ads_ready = false
+ads = false
 )");
   Loaded l = Load(path);
   ASSERT_EQ(l.status, AppSettings::Status::Loaded) << l.error;
@@ -59,6 +60,7 @@ ads_ready = false
   EXPECT_EQ(p.debugProjectIds, (std::vector<std::string>{"dev-1", "dev-2"}));
   EXPECT_EQ(p.adSeconds, 2.5f);
   EXPECT_FALSE(p.adsReady);
+  EXPECT_FALSE(p.adsOn);
 }
 
 TEST(AppSettings, KeysLeftOutKeepTheirDefaults) {
@@ -95,7 +97,7 @@ TEST(AppSettings, DefaultFileReadsBackAsTheDefaultsAndIsNeverWrittenOver) {
   // Every key is in the file, ready to be uncommented.
   std::string text = TempDir::Read(path);
   for (const char* key : {"scale", "fullscreen", "path", "privacy_url", "terms_url", "more_games_url", "channel",
-                          "project_id", "debug_project_ids", "ad_seconds", "ads_ready"})
+                          "project_id", "debug_project_ids", "ad_seconds", "ads_ready", "ads"})
     EXPECT_NE(text.find(std::string("# ") + key + " = "), std::string::npos) << key;
   // Each key uncommented as written parses to the same defaults.
   std::string uncommented;
@@ -106,10 +108,65 @@ TEST(AppSettings, DefaultFileReadsBackAsTheDefaultsAndIsNeverWrittenOver) {
   ASSERT_EQ(all.status, AppSettings::Status::Loaded) << all.error;
   EXPECT_EQ(all.settings.publisher.debugProjectIds, d.publisher.debugProjectIds);
   EXPECT_EQ(all.settings.publisher.adSeconds, d.publisher.adSeconds);
+  EXPECT_TRUE(all.settings.publisher.adsOn) << "ads play unless the player turns them off";
 
   dir.Write("sub/settings.toml", "[window]\nscale = 2\n");
   EXPECT_FALSE(AppSettings::WriteDefaultFile(path, error));
   EXPECT_EQ(TempDir::Read(path), "[window]\nscale = 2\n");
+}
+
+// The settings panel's ads switch writes one key and leaves the rest of a hand-edited file alone.
+struct StoreCase {
+  const char* name;
+  const char* before;  // nullptr: no file
+  const char* after;   // nullptr: only checked to read back
+};
+
+class StoreKeyTest : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(StoreKeyTest, SetsTheKeyAndKeepsEveryOtherLine) {
+  const StoreCase c = GetParam();
+  TempDir dir;
+  const auto path = dir / "settings.toml";
+  if (c.before) dir.Write("settings.toml", c.before);
+  std::string error;
+  ASSERT_TRUE(AppSettings::StoreKey(path, "publisher", "ads", "false", error)) << error;
+  if (c.after) {
+    EXPECT_EQ(TempDir::Read(path), c.after);
+  }
+  Loaded l = Load(path);
+  ASSERT_EQ(l.status, AppSettings::Status::Loaded) << l.error;
+  EXPECT_TRUE(l.warnings.empty());
+  EXPECT_FALSE(l.settings.publisher.adsOn);
+  // And back on.
+  ASSERT_TRUE(AppSettings::StoreKey(path, "publisher", "ads", "true", error)) << error;
+  EXPECT_TRUE(Load(path).settings.publisher.adsOn);
+  EXPECT_FALSE(std::filesystem::exists(dir / "settings.toml.new")) << "no temporary file left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreKeyTest,
+    ::testing::Values(
+        StoreCase{"commented", "# mine\n[publisher]\n# ads = true\nchannel = \"x\"\n",
+                  "# mine\n[publisher]\nads = false\nchannel = \"x\"\n"},
+        StoreCase{"set", "[publisher]\nads = true # on\n\n[window]\nscale = 1\n",
+                  "[publisher]\nads = false\n\n[window]\nscale = 1\n"},
+        StoreCase{"tableWithoutKey", "[publisher]\nchannel = \"x\"\n\n[window]\nscale = 1\n",
+                  "[publisher]\nchannel = \"x\"\nads = false\n\n[window]\nscale = 1\n"},
+        StoreCase{"lastTable", "[window]\nscale = 1\n[publisher]\nchannel = \"x\"",
+                  "[window]\nscale = 1\n[publisher]\nchannel = \"x\"\nads = false\n"},
+        StoreCase{"noTable", "[window]\nscale = 1\n", "[window]\nscale = 1\n\n[publisher]\nads = false\n"},
+        StoreCase{"otherTablesKey", "[window]\n# ads = 1\n", "[window]\n# ads = 1\n\n[publisher]\nads = false\n"},
+        StoreCase{"empty", "", "\n[publisher]\nads = false\n"}, StoreCase{"missing", nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AppSettings, StoreKeyRefusesWhatIsNoSettingsFileAndLeavesItAlone) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "folder.toml");
+  std::string error;
+  EXPECT_FALSE(AppSettings::StoreKey(dir / "folder.toml", "publisher", "ads", "false", error));
+  EXPECT_NE(error.find("folder.toml"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.toml"));
 }
 
 TEST(AppSettings, UnknownKeysWarnWithTheirLineButDoNotStopTheGame) {
@@ -138,5 +195,45 @@ TEST(AppSettings, SeveralMistakesAreAllReportedInFileOrder) {
   EXPECT_LT(a, b);
   EXPECT_LT(b, c);
 }
+
+// Each number at both ends of its range is read into its own setting, and just past the top
+// it is refused by name.
+struct RangeCase {
+  const char* section;
+  const char* key;
+  float lo, hi;
+  float (*get)(const AppSettings&);
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.section << "." << c.key; }
+
+class SettingsRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(SettingsRange, BothEndsAreReadAndPastTheTopIsRefused) {
+  const RangeCase& c = GetParam();
+  for (float v : {c.lo, c.hi}) {
+    TempDir dir;
+    std::ostringstream text;
+    text << "[" << c.section << "]\n" << c.key << " = " << v << "\n";
+    Loaded l = Load(dir.Write("settings.toml", text.str()));
+    ASSERT_EQ(l.status, AppSettings::Status::Loaded) << text.str() << l.error;
+    EXPECT_EQ(c.get(l.settings), v) << text.str();
+  }
+  TempDir dir;
+  std::ostringstream text;
+  text << "[" << c.section << "]\n" << c.key << " = " << c.hi + 0.5f << "\n";
+  Loaded l = Load(dir.Write("settings.toml", text.str()));
+  EXPECT_EQ(l.status, AppSettings::Status::Invalid);
+  EXPECT_NE(l.error.find(c.key), std::string::npos) << l.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, SettingsRange,
+                         ::testing::Values(RangeCase{"window", "scale", AppSettings::kMinScale, AppSettings::kMaxScale,
+                                                     [](const AppSettings& s) { return s.windowScale; }},
+                                           RangeCase{"publisher", "ad_seconds", 0, AppSettings::kMaxAdSeconds,
+                                                     [](const AppSettings& s) { return s.publisher.adSeconds; }},
+                                           RangeCase{"publisher", "ad_load_seconds", 0, AppSettings::kMaxAdSeconds,
+                                                     [](const AppSettings& s) { return s.publisher.adLoadSeconds; }}),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 }  // namespace

@@ -251,13 +251,29 @@ TEST_F(CanvasCacheTest, AScreenComingCloserIsRemadeSeldomAndSettlesToItsSize) {
   EXPECT_NEAR(std::log2(size.width / shown), 0, 0.26) << size.width << " x " << size.height;
   // Overflowing the view, the opaque screen still fits the output and needs no scratch target.
   EXPECT_EQ(off_.scene()->canvasTextureBytes(), static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4);
-  // And the window, whose renderer saw the way, shows what a fresh renderer draws of the screen at rest.
+}
+
+// The window's renderer has seen the camera's way, a screenshot's has not: at rest both must draw
+// the screen from the same texture. The approach ends a fifth of an octave above the texture it
+// kept on the way, where the nearest quarter octave is another one.
+TEST_F(CanvasCacheTest, AScreenAtRestAfterAnApproachLooksAsAFreshRendererDrawsIt) {
+  camera_->transform()->SetEulerAngles({0, 10, 0});
+  screen_->transform()->SetPosition({0, 0, 24});
+  Render();
+  for (int i = 1; i <= 60; ++i) {
+    screen_->transform()->SetPosition({0, 0, 24 - (24 - 7.35f) * static_cast<float>(i) / 60});
+    Render();
+  }
+  Render();  // at rest
+  Render();
   Offscreen fresh(540, 960);
   fresh.Render(eng_, fonts_);
   size_t differ = 0;
   for (int y = 0; y < 960; ++y)
     for (int x = 0; x < 540; ++x) differ += off_.Pixel(x, y) != fresh.Pixel(x, y);
   EXPECT_EQ(differ, 0u);
+  const uint64_t id = screen_->GetComponent<Canvas>()->GetInstanceID();
+  EXPECT_EQ(off_.scene()->canvasTextureSize(id).width, fresh.scene()->canvasTextureSize(id).width);
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ const KeyCase kGameKeys[] = {{SDLK_ESCAPE, KeyCode::Escape},
                              {SDLK_3, KeyCode::Num3},
                              {SDLK_KP_3, KeyCode::Num3},
                              {SDLK_m, KeyCode::M},
+                             {SDLK_a, KeyCode::A},
+                             {SDLK_n, KeyCode::N},
+                             {SDLK_TAB, KeyCode::Tab},
                              {SDLK_SLASH, KeyCode::Question},
                              {SDLK_QUESTION, KeyCode::Question},
                              {SDLK_LEFT, KeyCode::Left},
@@ -106,7 +109,7 @@ TEST(SdlWindowKeys, EveryKeyCodeHasAKeyInTheTable) {
 }
 
 TEST(SdlWindowKeys, OtherKeysMapToNothing) {
-  for (int sdl : {SDLK_a, SDLK_n, SDLK_4, SDLK_KP_4, SDLK_TAB, SDLK_F1, SDLK_LSHIFT, SDLK_DELETE})
+  for (int sdl : {SDLK_b, SDLK_z, SDLK_4, SDLK_KP_4, SDLK_CAPSLOCK, SDLK_F1, SDLK_LSHIFT, SDLK_DELETE})
     EXPECT_EQ(SdlWindow::MapKey(sdl), KeyCode::None) << SDL_GetKeyName(sdl);
 }
 
@@ -214,6 +217,30 @@ TEST_F(SdlWindowEvents, MouseIsPointerZeroOnTheLogicalScreen) {
   Mouse(SDL_MOUSEBUTTONUP, 270, 240);
   Frame();
   EXPECT_TRUE(engine.input().up());
+}
+
+TEST_F(SdlWindowEvents, AMouseMovingWithNoButtonHeldHoversAndLeaves) {
+  Frame();
+  EXPECT_FALSE(engine.input().pointerInside());
+  Mouse(SDL_MOUSEMOTION, 135, 720);
+  Frame();
+  EXPECT_TRUE(engine.input().pointerInside());
+  EXPECT_FALSE(engine.input().held());
+  EXPECT_NEAR(engine.input().position().x, 270, 2);
+  EXPECT_NEAR(engine.input().position().y, 480, 2);
+  WindowEvent(SDL_WINDOWEVENT_LEAVE);
+  Frame();
+  EXPECT_FALSE(engine.input().pointerInside());
+  Mouse(SDL_MOUSEMOTION, 270, 240);
+  Frame();
+  EXPECT_TRUE(engine.input().pointerInside());
+  // Onto the bars beside the screen.
+  SDL_SetWindowSize(window->window(), 1000, 960);
+  SDL_RenderSetLogicalSize(window->renderer(), 1080, 1920);
+  window->Poll(engine);
+  Mouse(SDL_MOUSEMOTION, 50, 480);
+  Frame();
+  EXPECT_FALSE(engine.input().pointerInside());
 }
 
 TEST_F(SdlWindowEvents, PressOnTheBarsIsIgnoredButAReleaseAnywhereEndsADrag) {

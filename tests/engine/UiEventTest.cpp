@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -100,6 +101,46 @@ TEST_F(UiEventTest, TopmostTargetWinsAcrossCanvasesAndSiblings) {
   popup->SetActive(false);
   drv.Tap({540, 960});
   EXPECT_EQ(over, 2);
+}
+
+TEST_F(UiEventTest, ARestingPointerHoversTheTopmostButtonUntilItLeavesOrPresses) {
+  int clicks = 0;
+  Button* a = MakeButton("A", canvasGo->transform(), {300, 960}, &clicks);
+  Button* b = MakeButton("B", canvasGo->transform(), {780, 960}, &clicks);
+  drv.Frame();
+  EXPECT_FALSE(a->hovered()) << "no pointer yet";
+  eng.input().QueuePointerMove({300, 960});
+  drv.Frame();
+  EXPECT_TRUE(a->hovered());
+  EXPECT_FALSE(b->hovered());
+  EXPECT_EQ(eng.events().hoveredButton(), a);
+  // The label over the face counts as the button.
+  eng.input().QueuePointerMove({780, 965});
+  drv.Frame();
+  EXPECT_FALSE(a->hovered());
+  EXPECT_TRUE(b->hovered());
+  // Held down, a pointer presses rather than hovers.
+  drv.PointerDown({780, 965});
+  drv.Frame();
+  EXPECT_FALSE(b->hovered());
+  drv.PointerUp({780, 965});
+  drv.Frame();
+  drv.Frame();
+  EXPECT_TRUE(b->hovered());
+  // Off the window, and onto an empty spot: nothing.
+  eng.input().QueuePointerLeave();
+  drv.Frame();
+  EXPECT_FALSE(b->hovered());
+  eng.input().QueuePointerMove({540, 300});
+  drv.Frame();
+  EXPECT_EQ(eng.events().hoveredButton(), nullptr);
+  // A button that moves under a still pointer is found within a few frames.
+  b->transform()->AsRect()->anchoredPosition = {540, 300};
+  for (int i = 0; i < 12; ++i) drv.Frame();
+  EXPECT_TRUE(b->hovered());
+  // Hidden, it lets go.
+  b->gameObject()->SetActive(false);
+  EXPECT_FALSE(b->hovered());
 }
 
 TEST_F(UiEventTest, PressWithoutUiGoesToTheColliderUnderThePointer) {

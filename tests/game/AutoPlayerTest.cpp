@@ -65,7 +65,8 @@ TEST(AutoPlayer, TheSameSeedAndStrategyGiveTheSameReport) {
 
 class AutoPlayerStrategies : public testing::TestWithParam<AutoplayStrategy> {};
 
-// Every strategy plays through the first weeks, weekend included, and never ends a day in debt.
+// Every strategy plays through the first weeks, weekend included, never ends a day in debt and
+// logs no error.
 TEST_P(AutoPlayerStrategies, PlaysTwoWeeksWithoutEndingADayInDebt) {
   GameHarness h;
   h.Boot();
@@ -78,6 +79,12 @@ TEST_P(AutoPlayerStrategies, PlaysTwoWeeksWithoutEndingADayInDebt) {
   }
   EXPECT_TRUE(weekend);
   EXPECT_EQ(bot.days()[0].day, 1);
+  // Routine events (an ad's name, the cross-promotion item shown) are not errors: the error
+  // level is kept for faults and failures, so a real one stands out.
+  std::string errors;
+  for (const auto& line : h.log().Lines())
+    if (line.level == engine::LogLevel::Error) errors += line.text + "\n";
+  EXPECT_EQ(errors, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AutoPlayerStrategies,
@@ -153,7 +160,7 @@ TEST_P(SixtyDays, GiveTheRecordedReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SixtyDays,
-                         testing::Values(FingerprintCase{AutoplayStrategy::Careful, 0x87be593cbaa241c5ull},
-                                         FingerprintCase{AutoplayStrategy::Greedy, 0xd09e108118934864ull},
-                                         FingerprintCase{AutoplayStrategy::Idle, 0xb89c96a86d0a2a65ull}),
+                         testing::Values(FingerprintCase{AutoplayStrategy::Careful, 0x89801d51f55543dfull},
+                                         FingerprintCase{AutoplayStrategy::Greedy, 0x8d664567de7b581full},
+                                         FingerprintCase{AutoplayStrategy::Idle, 0xf44935b8f18a74d5ull}),
                          [](const auto& info) { return std::string(AutoplayStrategyName(info.param.strategy)); });

@@ -12,6 +12,7 @@
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/BitcoinUpgradeManager.h"
+#include "game/possessions/Epoch.h"
 #include "game/scenes/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
@@ -104,7 +105,7 @@ TEST_F(MineTest, TheTutorialEndsWithTheFreeUpgradeAndRestartsTheClock) {
   EXPECT_EQ(h.prefs().GetInt("btctutorial"), 1);
   EXPECT_EQ(h.prefs().GetInt("mining"), 1);
   EXPECT_EQ(h.prefs().GetString("btcRate"), "2");
-  EXPECT_EQ(h.prefs().GetInt("savedTime"), h.clock().NowUtcSeconds());
+  EXPECT_EQ(Epoch::Load("savedTime").value_or(0), h.clock().NowUtcSeconds());
   EXPECT_EQ(BitcoinManager::instance->startTime, h.clock().NowUtcSeconds());
   EXPECT_TRUE(BitcoinManager::instance->tutorialPassed);
   EXPECT_EQ(MachinesOn(), 1);
@@ -148,7 +149,7 @@ TEST_P(MineAccrual, WelcomePanelPaysWhatTheClockAllows) {
   EXPECT_NEAR(h.ui().myBTC, 1 + c.coins, 1e-9);
   EXPECT_EQ(h.prefs().GetString("btcAmount"), h.prefs().GetString("btcAmount"));
   EXPECT_EQ(BitcoinManager::instance->startTime, h.clock().NowUtcSeconds());
-  EXPECT_EQ(h.prefs().GetInt("btcStartTime"), h.clock().NowUtcSeconds());
+  EXPECT_EQ(Epoch::Load("btcStartTime").value_or(0), h.clock().NowUtcSeconds());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -186,6 +186,7 @@ class ControlPlacement : public ::testing::TestWithParam<Placement> {
         EXPECT_FALSE(Overlap(r, *banner))
             << shot << ": " << p.path << " " << Describe(r) << " lies under the banner " << Describe(*banner);
       }
+    CheckBonusBanner(probe, shot);
     // Where it shows, the promotion icon keeps the same rules and covers nothing.
     if (!promoShown) return;
     promo->SetActive(true);
@@ -198,6 +199,23 @@ class ControlPlacement : public ::testing::TestWithParam<Placement> {
           << shot << ": the promotion icon " << Describe(o) << " lies within " << edge
           << " px of an edge or under the banner";
     CheckPromotion(probe, all, own, shot);
+  }
+
+  // A bonus level's title banner lies over no text of the scene.
+  void CheckBonusBanner(const ScreenProbe& probe, const std::string& shot) {
+    GameObject* banner = GameObject::Find("BonusUI/Banner");
+    if (!banner || !banner->activeInHierarchy()) return;
+    auto own = probe.RectOf(banner);
+    ASSERT_TRUE(own.has_value());
+    for (engine::Behaviour* b : h.engine().world().behaviours()) {
+      auto* text = dynamic_cast<engine::Text*>(b);
+      if (!text || !text->isActiveAndEnabled() || text->text.empty() || text->EffectiveAlpha() < 0.05f) continue;
+      if (text->transform()->IsChildOf(banner->transform())) continue;
+      auto r = probe.TextRectOf(*text);
+      if (!r || r->empty() || !Overlap(*r, Box{0, 0, probe.width(), probe.height()})) continue;
+      EXPECT_FALSE(Overlap(*r, *own)) << shot << ": the title banner " << Describe(*own) << " covers \"" << text->text
+                                      << "\" " << Describe(*r);
+    }
   }
 
   // The promotion icon, shown over the state, covers no control and no text.

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
@@ -91,18 +94,51 @@ TEST_F(HomeTest, TheCarInUseParksAtTheHouseAndTheOtherPossessionsTakeTheirSpots)
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Active("Grounds/Boats/Boat" + std::to_string(i)), boats[i]) << i;
 }
 
-TEST_F(HomeTest, TheJewelleryInUseStandsOnItsShelf) {
-  h.prefs().SetString("watch", "011");
-  h.prefs().SetInt("watch使用中", 2);
-  h.prefs().SetInt("ring使用中", 0);
-  h.prefs().SetInt("glass使用中", 99);  // beyond the catalogue: nothing
+TEST_F(HomeTest, EveryOwnedPieceOfJewelleryStandsOnItsShelf) {
+  h.prefs().SetString("watch", "01101");
+  h.prefs().SetInt("watch使用中", 2);  // the piece in use is one of the owned, shown once
+  h.prefs().SetString("ring", "1");
+  h.prefs().SetString("glass", "00001");
   GoHome();
-  const auto& categories = Catalogue::JewelleryCategories();
-  ASSERT_EQ(categories.size(), 4u);
-  EXPECT_EQ(On("Grounds/Showcase/Spot0"), (*categories[0].items)[2].itemObject.name());
-  EXPECT_EQ(On("Grounds/Showcase/Spot1"), "");
-  EXPECT_EQ(On("Grounds/Showcase/Spot2"), (*categories[2].items)[0].itemObject.name());
-  EXPECT_EQ(On("Grounds/Showcase/Spot3"), "");
+  auto row = [](int shelf, int place) {
+    return On("Grounds/Showcase/Row" + std::to_string(shelf) + "/Place" + std::to_string(place));
+  };
+  // In catalogue order from the left of the shelf, one shelf per category.
+  EXPECT_EQ(row(0, 0), "Watch1");
+  EXPECT_EQ(row(0, 1), "Watch2");
+  EXPECT_EQ(row(0, 2), "Watch4");
+  EXPECT_EQ(row(0, 3), "");
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(row(1, k), "") << "no necklace owned";
+  EXPECT_EQ(row(2, 0), "Ring0");
+  EXPECT_EQ(row(2, 1), "");
+  EXPECT_EQ(row(3, 0), "Glass4");
+}
+
+TEST_F(HomeTest, AFullJewelleryCollectionFillsTheShowcaseAndShowsOnScreen) {
+  if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
+  for (const char* key : {"watch", "necklace", "ring", "glass"}) h.prefs().SetString(key, "11111");
+  GoHome();
+  for (int shelf = 0; shelf < 4; ++shelf)
+    for (int k = 0; k < 5; ++k)
+      EXPECT_NE(On("Grounds/Showcase/Row" + std::to_string(shelf) + "/Place" + std::to_string(k)), "")
+          << shelf << "," << k;
+  ScreenProbe probe = h.Probe("home_showcase");
+  ASSERT_TRUE(probe.ok()) << probe.error();
+  // The pieces are small and of many colours: where each stands, much of what shows is not the
+  // showcase's rear wall.
+  const auto rear = probe.RectOf("Grounds/Showcase/Rear");
+  ASSERT_TRUE(rear);
+  const auto wall = probe.DominantIn(*rear);
+  ASSERT_TRUE(wall);
+  for (int shelf = 0; shelf < 4; ++shelf)
+    for (int k = 0; k < 5; ++k) {
+      const std::string place = "Grounds/Showcase/Row" + std::to_string(shelf) + "/Place" + std::to_string(k);
+      const auto box = probe.RectOf(place + "/" + On(place));
+      ASSERT_TRUE(box) << place;
+      const int area = box->width() * box->height();
+      ASSERT_GT(area, 20) << place << " big enough to see";
+      EXPECT_LT(probe.CountNear(*box, wall->color, 0.12f) * 10, area * 7) << place;
+    }
 }
 
 TEST_F(HomeTest, WithNoCarInUseTheOwnedCarsStillTakeTheCarSpots) {
@@ -113,6 +149,18 @@ TEST_F(HomeTest, WithNoCarInUseTheOwnedCarsStillTakeTheCarSpots) {
   EXPECT_EQ(On("Grounds/CarSpots/Spot1"), "Car1");
   // The first character stands at the door of the first house by default.
   EXPECT_EQ(On("Grounds/CharacterSpots/House0/Spot0"), "Char0");
+}
+
+// A stored car index just past the catalogue (an edited save) parks no car; the owned cars
+// still take their spots.
+TEST_F(HomeTest, ACarIndexEqualToTheCatalogueSizeParksNoCar) {
+  h.prefs().SetString("car", std::string(Catalogue::Cars().size(), '1'));
+  h.prefs().SetInt("carselected", static_cast<int32_t>(Catalogue::Cars().size()));
+  GoHome();
+  EXPECT_FALSE(h.log().Contains("Fault in")) << h.log().Text();
+  EXPECT_EQ(Home()->carIndex, static_cast<int32_t>(Catalogue::Cars().size()));
+  EXPECT_EQ(On("Grounds/ParkingLots/ParkingLot0"), "");
+  EXPECT_EQ(On("Grounds/CarSpots/Spot0"), "Car0");
 }
 
 TEST_F(HomeTest, SurplusPossessionsBeyondTheSpotsAreLeftOutQuietly) {
@@ -143,19 +191,76 @@ TEST_F(HomeTest, ABoatStringOfOneZeroOneWithFourModelsShowsTheFirstAndThird) {
   EXPECT_FALSE(Active("Grounds/Boats/Boat4"));
 }
 
-TEST_F(HomeTest, TheCameraDriftsTwentyUnitsRightAndTurnsBackAndForth) {
+TEST_F(HomeTest, TheCameraDriftsOutAlongTheGroundsAndBack) {
   GoHome();
   // The drift began with the scene, 0.6 s ago.
   Transform* holder = GameObject::Find("CameraHolder")->transform();
-  EXPECT_LT(holder->position().x, 0.2f);
+  const engine::Vector3 start = GameObject::Find("HomeManager")->transform()->position();
+  EXPECT_LT(engine::Vector3::Distance(holder->position(), start), 0.2f);
   h.Advance(4.4f);
-  EXPECT_NEAR(holder->position().x, 10, 0.3f);
+  EXPECT_NEAR(holder->position().x, start.x + HomeManager::kDriftOffset.x / 2, 0.3f);
   h.Advance(5.0f);
-  EXPECT_NEAR(holder->position().x, 20, 0.05f);
-  EXPECT_NEAR(holder->eulerAngles().y, 339, 0.3f);
+  EXPECT_LT(engine::Vector3::Distance(holder->position(), start + HomeManager::kDriftOffset), 0.05f);
+  EXPECT_NEAR(holder->eulerAngles().y, 360 + HomeManager::kDriftYaw, 0.3f);
   h.Advance(10.0f);
-  EXPECT_NEAR(holder->position().x, 0, 0.05f);
+  EXPECT_LT(engine::Vector3::Distance(holder->position(), start), 0.05f);
   EXPECT_NEAR(holder->eulerAngles().y, 0, 0.3f);
+}
+
+// The share of an object's screen box (its renderers' corners through the main camera) that
+// lies inside the frame; 0 when it is behind the camera.
+float ShareInFrame(GameObject* go) {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam || !go) return 0;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (engine::MeshRenderer* mr : go->GetComponentsInChildren<engine::MeshRenderer>()) {
+    if (!mr->isActiveAndEnabled()) continue;
+    // The primitives' local bounds: the round ones stand two units tall.
+    const bool tall = mr->mesh == engine::PrimitiveType::Cylinder || mr->mesh == engine::PrimitiveType::Capsule;
+    const engine::Vector3 lo{-0.5f, tall ? -1.0f : -0.5f, -0.5f}, hi{0.5f, tall ? 1.0f : 0.5f, 0.5f};
+    const engine::Matrix4x4 m = mr->transform()->localToWorldMatrix();
+    for (int i = 0; i < 8; ++i) {
+      engine::Vector3 p =
+          cam->WorldToScreenPoint(m.MultiplyPoint3x4({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
+      if (p.z <= 0) return 0;
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+  }
+  if (x1 <= x0 || y1 <= y0) return 0;
+  const float w = std::max(0.0f, std::min(x1, 1080.0f) - std::max(x0, 0.0f));
+  const float hgt = std::max(0.0f, std::min(y1, 1920.0f) - std::max(y0, 0.0f));
+  return w * hgt / ((x1 - x0) * (y1 - y0));
+}
+
+// Through the whole back-and-forth the house in use stays in frame (most of it), and every
+// possession parked at the house (the car in use, the other cars, the characters) comes into
+// frame at some point of it.
+TEST_F(HomeTest, TheDriftKeepsTheHouseAndWhatIsOwnedInFrame) {
+  h.prefs().SetString("house", "110000");
+  h.prefs().SetInt("houseselected", 1);
+  h.prefs().SetString("car", "111100");
+  h.prefs().SetInt("carselected", 0);
+  h.prefs().SetString("char", "11100000000");
+  h.prefs().SetInt("charselected", 0);
+  GoHome();
+  GameObject* house = GameObject::Find("Grounds/Houses/House1");
+  ASSERT_NE(house, nullptr);
+  std::vector<GameObject*> owned;
+  for (const char* spot : {"Grounds/ParkingLots/ParkingLot1", "Grounds/CarSpots/Spot0", "Grounds/CarSpots/Spot1",
+                           "Grounds/CarSpots/Spot2", "Grounds/CharacterSpots/House1/Spot0",
+                           "Grounds/CharacterSpots/House1/Spot1", "Grounds/CharacterSpots/House1/Spot2"}) {
+    GameObject* at = GameObject::Find(spot);
+    ASSERT_TRUE(at && at->transform()->childCount() > 0) << spot << " holds nothing";
+    owned.push_back(at->transform()->GetChild(0)->gameObject());
+  }
+  std::vector<bool> seen(owned.size(), false);
+  for (int step = 0; step < 40; ++step) {  // two whole cycles, every half second
+    const float share = ShareInFrame(house);
+    EXPECT_GT(share, 0.6f) << "the house leaves the frame " << 0.6f + 0.5f * static_cast<float>(step) << " s in";
+    for (size_t i = 0; i < owned.size(); ++i) seen[i] = seen[i] || ShareInFrame(owned[i]) > 0.9f;
+    h.Advance(0.5f);
+  }
+  for (size_t i = 0; i < owned.size(); ++i) EXPECT_TRUE(seen[i]) << owned[i]->name << " never comes into frame";
 }
 
 TEST_F(HomeTest, TheStoreMenuSlidesUpWithItsMarksAndLeadsToTheShops) {

@@ -254,50 +254,43 @@ TEST_F(Look, LostDayKeepsTheCharactersHeadInFrame) {
 
 // ---- the win's confetti ----
 
-TEST_F(Look, WinConfettiFallsInFrontOfTheResultWindow) {
+// The win's confetti celebrates around the result window: pieces show beside it, none is drawn
+// over the panel with "成功!" and the totals, and the celebration is over within a few seconds.
+TEST_F(Look, WinConfettiPassesAroundTheResultWindowAndEndsSoon) {
   Play(3, 1000);
   h.Advance(1.6f);
   ui().TaxStop();
   ASSERT_TRUE(RunToResult(20));
-  h.Advance(0.3f);
   auto overlays = engine::FindObjectsOfType<ConfettiOverlay>();
   ASSERT_FALSE(overlays.empty());
-  engine::Canvas* over = overlays.front()->gameObject()->GetComponent<engine::Canvas>();
-  engine::GameObject* ui6 = engine::GameObject::Find(PersistentUi::kCanvas);
-  ASSERT_NE(over, nullptr);
-  ASSERT_NE(ui6, nullptr);
-  EXPECT_GT(over->sortingOrder, ui6->GetComponent<engine::Canvas>()->sortingOrder);
-  // Pieces are drawn on top of the panel: the pixel at a piece inside the panel is the piece's.
-  const Box panel = ScreenBox("UI-6/Result/Panel");
   ConfettiOverlay& overlay = *overlays.front();
-  struct Piece {
-    Vector2 mid;
-    engine::Color color;
-  };
-  auto overPanel = [&] {
-    std::vector<Piece> out;
+  size_t around = 0;
+  bool photographed = false;
+  for (int frame = 0; frame < 60 * 6; ++frame) {
+    h.Frames(1);
+    engine::GameObject* panelGo = engine::GameObject::Find("UI-6/Result/Panel");
+    if (!panelGo || !panelGo->activeInHierarchy()) continue;
+    const Box panel = ScreenBox("UI-6/Result/Panel"), title = ScreenBox("UI-6/LevelText");
+    const bool titleShown = engine::GameObject::Find("UI-6/LevelText")->activeInHierarchy();
     for (int i = 0; i < overlay.transform()->childCount(); ++i) {
       engine::GameObject* piece = overlay.transform()->GetChild(i)->gameObject();
       if (!piece->activeSelf()) continue;
-      auto* img = piece->GetComponent<engine::Image>();
-      auto* rt = piece->transform()->AsRect();
       Vector3 c[4];
-      rt->GetWorldCorners(c);
-      const Vector2 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-      if (mid.x < panel.x0 + 20 || mid.x > panel.x1 - 20 || mid.y < panel.y0 + 20 || mid.y > panel.y1 - 20) continue;
-      if (rt->sizeDelta.x < 12 || img->color.a < 0.9f) continue;
-      out.push_back({mid, img->color});
+      piece->transform()->AsRect()->GetWorldCorners(c);
+      const Box box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                    std::max(c[0].y, c[2].y)};
+      EXPECT_FALSE(box.Overlaps(panel, 0)) << "a piece over the result panel at frame " << frame;
+      EXPECT_FALSE(titleShown && box.Overlaps(title, 0)) << "a piece over the day's title at frame " << frame;
+      ++around;
     }
-    return out;
-  };
-  ASSERT_TRUE(h.RunUntil([&] { return overPanel().size() >= 3; }, 3)) << "confetti falls over the panel";
-  const std::vector<Piece> pieces = overPanel();
-  ScreenPixels shot(h, "look_won_confetti");
-  if (!shot.ok()) GTEST_SKIP() << "no offscreen renderer";
-  size_t seen = 0;
-  for (const Piece& p : pieces)
-    if (ScreenPixels::Near(shot.At(p.mid), p.color, 0.12f)) ++seen;
-  EXPECT_GT(seen * 2, pieces.size()) << seen << " of " << pieces.size() << " pieces over the panel are visible";
+    if (!photographed && overlay.shown() > 20) {
+      ScreenPixels shot(h, "look_won_confetti");
+      photographed = true;
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(around, 0u) << "no confetti shows around the panel";
+  EXPECT_EQ(overlay.shown(), 0u) << "the celebration still runs six seconds after the result";
 }
 
 // ---- the tutorial's finger ----

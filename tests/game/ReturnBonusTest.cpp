@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinManager.h"
+#include "game/possessions/Epoch.h"
 #include "game/scenes/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
@@ -43,7 +44,7 @@ TEST_P(ReturnAfter, TheWelcomeScreenNeedsMoreThanFiveMinutesAway) {
   h.Advance(0.6f);
   ASSERT_FALSE(WelcomeShown(h));
   h.engine().SendFocus(false);
-  EXPECT_EQ(h.prefs().GetInt("savedTime"), h.clock().NowUtcSeconds());
+  EXPECT_EQ(Epoch::Load("savedTime").value_or(0), h.clock().NowUtcSeconds());
   h.clock().Advance(c.seconds);
   h.engine().SendFocus(true);
   h.Frames(1);
@@ -56,7 +57,7 @@ TEST_P(ReturnAfter, TheWelcomeScreenNeedsMoreThanFiveMinutesAway) {
   EXPECT_TRUE(h.ui().myMoneyBar->activeSelf());
   EXPECT_TRUE(h.ui().myBtcBar->activeSelf());
   EXPECT_FALSE(h.ui().menus[0]->activeSelf()) << "the start menu waits behind the screen";
-  EXPECT_EQ(h.prefs().GetInt("savedTime"), h.clock().NowUtcSeconds());
+  EXPECT_EQ(Epoch::Load("savedTime").value_or(0), h.clock().NowUtcSeconds());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, ReturnAfter,
@@ -94,7 +95,7 @@ TEST(ReturnBonus, TheScreenShowsTheCoinsAndCollectingPaysThemOnce) {
   EXPECT_TRUE(h.ui().menus[0]->activeSelf());
   // The mine starts over from the collection.
   EXPECT_EQ(BitcoinManager::instance->startTime, h.clock().NowUtcSeconds());
-  EXPECT_EQ(h.prefs().GetInt("savedTime"), h.clock().NowUtcSeconds());
+  EXPECT_EQ(Epoch::Load("savedTime").value_or(0), h.clock().NowUtcSeconds());
   EXPECT_DOUBLE_EQ(BitcoinManager::instance->GetBitcoinEarned(), 0);
 }
 
@@ -110,6 +111,21 @@ TEST(ReturnBonus, TheDoubleRewardPaysTwice) {
   h.ui().CloseWelcomeScreenWithDouble();
   EXPECT_NEAR(h.ui().myBTC, 1.5 + 4.0, 1e-9);
   EXPECT_FALSE(WelcomeShown(h));
+}
+
+// The double through its rewarded ad, as the player gets it: the ad watched pays twice.
+TEST(ReturnBonus, TheWelcomeBackAdPaysDouble) {
+  GameHarness h;
+  Arrange(h);
+  h.Boot();
+  h.Advance(0.6f);
+  h.engine().SendFocus(false);
+  h.clock().Advance(30 * 60);
+  h.engine().SendFocus(true);
+  ASSERT_TRUE(WelcomeShown(h));
+  h.ui().ShowRewarded(UIManager::RewardedAds::WelcomeBack);
+  ASSERT_TRUE(h.RunUntil([&] { return !WelcomeShown(h); }, 5));
+  EXPECT_NEAR(h.ui().myBTC, 1.5 + 4.0, 1e-9);
 }
 
 TEST(ReturnBonus, AwayFromTheTradingDayTheCheckWaitsForItsNextLoad) {

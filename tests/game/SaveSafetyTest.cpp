@@ -112,9 +112,9 @@ TEST_P(DayRange, IsClampedOnLoadAndTheNextWonDayStaysInRange) {
   GameHarness h;
   BootAt(h, GetParam().stored, "1000");
   EXPECT_EQ(h.ui().level, GetParam().loaded);
-  if (GetParam().stored != GetParam().loaded) {
-    EXPECT_TRUE(h.log().Contains("saved day " + std::to_string(GetParam().stored))) << h.log().Text();
-  }
+  // Out of range is said; a day in range (the last one included) loads without a word.
+  EXPECT_EQ(h.log().Contains("saved day " + std::to_string(GetParam().stored)), GetParam().stored != GetParam().loaded)
+      << h.log().Text();
   h.ui().EndGame(true);
   h.Advance(1.1f);
   EXPECT_EQ(h.ui().level, GetParam().loaded + 1);

@@ -105,7 +105,7 @@ TEST_F(TransactionTest, TheMineCollectionIsOneSaveOfCoinsAndTheNewStart) {
   EXPECT_EQ(Writes(), before + 1);
   const auto disk = OnDisk(h);
   EXPECT_EQ(disk["strings"]["btcAmount"], "20");
-  EXPECT_EQ(disk["ints"]["btcStartTime"], static_cast<int32_t>(h.clock().NowUtcSeconds()));
+  EXPECT_EQ(disk["strings"]["btcStartTime"], std::to_string(h.clock().NowUtcSeconds()));
 }
 
 TEST_F(TransactionTest, AFaultInTheMineCollectionKeepsTheCoinsToCollect) {

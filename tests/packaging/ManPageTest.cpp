@@ -13,6 +13,7 @@
 #include "app/GameApp.h"
 #include "app/Paths.h"
 #include "engine/prefs/FilePrefsBackend.h"
+#include "game/core/NewGame.h"
 
 namespace {
 
@@ -153,6 +154,18 @@ TEST_P(ManPages, NameTheFilesTheProgramUses) {
     EXPECT_NE(files.find(name), std::string::npos) << name;
   EXPECT_NE(files.find(std::string("$XDG_CONFIG_HOME/") + Paths::kAppFolder), std::string::npos);
   EXPECT_NE(files.find(std::string("$XDG_DATA_HOME/") + Paths::kAppFolder), std::string::npos);
+}
+
+// Where a new game keeps the old save: the help, each page and the game agree.
+TEST_P(ManPages, NameTheNewGamesBackupAsTheHelpAndTheGameDo) {
+  const std::string name = std::string(NewGame::kBackupPrefix) + "<date>-<time>.json";
+  EXPECT_NE(HelpText().find(name), std::string::npos) << name;
+  std::string files;
+  for (const std::string& line : Section(ManSource(GetParam()), GetParam().files)) files += Unescape(line) + "\n";
+  EXPECT_NE(files.find(name), std::string::npos) << name;
+  // The page's example is a name the game makes.
+  EXPECT_EQ(NewGame::BackupName(0).size(), std::string("prefs-2027-01-04-223000.json").size());
+  EXPECT_NE(files.find("prefs-2027-01-04-223000.json"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, ManPages, ::testing::ValuesIn(kPages));

@@ -3,7 +3,8 @@
 # moment. The game runs in an Xvfb window (with openbox, so full screen works as on a desktop), on
 # SDL's software renderer or on its OpenGL one (Mesa's software GL), and is driven with keys and clicks to the start menu, the bid station, the trade
 # station, a shop and the welcome-back panel, at 540 x 960, at 1080 x 1920, after a resize to
-# another aspect, in full screen and after the window was unmapped and mapped again. At each
+# another aspect, in full screen, after the window was unmapped and mapped again and after it was
+# minimised and restored. At each
 # moment F12 makes the game write the picture it should show (--window-shot: drawn afresh by the
 # offscreen renderer at the window's size) and hold still; the window is then captured with
 # ImageMagick's `import` and compared pixel for pixel.
@@ -154,7 +155,7 @@ differing() {
 # seconds while the window may still be catching up; keeps both and their difference in OUT_DIR.
 check() {
   local name="$1" n=999999999 limit w h
-  for _ in $(seq 20); do
+  for _ in $(seq 30); do
     sleep 0.25
     import -window "$wid" "$out/$name-window.png" 2>/dev/null || continue
     n="$(differing "$out/$name-window.png" "$shot" "$out/$name-diff.png")"
@@ -169,6 +170,24 @@ check() {
     fail "$name: ${w}x$h, $n pixels of the window differ from the game's own frame (at most $limit); see $out/$name-*.png"
   fi
 }
+
+# after ACTION...: does it and waits until the window shows something else (a loaded machine may
+# take a while), then lets the screen settle, so each check is of the screen it names.
+after() {
+  local before="$work/before.png" now="$work/now.png" n
+  import -window "$wid" "$before" 2>/dev/null
+  "$@"
+  for _ in $(seq 60); do
+    sleep 0.25
+    import -window "$wid" "$now" 2>/dev/null || continue
+    n="$(differing "$now" "$before" null:)"
+    # A screen's worth of change, not a blinking marker.
+    [ "$n" -gt 50000 ] && sleep "$settle" && return 0
+  done
+  fail "the window did not change after: $*"
+  return 1
+}
+settle=2
 
 # hold: F12 makes the game write its picture and stand still.
 hold() {
@@ -198,6 +217,14 @@ exposed() {
   check "$1"
 }
 
+# minimised NAME: the held window minimised and restored through the window manager.
+minimised() {
+  xdotool windowminimize --sync "$wid"
+  sleep 0.5
+  xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowmap --sync "$wid"
+  check "$1"
+}
+
 day4='"firstrun":1,"level":4'
 t0=$SECONDS
 # 540 x 960: the start menu (and exposed again), the bid station, the trade station with the chart
@@ -206,12 +233,8 @@ if start 0.5 "$day4"; then
   sleep 2
   hold && check "$renderer-540x960-start" && exposed "$renderer-540x960-start-exposed"
   go_on
-  key Return
-  sleep 2.5
-  shot_of "$renderer-540x960-bid"
-  key 1
-  sleep 2.5
-  shot_of "$renderer-540x960-trade"
+  after key Return && shot_of "$renderer-540x960-bid"
+  after key 1 && shot_of "$renderer-540x960-trade"
   xdotool windowsize --sync "$wid" 900 1100
   sleep 1
   shot_of "$renderer-900x1100-trade"
@@ -220,25 +243,22 @@ if start 0.5 "$day4"; then
   shot_of "$renderer-fullscreen-trade"
   stop
 fi
-# 1080 x 1920: the start menu and the bid station.
+# 1080 x 1920: the start menu and the bid station, minimised and restored.
 if start 1 "$day4"; then
   sleep 2.5
   shot_of "$renderer-1080x1920-start"
-  key Return
-  sleep 3
-  shot_of "$renderer-1080x1920-bid"
+  if after key Return && hold; then
+    check "$renderer-1080x1920-bid" && minimised "$renderer-1080x1920-bid-restored"
+    go_on
+  fi
   stop
 fi
 # A shop, reached through the home and its store menu.
 if start 0.5 "$day4"; then
   sleep 2
-  click 116 560
-  sleep 2.5
-  click 540 1760
-  sleep 1.5
-  click 300 1280
-  sleep 2.5
-  shot_of "$renderer-540x960-car-shop"
+  settle=1
+  after click 116 560 && after click 540 1760 && after click 300 1280 && sleep 1 && shot_of "$renderer-540x960-car-shop"
+  settle=2
   stop
 fi
 # Back after a long time away, at 900 x 1100: the welcome-back panel and its rounded buttons.

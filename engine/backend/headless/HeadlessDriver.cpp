@@ -21,6 +21,8 @@ void HeadlessDriver::Tap(Vector2 p) {
   PointerDown(p);
   Frame();
   PointerUp(p);
+  // A finger lifts off the screen: nothing stays hovered where it tapped.
+  engine_.input().QueuePointerLeave();
   Frame();
 }
 
@@ -30,6 +32,7 @@ void HeadlessDriver::Hold(Vector2 p, float seconds) {
   Frame();
   Advance(seconds);
   PointerUp(p);
+  engine_.input().QueuePointerLeave();
   Frame();
 }
 

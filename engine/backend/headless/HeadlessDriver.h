@@ -27,7 +27,7 @@ class HeadlessDriver {
   void PointerDown(Vector2 p) { engine_.input().QueuePointerDown(p); }
   void PointerUp(Vector2 p) { engine_.input().QueuePointerUp(p); }
   void PointerMove(Vector2 p) { engine_.input().QueuePointerMove(p); }
-  // Press, one frame, release, one frame.
+  // Press, one frame, release, one frame: a touch, which leaves the screen as it lifts.
   void Tap(Vector2 p);
   // Press, hold for `seconds`, release.
   void Hold(Vector2 p, float seconds);

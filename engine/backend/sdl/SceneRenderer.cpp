@@ -21,6 +21,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Afterimage.h"
 #include "engine/ui/ApplyLayouts.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -529,6 +530,14 @@ void SceneRenderer::DrawGraphic(Graphic& g, PaintTarget& target, float alphaScal
   if (!img) return;
   ++stats_.graphics;
   Color c = img->color.WithAlpha(alpha);
+  // A button's face (its target graphic, else its own image) shows the pointer resting on it.
+  Button* b = img->gameObject()->GetComponent<Button>();
+  if (b && b->targetGraphic && b->targetGraphic != img) b = nullptr;
+  if (!b && img->transform()->parent())
+    if (auto* up = img->transform()->parent()->gameObject()->GetComponent<Button>(); up && up->targetGraphic == img)
+      b = up;
+  if (b && b->hovered() && b->interactable() && !b->pressed() && b->isActiveAndEnabled())
+    c = Color::Lerp(c, Color::white(), b->hoverLighten).WithAlpha(alpha);
   Rect area = img->preserveAspect ? SpritePainter::Fit(r, SpritePainter::Aspect(img->sprite)) : r;
   float fill = Mathf::Clamp01(img->fillAmount);
   if (img->type != ImageType::Filled || fill >= 0.9999f) {

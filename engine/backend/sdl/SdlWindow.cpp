@@ -82,8 +82,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
   }
   SDL_RendererInfo info{};
   // The software renderer may report vsync without waiting for anything; only a GPU's counts.
-  if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
+  if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
     w->vsync_ = (info.flags & SDL_RENDERER_ACCELERATED) && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_NONE);
   SDL_StartTextInput();
   w->gamepad_ = std::make_unique<SdlGamepad>();
@@ -156,6 +158,12 @@ KeyCode SdlWindow::MapKey(int sdlKey) {
       return KeyCode::Num3;
     case SDLK_m:
       return KeyCode::M;
+    case SDLK_a:
+      return KeyCode::A;
+    case SDLK_n:
+      return KeyCode::N;
+    case SDLK_TAB:
+      return KeyCode::Tab;
     // "?" is Shift and "/" on most layouts.
     case SDLK_SLASH:
     case SDLK_QUESTION:
@@ -213,6 +221,8 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
       break;
     case SDL_MOUSEMOTION:
       input.QueuePointerMove(PointerPosition(e.motion.x, e.motion.y, inside));
+      // Over the bars beside the screen the pointer hovers nothing (a drag still follows it).
+      if (!inside) input.QueuePointerLeave();
       break;
     case SDL_KEYDOWN: {
       KeyCode k = MapKey(e.key.keysym.sym);
@@ -255,6 +265,9 @@ void SdlWindow::Handle(const SDL_Event& e, Engine& engine, Requests& out) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           if (!focused_) engine.SendFocus(focused_ = true);
           break;
+        case SDL_WINDOWEVENT_LEAVE:
+          input.QueuePointerLeave();
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           if (focused_) engine.SendFocus(focused_ = false);
           break;
@@ -285,7 +298,10 @@ bool SdlWindow::DrawFrame(Engine& engine, FontLibrary& fonts) {
     frame_.reset();
     frame_ = std::make_unique<Offscreen>(box.w, box.h);
     if (!frame_->ok()) {
-      Log::Error("cannot make the window's frame: " + frame_->error());
+      // Said once a size, not every frame.
+      if (failedW_ != box.w || failedH_ != box.h) Log::Error("cannot make the window's frame: " + frame_->error());
+      failedW_ = box.w;
+      failedH_ = box.h;
       frame_.reset();
       return false;
     }
@@ -301,6 +317,32 @@ bool SdlWindow::Present() {
   if (!frame_) return false;
   const uint64_t now = SDL_GetTicks64();
   if (!needPresent_ && now - lastPresentMs_ < kPresentAtLeastEveryMs) return false;
+  if (!(software_ ? PresentByBlit() : PresentByTexture())) return false;
+  needPresent_ = false;
+  lastPresentMs_ = now;
+  return true;
+}
+
+bool SdlWindow::PresentByBlit() {
+  // The software renderer draws into the window's own surface: the frame is blitted there, with
+  // no texture to hold a second copy of it.
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) return false;
+  SDL_Surface* s = frame_->surface();
+  // The frame fills its letterbox 1:1 once drawn at the output's size; until then (the first
+  // present after a resize) it is scaled into it.
+  SDL_Rect box = Letterbox(shown->w, shown->h);
+  const Uint32 black = SDL_MapRGB(shown->format, 0, 0, 0);
+  for (const SDL_Rect& r : Bars(box, shown->w, shown->h)) SDL_FillRect(shown, &r, black);
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  SDL_Rect dst = box;
+  bool ok = (box.w == s->w && box.h == s->h ? SDL_BlitSurface(s, nullptr, shown, &dst)
+                                            : SDL_BlitScaled(s, nullptr, shown, &dst)) == 0;
+  SDL_RenderPresent(renderer_);
+  return ok;
+}
+
+bool SdlWindow::PresentByTexture() {
   SDL_Surface* s = frame_->surface();
   if (!texture_ || textureW_ != s->w || textureH_ != s->h) {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -309,9 +351,11 @@ bool SdlWindow::Present() {
     textureH_ = texture_ ? s->h : 0;
     uploaded_ = false;
     if (!texture_) {
-      Log::Error(std::string("cannot make the window's frame texture: ") + SDL_GetError());
+      if (!textureFailed_) Log::Error(std::string("cannot make the window's frame texture: ") + SDL_GetError());
+      textureFailed_ = true;
       return false;
     }
+    textureFailed_ = false;
   }
   if (!uploaded_) {
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
@@ -320,24 +364,22 @@ bool SdlWindow::Present() {
   }
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  // The frame fills its letterbox 1:1 once drawn at the output's size; until then (the first
-  // present after a resize) it is scaled into it.
   SDL_Rect box = Letterbox(ow, oh);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (box.x > 0 || box.y > 0) {
-    // Only the bars: the frame covers the rest.
-    const SDL_Rect bars[] = {{0, 0, box.x, oh},
-                             {box.x + box.w, 0, ow - box.x - box.w, oh},
-                             {box.x, 0, box.w, box.y},
-                             {box.x, box.y + box.h, box.w, oh - box.y - box.h}};
-    for (const SDL_Rect& r : bars)
-      if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
-  }
+  for (const SDL_Rect& r : Bars(box, ow, oh)) SDL_RenderFillRect(renderer_, &r);
   SDL_RenderCopy(renderer_, texture_, nullptr, &box);
   SDL_RenderPresent(renderer_);
-  needPresent_ = false;
-  lastPresentMs_ = now;
   return true;
+}
+
+std::vector<SDL_Rect> SdlWindow::Bars(const SDL_Rect& box, int outW, int outH) {
+  // Only the bars: the frame covers the rest.
+  std::vector<SDL_Rect> bars;
+  for (const SDL_Rect& r :
+       {SDL_Rect{0, 0, box.x, outH}, SDL_Rect{box.x + box.w, 0, outW - box.x - box.w, outH},
+        SDL_Rect{box.x, 0, box.w, box.y}, SDL_Rect{box.x, box.y + box.h, box.w, outH - box.y - box.h}})
+    if (r.w > 0 && r.h > 0) bars.push_back(r);
+  return bars;
 }
 
 bool SdlWindow::WriteExpectedPicture(Engine& engine, FontLibrary& fonts, const std::string& path,

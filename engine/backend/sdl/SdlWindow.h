@@ -5,14 +5,16 @@
 //
 // Each frame is drawn by the offscreen renderer into a surface the window owns (`Offscreen` at
 // the letterboxed screen's size in output pixels), which nothing else writes, and presented
-// through whatever renderer the window has: a streaming texture updated from the surface when
-// the frame changed, copied into the letterbox. A frame equal to the last is not drawn again,
+// through whatever renderer the window has, into the letterbox: blitted into the window surface
+// on the software renderer, or a streaming texture updated from the surface when the frame
+// changed on a GPU one. A frame equal to the last is not drawn again,
 // but the surface still holds it and is presented whenever the window needs it.
 #include <SDL_rect.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
@@ -97,6 +99,12 @@ class SdlWindow {
  private:
   SdlWindow() = default;
   void Handle(const SDL_Event& e, Engine& engine, Requests& out);
+  // Present's two ways: a blit into the software renderer's window surface, or an upload of a
+  // changed frame into a streaming texture copied into the letterbox.
+  bool PresentByBlit();
+  bool PresentByTexture();
+  // The black bars around `box` in an output of outW x outH.
+  static std::vector<SDL_Rect> Bars(const SDL_Rect& box, int outW, int outH);
   // The logical point under an SDL mouse event (window coordinates).
   Vector2 PointerPosition(int eventX, int eventY, bool& inside) const;
 
@@ -106,10 +114,13 @@ class SdlWindow {
   std::unique_ptr<Offscreen> frame_;
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
-  bool uploaded_ = false;    // the texture holds the surface's pixels
-  bool needPresent_ = true;  // the window's pixels may not show the frame
+  int failedW_ = 0, failedH_ = 0;  // the size a frame could not be made at, last time
+  bool textureFailed_ = false;     // and whether its texture could not be made
+  bool uploaded_ = false;          // the texture holds the surface's pixels
+  bool needPresent_ = true;        // the window's pixels may not show the frame
   uint64_t lastPresentMs_ = 0;
   bool vsync_ = false;
+  bool software_ = false;  // SDL's software renderer: the window surface is the output
   bool pointerDown_ = false;
   bool focused_ = true;
   bool minimised_ = false;

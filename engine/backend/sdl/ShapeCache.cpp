@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/ShapeCache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/backend/sdl/DrawList.h"
@@ -17,7 +18,9 @@ namespace {
 
 std::string ColourKey(SDL_Color c) { return std::to_string((Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b}); }
 
-std::string Num(float v) { return std::to_string(std::lround(v * 1000.0f)); }
+// Exact: two sizes a rounding apart can lay a label out a pixel apart, and a baked sprite must be
+// the one a fresh cache would bake.
+std::string Num(float v) { return std::to_string(std::bit_cast<uint32_t>(v)); }
 
 // Blending onto a transparent surface leaves colours multiplied by their coverage; dividing it
 // back out gives a texture that blends like the original drawing.

@@ -105,7 +105,7 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   // The banner: the game's name at the top, over every menu; hidden while playing, back with
   // the end menu.
   Sprite ribbon = UiKit::Rounded(36, 0);
-  m.banner = UiKit::MakeImage(root, "Banner", ribbon, UiKit::kGold, Top({0, o.bannerTop}, {900, 160}));
+  m.banner = UiKit::MakeImage(root, "Banner", ribbon, UiKit::kGold, Top({0, o.bannerTop}, {900, 150}));
   m.bannerText = UiKit::MakeText(m.banner->transform(), "Title", o.title, UiKit::kTitle, UiKit::kDarkText,
                                  {{0, 0}, {860, 140}}, true);
   m.bannerText->wrap = false;
@@ -122,8 +122,10 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   ps->spread = 50;
   ps->gravity = 5;
   m.ps = ps;
-  // Over the end menu and its backdrop, not behind them.
-  ConfettiOverlay::Create({ps});
+  // Over the end menu's backdrop, around its panel and the banner: the winnings stay readable.
+  std::vector<std::string> clear = {"BonusUI/EndMenu/Panel", "BonusUI/Banner", "UI-6/MoneyBar"};
+  clear.insert(clear.end(), o.confettiKeepClear.begin(), o.confettiKeepClear.end());
+  ConfettiOverlay::Create({ps}, "Celebration", std::move(clear));
   return m;
 }
 

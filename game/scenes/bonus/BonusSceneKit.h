@@ -14,6 +14,7 @@
 // "BonusUI/Banner", "BonusUI/EndMenu/Panel/{Result,Reward,Triple,Continue}". Game UI goes under
 // `play` ("BonusUI/Play"), which lies beneath all the menus.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -44,7 +45,9 @@ class BonusSceneKit {
     engine::Vector2 startMenuSize{920, 360};
     engine::Vector3 confettiPosition{0, 1, 0};  // world point the win confetti bursts from
     int sortingOrder = 5;                       // over the day's panels for a game carried over them
-    float bannerTop = -265;                     // the banner's centre below the top edge
+    float bannerTop = -236;                     // the banner's centre below the top edge, clear of the money bar
+    // World objects the win confetti passes behind (the end menu and the banner always).
+    std::vector<std::string> confettiKeepClear{};
   };
 
   struct Menu {

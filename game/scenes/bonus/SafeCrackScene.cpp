@@ -212,6 +212,7 @@ void BuildSafeCrackScene() {
       .fingerPos = {-120, 520},
       .fingerTravel = {240, 0},
       .confettiPosition = {kCentreX, kFloorY + 1.7f, kFrontZ + 1.0f},
+      .confettiKeepClear = {"SafeCrackLevel/DoorHinge"},
   });
   auto* menu = m.canvas->AddComponent<UISafeOpen>();
   BonusSceneKit::Wire(*menu, m);

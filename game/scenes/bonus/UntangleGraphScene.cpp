@@ -82,8 +82,10 @@ void BuildUntangleGraphScene() {
     post->transform()->SetLocalEulerAngles({90, 0, 0});
     post->layer = kObstacleLayer;
     auto* c = post->AddComponent<CapsuleCollider>();
+    // Long enough that the ropes' plane (z = 0) cuts the collider's straight part, not its
+    // tapering caps: a rope must meet the full post wherever it bends.
     c->radius = 0.5f;
-    c->height = 2;
+    c->height = 4;
     c->direction = 1;  // along the cylinder, which points at the camera
   }
 
@@ -107,11 +109,12 @@ void BuildUntangleGraphScene() {
   ui->tangleManager = manager;
   manager->ui = ui;
 
-  // End points: a row of discs; an occupied one glows.
+  // End points: a row of discs; an occupied one glows. They lie in the ropes' plane, since a
+  // snapped end takes its point's position and the rope bends in the plane of its end.
   for (int k = 0; k < kEndPoints; ++k) {
     GameObject* end =
         Shape(PrimitiveType::Cylinder, room, "EndPoint" + std::to_string(k + 1),
-              {WorldX(140 + 160.0f * static_cast<float>(k)), kEndY, -30}, {96, 4, 96}, Color::Hex(0x3A4568));
+              {WorldX(140 + 160.0f * static_cast<float>(k)), kEndY, 0}, {96, 4, 96}, Color::Hex(0x3A4568));
     end->transform()->SetLocalEulerAngles({90, 0, 0});
     auto* shine = end->AddComponent<ShineCylinder>();
     shine->mats = {Flat(Color::Hex(0x3A4568)), Flat(Color::Hex(0x8A93B0), Color::Hex(0x202840))};

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/possessions/BlingShelf.h"
 #include "game/possessions/CarLeaveParking.h"
 #include "game/possessions/HomeManager.h"
 #include "game/scenes/SceneBuilders.h"
@@ -112,19 +113,30 @@ void BuildGrounds(Transform* root, HomeManager& home) {
     ++i;
   }
 
-  // The jewellery showcase beside the door: one shelf per category, pieces shown three times
-  // their size so they read from the lawn.
+  // The jewellery showcase beside the door: one shelf per category, every owned piece on the
+  // next free place of its shelf, twice its size so it reads from the lawn.
+  constexpr int kPlacesPerShelf = 5;
+  constexpr float kPlaceSpacing = 0.5f;
   Transform* showcase = Point(root, "Showcase", {4.6f, 0, 6.4f});
-  Ground(showcase, "Base", {0, 0.2f, 0}, {1.4f, 0.4f, 0.8f}, Color::Hex(0x5B3A29), 0);
-  Ground(showcase, "Rear", {0, 1.6f, 0.38f}, {1.4f, 2.8f, 0.06f}, Color::Hex(0x2A3350), 0);
-  int shelfNo = 0;
-  for (const auto& category : Catalogue::JewelleryCategories()) {
+  Ground(showcase, "Base", {0, 0.2f, 0}, {2.7f, 0.4f, 0.8f}, Color::Hex(0x5B3A29), 0);
+  Ground(showcase, "Rear", {0, 1.6f, 0.38f}, {2.7f, 2.8f, 0.06f}, Color::Hex(0x2A3350), 0);
+  auto* shelf = showcase->gameObject()->AddComponent<BlingShelf>();
+  shelf->watches = Catalogue::Watches();
+  shelf->necklaces = Catalogue::Necklaces();
+  shelf->rings = Catalogue::Rings();
+  shelf->glasses = Catalogue::Glasses();
+  std::vector<Ref<Transform>>* rows[] = {&shelf->watchPoints, &shelf->necklacePoints, &shelf->ringPoints,
+                                         &shelf->glassPoints};
+  for (int shelfNo = 0; shelfNo < 4; ++shelfNo) {
     const float y = 0.42f + 0.66f * static_cast<float>(shelfNo);
-    Ground(showcase, "Shelf" + std::to_string(shelfNo), {0, y, 0}, {1.3f, 0.05f, 0.7f}, Color::Hex(0xD9E6F2), 0);
-    Transform* spot = Point(showcase, "Spot" + std::to_string(shelfNo), {0, y + 0.03f, -0.05f});
-    spot->SetLocalScale({3, 3, 3});
-    home.blingShelves.push_back({*category.items, category.key, spot});
-    ++shelfNo;
+    Ground(showcase, "Shelf" + std::to_string(shelfNo), {0, y, 0}, {2.6f, 0.05f, 0.7f}, Color::Hex(0xD9E6F2), 0);
+    Transform* row = Point(showcase, "Row" + std::to_string(shelfNo), {0, y + 0.03f, -0.05f});
+    for (int k = 0; k < kPlacesPerShelf; ++k) {
+      Transform* place =
+          Point(row, "Place" + std::to_string(k), {kPlaceSpacing * (static_cast<float>(k) - 2.0f), 0, 0});
+      place->SetLocalScale({2, 2, 2});
+      rows[shelfNo]->emplace_back(place);
+    }
   }
 
   // A neighbour's car pulls out of its bay as the player arrives.

@@ -48,9 +48,9 @@ void BuildEffects(Transform* root, GameManager& gm) {
   GameObject* effects = GameObject::Create("Effects", root);
   Transform* e = effects->transform();
   // Around the character when the day is won.
+  // One burst that is over in a little more than two seconds: the result window is read, not
+  // waited out.
   ParticleSystem* character = Confetti(e, "Confetti", kCharacterPosition + Vector3{0, 2.2f, 0}, 120, 2.5f);
-  character->loop = true;
-  character->duration = 1.5f;
   gm.confetti = character;
   // Over the desk for a trade or tax success, over the exchange machine for an exchange.
   gm.confettiDesk = Confetti(e, "ConfettiDesk", kMachinePosition + Vector3{0, 1.5f, 0.2f}, 90, 3);
@@ -71,7 +71,10 @@ void BuildEffects(Transform* root, GameManager& gm) {
   std::vector<ParticleSystem*> bursts = {gm.confetti.Get(), gm.confettiDesk.Get(), gm.confettiAtm.Get(),
                                          gm.giftConfetti.Get()};
   for (auto& p : gm.purchaseConfetties) bursts.push_back(p.Get());
-  ConfettiOverlay::Create(bursts);
+  // Around the result window, the wheel and the cash: nothing the player reads is covered.
+  ConfettiOverlay::Create(bursts, "Celebration",
+                          {"UI-6/Result/Panel", "UI-6/LevelText", "UI-6/GiftWindow/Rim", "UI-6/GiftWindow/Title",
+                           "UI-6/GiftWindow/Percent", "UI-6/GiftWindow/BoxCaption", "UI-6/MoneyBar"});
   GameObject* holder = GameObject::Create("GiftHolder", root);
   holder->transform()->SetLocalPosition({9.04f, 1.45f, -13.56f});
   // Gifts are the catalogue's full-size cars and boats: shown as a model on the desk's scale.

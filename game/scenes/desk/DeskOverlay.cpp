@@ -14,6 +14,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/CurrencyGames.h"
 #include "game/scenes/desk/DeskBuilder.h"
+#include "game/scenes/desk/SettingsChoices.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/services/GameSettingsText.h"
 #include "game/services/LanguageSwitch.h"
@@ -148,28 +149,32 @@ void BuildSettings(Transform* popups, UIManager& ui) {
   GameObject* settings = Popup(popups, "Settings", {940, debug ? 1760.0f : 1100.0f}, &panel);
   Transform* p = panel->transform();
   Caption(p, "Title", "设置", UiKit::kTitle, UiKit::kText, {{0, -90}, {880, 100}, {0.5f, 1}}, true);
-  Button* haptics = UiKit::MakeButton(p, "Vibration", "震动  开", Style::Secondary, {{0, -250}, {640, 140}, {0.5f, 1}},
-                                      Call(&UIManager::ToggleHaptics));
+  Button* haptics = UiKit::MakeButton(p, "Vibration", "震动  开", Style::Secondary,
+                                      {{-220, -250}, {420, 140}, {0.5f, 1}}, Call(&UIManager::ToggleHaptics));
   ui.hapticSettingText = haptics->transform()->Find("Label")->gameObject()->GetComponent<Text>();
-  Button* music = UiKit::MakeButton(p, "Music", "音乐 开", Style::Secondary, {{0, -410}, {640, 140}, {0.5f, 1}}, [] {
+  Button* music = UiKit::MakeButton(p, "Music", "音乐 开", Style::Secondary, {{220, -250}, {420, 140}, {0.5f, 1}}, [] {
     if (AudioSourceManager::Inst) AudioSourceManager::Inst->SetMusicBut();
   });
   if (AudioSourceManager::Inst) {
     AudioSourceManager::Inst->MusicText = music->transform()->Find("Label")->gameObject()->GetComponent<Text>();
     AudioSourceManager::Inst->SetM();
   }
-  UiKit::MakeButton(p, "Privacy", "隐私政策", Style::Secondary, {{0, -570}, {640, 140}, {0.5f, 1}},
+  UiKit::MakeButton(p, "Privacy", "隐私政策", Style::Secondary, {{0, -410}, {640, 140}, {0.5f, 1}},
                     Call(&UIManager::Privacy));
 
   // The button names the language shown; a press shows the other one at once.
-  UiKit::MakeButton(p, "Language", "语言：中文", Style::Secondary, {{0, -730}, {640, 140}, {0.5f, 1}},
+  UiKit::MakeButton(p, "Language", "语言：中文", Style::Secondary, {{0, -570}, {640, 140}, {0.5f, 1}},
                     [] { LanguageSwitch::Choose(LanguageSwitch::Offered()); });
   Caption(p, "LanguageNote", "点击切换语言，立即生效", UiKit::kCaption, UiKit::kMuted,
-          {{0, -840}, {860, 50}, {0.5f, 1}});
+          {{0, -680}, {860, 50}, {0.5f, 1}});
 
-  // Outside debug builds its fields hide on their first frame; until then they sit clear of Close.
+  // Vibration and music share a row, and so do the ads switch and the new game.
+  BuildSettingsChoices(p, popups, settings, -790);
+
+  // Outside debug builds its fields hide on their first frame; until then they sit below Close,
+  // clear of every button.
   GameObject* adjust =
-      UiKit::MakeGroup(p, "Adjust", {{0, debug ? -870.0f : -790.0f}, {860, 420}, {0.5f, 1}, {0.5f, 1}});
+      UiKit::MakeGroup(p, "Adjust", {{0, debug ? -870.0f : -1300.0f}, {860, 420}, {0.5f, 1}, {0.5f, 1}});
   auto* panelScript = adjust->AddComponent<GameSettingsText>();
   panelScript->Gold = Field(adjust->transform(), "Gold", "添加钞票", 150);
   panelScript->Gold1 = Field(adjust->transform(), "Gold1", "设置金币", 20);

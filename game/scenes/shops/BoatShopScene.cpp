@@ -41,6 +41,9 @@ void BuildBoatShopScene() {
         }
       },
       -22);
+  // The big boats are seen from further back, so the cruise ship fits between the title and the
+  // card as the speedboat does.
+  shop->cameraDistances = {1.0f, 1.35f, 1.2f, 1.8f, 2.5f};
   ShopSceneKit::MakePanel(*shop, "游艇商店", true);
   ShopSceneKit::MakeConfetti(*shop, *cam);
   BoatPartyPanel::AddTo(*shop);

@@ -68,8 +68,13 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
   money->wrap = false;
   money->bestFit = true;
   shop.myMoneyText = money;
-  Text* head = UiKit::MakeText(c, "Title", title, UiKit::kBody, UiKit::kText, {{0, -200}, {900, 70}, {0.5f, 1}}, true);
-  head->outline = true;
+  // The shop's name on a plate of its own: white on the sky or a white hull does not read.
+  GameObject* plate = UiKit::MakePanel(c, "Title", {{0, -200}, {440, 80}, {0.5f, 1}});
+  plate->GetComponent<Image>()->raycastTarget = false;
+  Text* head =
+      UiKit::MakeText(plate->transform(), "Text", title, UiKit::kBody, UiKit::kText, {{0, 0}, {420, 80}}, true);
+  head->wrap = false;
+  head->bestFit = true;
 
   // Bottom card, its buy button clear of the ad banner.
   const float cardH = withRent ? 600 : 540;
@@ -131,7 +136,8 @@ void ShopSceneKit::MakeConfetti(ShopScript& shop, CameraScript& camera) {
   p->gravity = 3;
   p->spread = 55;
   shop.ps = p;
-  ConfettiOverlay::Create({p});
+  // Around the card, the title and the cash: the purchase's texts stay readable.
+  ConfettiOverlay::Create({p}, "Celebration", {"ShopUI/Card", "ShopUI/Title", "ShopUI/Money"});
 }
 
 std::vector<Ref<Transform>> ShopSceneKit::MakeRow(Transform* parent, const std::vector<Item>& items, Vector3 first,

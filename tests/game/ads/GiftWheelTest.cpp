@@ -125,6 +125,28 @@ TEST_F(GiftWheel, WithoutReadyPlacementsTheWindowClosesAtOnce) {
   EXPECT_FALSE(h.ui().popUpOn);
 }
 
+TEST_F(GiftWheel, AWindowThatCannotOpenOwesNothingToTheLastOne) {
+  Start(0);
+  // Yesterday's window: an ad watched from it (no closing interstitial), the box left at 50.
+  Open();
+  ASSERT_TRUE(h.Click("UI-6/GiftWindow/Accelerate"));
+  h.Advance(1.1f);
+  ASSERT_TRUE(h.Click("UI-6/GiftWindow/Continue"));
+  ASSERT_EQ(wheel().percent, 50);
+  // Today's cannot open. The box filled up meanwhile (the plain gift box shares its key).
+  h.prefs().SetInt("gift", 100);
+  h.publisher().adsReady = false;
+  const size_t opened = h.publisher().openedAds.size();
+  h.ui().ShowGiftWindow();
+  EXPECT_FALSE(Shown(""));
+  EXPECT_FALSE(h.ui().popUpOn);
+  // No ad was watched from a window today: the day's interstitial comes.
+  ASSERT_EQ(h.publisher().openedAds.size(), opened + 1);
+  EXPECT_EQ(h.publisher().openedAds.back(), "level_win");
+  // A box nobody saw is neither filled nor used up.
+  EXPECT_EQ(h.prefs().GetInt("gift"), 100);
+}
+
 TEST_F(GiftWheel, LabelsForNoCoinsAndAHundredDollars) {
   Start(80, "100", "0");
   Open();

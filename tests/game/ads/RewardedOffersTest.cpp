@@ -175,8 +175,14 @@ TEST_F(Offers, FreeMoneyNeedsNoAdAndAnUnknownReasonDoesNothing) {
 }
 
 TEST_F(Offers, SkipBonusLevelAdvancesTheDayAndReloads) {
+  h.haptics().played.clear();
   h.ui().ShowRewarded(R::SkipBonusLevel);
   EXPECT_EQ(Opened("pass_kpra"), 1);
+  // The reward's own haptic is a light click; the medium one after it is the scene change's.
+  ASSERT_FALSE(h.haptics().played.empty());
+  EXPECT_EQ(h.haptics().played.front().pattern, HapticPattern::LightImpact);
+  EXPECT_EQ(h.haptics().Count(HapticPattern::LightImpact), 1);
+  EXPECT_EQ(h.haptics().Count(HapticPattern::MediumImpact), 1);
   EXPECT_EQ(h.ui().level, 6);
   EXPECT_EQ(h.prefs().GetInt("level"), 6);
   EXPECT_EQ(h.ui().weekDay, 3);

@@ -200,13 +200,12 @@ TEST_F(FakeMoneyLevel, ShreddingOnlyTheForgeriesCountsUpToFive) {
   EXPECT_EQ(manager().score, 0);
   EXPECT_TRUE(h.log().Contains("score0"));
 
-  // 1 s later the genuine bills are collected one by one, 0.25 s apart, then the level is won.
+  // 1 s later the genuine bills are collected one by one, 0.25 s apart, and the level is won.
   h.Advance(0.95f);
   for (FakeMoneyChanger* b : Bills(false))
     EXPECT_NEAR(b->transform()->position().y, manager().slots[0]->position().y, 1e-4f);
-  h.Advance(1.0f);
   EXPECT_FALSE(menu().ended());
-  ASSERT_TRUE(h.RunUntil([&] { return menu().ended(); }, 0.5f));
+  ASSERT_TRUE(h.RunUntil([&] { return menu().ended(); }, 0.1f));
   EXPECT_TRUE(menu().ended_success());
   const std::vector<std::string> shown = CountUp();
   EXPECT_EQ(shown, (std::vector<std::string>{"1/5", "2/5", "3/5", "4/5", "5/5"}));
@@ -270,6 +269,41 @@ TEST_F(FakeMoneyLevel, LateShredsCountUntilTheScoreIsShown) {
   Shred(genuine[1]);
   h.Advance(1.0f);
   EXPECT_EQ(ScoreText(), "4/5");
+}
+
+TEST_F(FakeMoneyLevel, TheResultComesWithTheCollectNotAfterIt) {
+  Enter(2);
+  Approach();
+  for (FakeMoneyChanger* b : Bills(true)) Shred(b);
+  h.Advance(0.95f);
+  EXPECT_FALSE(menu().ended());
+  // A second after the last forgery: won and counting while the first bill only starts to rise.
+  ASSERT_TRUE(h.RunUntil([&] { return menu().ended(); }, 0.1f));
+  EXPECT_EQ(ScoreText(), "1/5");
+  FakeMoneyChanger* last = manager().moneyList.back().Get();
+  ASSERT_FALSE(last->IsFake);
+  EXPECT_NEAR(last->transform()->position().y, manager().slots[0]->position().y, 1e-4f) << "not lifted yet";
+  // The end menu 2 s after the result.
+  h.Advance(1.9f);
+  EXPECT_FALSE(Active("BonusUI/EndMenu"));
+  EXPECT_TRUE(h.RunUntil([&] { return Active("BonusUI/EndMenu"); }, 0.2f));
+}
+
+TEST_F(FakeMoneyLevel, AGenuineBillTappedOnItsWayToTheBoxCountsNothing) {
+  Enter(2);
+  Approach();
+  for (FakeMoneyChanger* b : Bills(true)) Shred(b);
+  ASSERT_TRUE(h.RunUntil([&] { return menu().ended(); }, 1.2f));
+  // The last bill still lies in the row while the count runs: tapping it takes nothing away
+  // and does not start the count again.
+  FakeMoneyChanger* last = manager().moneyList.back().Get();
+  ASSERT_FALSE(last->IsFake);
+  Shred(last);
+  EXPECT_FALSE(last->exploded);
+  EXPECT_EQ(manager().score, 0);
+  const auto shown = CountUp();
+  EXPECT_EQ(shown, (std::vector<std::string>{"1/5", "2/5", "3/5", "4/5", "5/5"}));
+  EXPECT_TRUE(Near(last->transform()->position(), manager().GetSlotPosition(), 1e-3f)) << "in the box";
 }
 
 TEST_F(FakeMoneyLevel, AShreddedBillTakesNoSecondTapAndNoLight) {

@@ -2,6 +2,8 @@
 // round the posts, and the win.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,61 @@ TEST_F(Untangle, RopeBendsRoundAPostAndKeepsItsFirstBend) {
   moveTo({300, -200, 0}, 40);
   EXPECT_EQ(rope.index, 1);
   EXPECT_EQ(rope.ropePieces.size(), 1u);
+}
+
+TEST_F(Untangle, ADraggedRopeCatchesOnEveryPostItIsPulledRound) {
+  Open();
+  tangle->Arrange({0, 1, 2, 3});  // rope 0 hangs from (300, 470) to its own end point
+  Rope& rope = RopeAt(0);
+  // The player's own drag, from where the end lies on its end point, through waypoints.
+  Vector2 at = RopePlaneToScreen(EndOf(0));
+  h.driver().PointerDown(at);
+  h.Frames(2);
+  auto pullTo = [&](Vector3 world) {
+    const Vector2 target = RopePlaneToScreen(world);
+    const Vector2 from = at;
+    for (int i = 1; i <= 40; ++i) {
+      at = from + (target - from) * (static_cast<float>(i) / 40.0f);
+      h.driver().PointerMove(at);
+      h.Frames(1);
+    }
+    h.Frames(3);
+  };
+  // Which post a bend lies on (-1: none); a rope wrapping round a post may take several.
+  const std::array<Vector3, 3> posts{Vector3{200, 30, 0}, Vector3{-200, 30, 0}, Vector3{0, -200, 0}};
+  auto postOf = [&](Vector3 p) {
+    for (size_t i = 0; i < posts.size(); ++i)
+      if (std::abs(Vector3::Distance(p, posts[i]) - 28.0f) < 1.5f) return static_cast<int>(i);
+    return -1;
+  };
+  auto bendsOn = [&](int post) {
+    int n = 0;
+    for (int i = 1; i <= rope.index; ++i) n += postOf(rope.points[static_cast<size_t>(i)]) == post;
+    return n;
+  };
+  // Left under the first post: the rope catches on its right side.
+  pullTo({100, -250, 0});
+  ASSERT_GE(rope.index, 1);
+  EXPECT_EQ(bendsOn(0), rope.index);
+  EXPECT_GT(rope.points[1].x, 200);
+  const int onFirst = rope.index;
+  // On round the lower post: it catches there too, and keeps its hold on the first.
+  pullTo({-300, -420, 0});
+  EXPECT_GE(bendsOn(0), onFirst);
+  EXPECT_GE(bendsOn(2), 1);
+  EXPECT_EQ(postOf(rope.points[static_cast<size_t>(rope.index)]), 2);
+  EXPECT_EQ(bendsOn(0) + bendsOn(2), rope.index) << "every bend on a post";
+  // The whole rope lies in one plane, the posts' middle.
+  for (const Vector3& p : rope.points) EXPECT_NEAR(p.z, 0.0f, 1e-3f);
+  EXPECT_EQ(rope.ropePieces.size(), static_cast<size_t>(rope.index));
+  // Pulled back, it lets go of the lower post and still hangs on the first.
+  pullTo({100, -250, 0});
+  EXPECT_EQ(bendsOn(2), 0);
+  EXPECT_GE(bendsOn(0), 1);
+  EXPECT_EQ(bendsOn(0), rope.index);
+  EXPECT_EQ(rope.ropePieces.size(), static_cast<size_t>(rope.index));
+  h.driver().PointerUp(at);
+  h.Frames(1);
 }
 
 TEST_F(Untangle, ScreenshotsInPlayAndAtTheEnd) {

@@ -1,0 +1,22 @@
+#include "game/autoplay/DeskPlan.h"
+
+#include "game/autoplay/AutoplayScreen.h"
+#include "game/core/UIManager.h"
+
+bool DeskPlan::AppliesTo(const AutoplayScreen& screen) const {
+  return screen.InScene(static_cast<int>(UIManager::Scenes::Gameplay)) &&
+         screen.ui()->menuSelect == UIManager::MenuSelect::start;
+}
+
+bool DeskPlan::Decide(AutoplayScreen& screen) {
+  const UIManager& ui = *screen.ui();
+  if (ui.weekDay == 6) return true;  // the weekend runs its own course: rent, then home
+  if (ui.weekDay == 1 && ui.level > 5 && !cityVisited_ && strategy_ != AutoplayStrategy::Idle) {
+    cityVisited_ = true;
+    if (screen.PressPath("UI-6/Start/City")) return true;
+  }
+  if (ui.weekDay != 1) cityVisited_ = false;
+  if (strategy_ == AutoplayStrategy::Greedy && screen.PressOfferPath("UI-6/Start/GetFreeMoney")) return true;
+  screen.PressPath("UI-6/Start/Play");
+  return true;
+}

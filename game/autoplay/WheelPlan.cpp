@@ -1,0 +1,13 @@
+#include "game/autoplay/WheelPlan.h"
+
+#include "game/autoplay/AutoplayScreen.h"
+
+bool WheelPlan::AppliesTo(const AutoplayScreen& screen) const {
+  return screen.TopWindow() == AutoplayScreen::Window::Wheel;
+}
+
+bool WheelPlan::Decide(AutoplayScreen& screen) {
+  if (strategy_ == AutoplayStrategy::Greedy && screen.PressOfferPath("UI-6/GiftWindow/Accelerate")) return true;
+  // While the wheel turns nothing here takes a press: the turn goes on to the screen below.
+  return screen.PressPath("UI-6/GiftWindow/Continue");
+}

@@ -1,0 +1,53 @@
+#include "game/autoplay/WindowsPlan.h"
+
+#include "game/autoplay/AutoplayScreen.h"
+
+using Window = AutoplayScreen::Window;
+
+namespace {
+
+constexpr const char* kSaveNoticeClose = "SaveNotice/Panel/Close";
+// The review prompt and the settings: not what the bot came for.
+constexpr const char* kAside[] = {"DeskPopups/Review/Panel/Later", "DeskPopups/Settings/Panel/Close"};
+
+}  // namespace
+
+bool WindowsPlan::AppliesTo(const AutoplayScreen& screen) const {
+  if (screen.Shows(kSaveNoticeClose)) return true;
+  switch (screen.TopWindow()) {
+    case Window::Wheel:
+      return false;
+    case Window::None:
+      for (const char* path : kAside)
+        if (screen.Shows(path)) return true;
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool WindowsPlan::Decide(AutoplayScreen& screen) {
+  const bool greedy = strategy_ == AutoplayStrategy::Greedy;
+  // The notice of an unreadable save covers everything until it is closed.
+  if (screen.PressPath(kSaveNoticeClose)) return true;
+  // The window on top is answered, or nothing is.
+  switch (screen.TopWindow()) {
+    case Window::WelcomeBack:
+      return screen.PressPath(greedy ? "UI-6/WelcomeBack/Panel/Double" : "UI-6/WelcomeBack/Panel/Collect") ||
+             screen.PressPath("UI-6/WelcomeBack/Panel/Collect");
+    case Window::TradeUpgrade:
+      return screen.PressPath(strategy_ == AutoplayStrategy::Idle ? "UI-6/TradeUpgradePopup/Panel/No"
+                                                                  : "UI-6/TradeUpgradePopup/Panel/Yes");
+    case Window::Rent:
+      return screen.PressPath("UI-6/Start/RentMenu/Panel/Collect");
+    case Window::Stats:
+      return screen.PressPath("UI-6/Stats/Panel/Close");
+    case Window::Wheel:
+      return false;
+    case Window::None:
+      break;
+  }
+  for (const char* path : kAside)
+    if (screen.PressPath(path)) return true;
+  return false;
+}

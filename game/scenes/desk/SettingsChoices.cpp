@@ -1,0 +1,70 @@
+#include "game/scenes/desk/SettingsChoices.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/NewGame.h"
+#include "game/core/UIManager.h"
+#include "game/scenes/PopIn.h"
+#include "game/scenes/UiKit.h"
+#include "game/services/AdsSwitch.h"
+#include "game/services/HintPanel.h"
+
+using namespace engine;
+
+namespace Desk {
+
+namespace {
+using Box = UiKit::Box;
+using Style = UiKit::ButtonStyle;
+
+Text* LabelOf(Button* b) { return b->transform()->Find("Label")->gameObject()->GetComponent<Text>(); }
+}  // namespace
+
+GameObject* BuildSettingsChoices(Transform* panel, Transform* popups, GameObject* settings, float y) {
+  Button* ads =
+      UiKit::MakeButton(panel, "Ads", AdsSwitch::Label(), Style::Secondary, {{-220, y}, {420, 140}, {0.5f, 1}});
+  Ref<Text> adsLabel(LabelOf(ads));
+  ads->onClick.AddListener([adsLabel] {
+    AdsSwitch::Toggle();
+    if (adsLabel) adsLabel->text = AdsSwitch::Label();
+  });
+
+  // The confirmation, over the settings panel.
+  GameObject* confirm = UiKit::MakeGroup(popups, "NewGame");
+  PopIn::AttachFade(UiKit::MakeBackdrop(confirm->transform(), "Backdrop", Color(0, 0, 0, 0.6f))->gameObject());
+  GameObject* box = UiKit::MakePanel(confirm->transform(), "Panel", {{0, 0}, {940, 760}});
+  PopIn::Attach(box);
+  Transform* p = box->transform();
+  Text* title =
+      UiKit::MakeText(p, "Title", "新游戏", UiKit::kTitle, UiKit::kText, {{0, -90}, {880, 100}, {0.5f, 1}}, true);
+  title->raycastTarget = false;
+  Text* body = UiKit::MakeText(p, "Body", "从第一天重新开始？\n现在的存档会带日期备份在存档文件夹里。", UiKit::kBody,
+                               UiKit::kMuted, {{0, -270}, {860, 220}, {0.5f, 1}});
+  body->raycastTarget = false;
+  Ref<GameObject> confirmRef(confirm), settingsRef(settings);
+  UiKit::MakeButton(p, "Start", "开始新游戏", Style::Sell, {{0, 250}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
+                    [confirmRef, settingsRef] {
+                      std::string error;
+                      if (NewGame::Start(error)) return;
+                      // Nothing was cleared: the old game goes on.
+                      if (HintPanel* hint = HintPanel::Instance()) hint->Show(error);
+                      if (confirmRef) confirmRef->SetActive(false);
+                    });
+  UiKit::MakeButton(p, "Keep", "取消", Style::Secondary, {{0, 90}, {UiKit::kButtonWidth, 130}, {0.5f, 0}},
+                    [confirmRef] {
+                      if (confirmRef) confirmRef->SetActive(false);
+                    });
+  confirm->SetActive(false);
+
+  UiKit::MakeButton(panel, "NewGame", "新游戏", Style::Secondary, {{220, y}, {420, 140}, {0.5f, 1}}, [confirmRef] {
+    if (confirmRef) confirmRef->SetActive(true);
+  });
+  return confirm;
+}
+
+}  // namespace Desk
