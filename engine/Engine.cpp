@@ -6,16 +6,14 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/ComponentList.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/SystemClock.h"
-#include "engine/core/UtcClock.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EstimateTextMeasurer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -39,7 +37,8 @@ Engine::Engine()
       cameras_(std::make_unique<ComponentList<Camera>>()),
       canvases_(std::make_unique<ComponentList<Canvas>>()),
       fitters_(std::make_unique<ComponentList<ContentSizeFitter>>()),
-      layoutGroups_(std::make_unique<ComponentList<VerticalLayoutGroup>>()) {
+      layoutGroups_(std::make_unique<ComponentList<VerticalLayoutGroup>>()),
+      renderSettings_(std::make_unique<RenderSettings>()) {
   world().SetRectTransformFactory(&RectTransform::Make);
   Provide<TweenManager>(tweens_.get());
   Provide<InputState>(input_.get());
@@ -54,29 +53,24 @@ Engine::Engine()
   Provide<ComponentList<Canvas>>(canvases_.get());
   Provide<ComponentList<ContentSizeFitter>>(fitters_.get());
   Provide<ComponentList<VerticalLayoutGroup>>(layoutGroups_.get());
-  PublishStatics();
+  Provide<RenderSettings>(renderSettings_.get());
 }
 
 Engine::~Engine() {
   // Objects go first, while time, schedulers and services still answer their callbacks.
   DestroyWorld();
   tweens_->KillAll(false);
-  // The base restores the previous context; the statics follow it.
-  if (Engine* previous = static_cast<Engine*>(PreviousContext())) {
-    previous->PublishStatics();
-  } else {
-    TweenManager::SetCurrent(nullptr);
-    PlayerPrefs::SetCurrent(nullptr);
-    Random::SetCurrent(nullptr);
-    UtcClock::SetCurrent(nullptr);
-  }
-}
-
-void Engine::PublishStatics() {
-  TweenManager::SetCurrent(tweens_.get());
-  PlayerPrefs::SetCurrent(prefs_.get());
-  Random::SetCurrent(random_.get());
-  UtcClock::SetCurrent(clock_.get());
+  // The services go with the members below; nothing may reach them through the table after.
+  Provide<TweenManager>(nullptr);
+  Provide<InputState>(nullptr);
+  Provide<EventSystem>(nullptr);
+  Provide<PhysicsWorld>(nullptr);
+  Provide<PrefsStore>(nullptr);
+  Provide<RandomSource>(nullptr);
+  Provide<Clock>(nullptr);
+  Provide<AudioDevice>(nullptr);
+  Provide<TextMeasurer>(nullptr);
+  Provide<RenderSettings>(nullptr);
 }
 
 Engine& Engine::Current() { return static_cast<Engine&>(Context::Current()); }
@@ -86,17 +80,14 @@ Engine* Engine::CurrentOrNull() { return static_cast<Engine*>(Context::CurrentOr
 void Engine::SetPrefs(std::unique_ptr<PrefsStore> p) {
   prefs_ = std::move(p);
   Provide<PrefsStore>(prefs_.get());
-  PlayerPrefs::SetCurrent(prefs_.get());
 }
 void Engine::SetRandom(std::unique_ptr<RandomSource> r) {
   random_ = std::move(r);
   Provide<RandomSource>(random_.get());
-  Random::SetCurrent(random_.get());
 }
 void Engine::SetClock(std::unique_ptr<Clock> c) {
   clock_ = std::move(c);
   Provide<Clock>(clock_.get());
-  UtcClock::SetCurrent(clock_.get());
 }
 void Engine::SetAudio(std::unique_ptr<AudioDevice> a) {
   audio_ = std::move(a);

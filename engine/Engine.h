@@ -1,7 +1,7 @@
 #pragma once
 // The composition root: one running game (or test). It sits above every layer, owns the layers'
-// services (tweens, input, UI events, physics, preferences, random, clock, audio, text measuring),
-// provides them to its core Context and runs the frame. Constructing an Engine makes it the
+// services (tweens, input, UI events, physics, preferences, random, clock, audio, text measuring,
+// render settings), provides them to its core Context and runs the frame. Constructing an Engine makes it the
 // current context, destroying it restores the previous one; how code reaches the context is
 // documented on Context (engine/core/Context.h).
 //
@@ -36,6 +36,7 @@ class ContentSizeFitter;
 class VerticalLayoutGroup;
 template <class T>
 class ComponentList;
+class RenderSettings;
 
 class Engine : public Context {
  public:
@@ -73,9 +74,6 @@ class Engine : public Context {
   void SendQuit();
 
  private:
-  // Points the services' own static accessors at this engine's services.
-  void PublishStatics();
-
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<InputState> input_;
   std::unique_ptr<EventSystem> events_;
@@ -90,6 +88,7 @@ class Engine : public Context {
   std::unique_ptr<ComponentList<Canvas>> canvases_;
   std::unique_ptr<ComponentList<ContentSizeFitter>> fitters_;
   std::unique_ptr<ComponentList<VerticalLayoutGroup>> layoutGroups_;
+  std::unique_ptr<RenderSettings> renderSettings_;
 };
 
 }  // namespace engine

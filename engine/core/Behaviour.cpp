@@ -7,8 +7,6 @@
 
 namespace engine {
 
-Transform* Behaviour::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Behaviour::name() const { return gameObject_->name; }
 
 void Behaviour::SetEnabled(bool e) {

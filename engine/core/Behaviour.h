@@ -31,7 +31,7 @@ class Behaviour : public Object {
   // The engine context of this component's world, kept from the moment it is attached (so it
   // still answers in OnDestroy and the destructor). Components reach their services here.
   Context& context() const { return *context_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -78,6 +78,7 @@ class Behaviour : public Object {
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, kept at attach: asked for all the time
   Context* context_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -39,6 +39,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Behaviour> c) {
   c->gameObject_ = this;
+  c->transform_ = transform_;
   c->context_ = &world_->context();
   Behaviour* raw = c.get();
   components_.push_back(std::move(c));
@@ -46,9 +47,9 @@ void GameObject::Attach(std::unique_ptr<Behaviour> c) {
   world_->OnComponentAttached(raw);
 }
 
-GameObject* GameObject::Find(const std::string& path) {
-  std::string first = path, rest;
-  if (auto slash = path.find('/'); slash != std::string::npos) {
+GameObject* GameObject::Find(std::string_view path) {
+  std::string_view first = path, rest;
+  if (auto slash = path.find('/'); slash != std::string_view::npos) {
     first = path.substr(0, slash);
     rest = path.substr(slash + 1);
   }

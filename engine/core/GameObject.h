@@ -2,6 +2,7 @@
 // A named node of the scene: active flag, tag, layer, one Transform and its components.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -24,7 +25,7 @@ class GameObject : public Object {
   // Same, with a RectTransform for UI.
   static GameObject* CreateUI(const std::string& name, Transform* parent = nullptr);
   // Finds by path "Root/Child/Grandchild" among loaded and persistent objects, active or not.
-  static GameObject* Find(const std::string& path);
+  static GameObject* Find(std::string_view path);
   static GameObject* FindWithTag(const std::string& tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 

@@ -27,6 +27,9 @@ struct Quaternion {
   static Quaternion AngleAxis(float degrees, Vector3 axis) {
     Vector3 a = axis.Normalized();
     float h = degrees * kDeg2Rad * 0.5f;
+    // No angle is the common case (Euler with one axis turned): sin(+-0) is the zero itself and
+    // cos(0) is 1, without the calls.
+    if (h == 0) return {a.x * h, a.y * h, a.z * h, 1.0f};
     float s = std::sin(h);
     return {a.x * s, a.y * s, a.z * s, std::cos(h)};
   }

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Context.h"
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,10 @@ RandomSource* Random::SetCurrent(RandomSource* source) {
   return previous;
 }
 
-RandomSource& Random::Current() { return current ? *current : ProcessDefault(); }
+RandomSource& Random::Current() {
+  if (Context* c = Context::CurrentOrNull())
+    if (RandomSource* s = c->Find<RandomSource>()) return *s;
+  return current ? *current : ProcessDefault();
+}
 
 }  // namespace engine

@@ -22,8 +22,9 @@ class Random {
   static Vector2 insideUnitCircle() { return Current().InsideUnitCircle(); }
   static void InitState(uint32_t seed) { Current().InitState(seed); }
 
-  // Installs `source` (not owned; nullptr returns to a process-wide source seeded from the
-  // operating system) and returns the previous one.
+  // The current engine's source. Code running without an engine (a test of one layer) installs
+  // one with SetCurrent (not owned; nullptr returns to a process-wide source seeded from the
+  // operating system), which returns the previous one.
   static RandomSource* SetCurrent(RandomSource* source);
   static RandomSource& Current();
 };

@@ -93,9 +93,9 @@ Transform* Transform::root() {
   return t;
 }
 
-Transform* Transform::Find(const std::string& path) const {
-  std::string first = path, rest;
-  if (auto slash = path.find('/'); slash != std::string::npos) {
+Transform* Transform::Find(std::string_view path) const {
+  std::string_view first = path, rest;
+  if (auto slash = path.find('/'); slash != std::string_view::npos) {
     first = path.substr(0, slash);
     rest = path.substr(slash + 1);
   }

@@ -3,6 +3,7 @@
 // demand from the parent chain, so a parent change never leaves stale state behind.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -71,7 +72,7 @@ class Transform : public Behaviour {
   Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
   const std::vector<Transform*>& children() const { return children_; }
   // Direct child by name, or a path "A/B" below this transform; inactive children included.
-  Transform* Find(const std::string& path) const;
+  Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* p) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int i);
@@ -82,6 +83,9 @@ class Transform : public Behaviour {
   bool isRect() const { return isRect_; }
   // Set by an overlay Canvas on its own transform: world space of everything below is the screen.
   bool overlayRoot_ = false;
+  // Set by any Canvas attached to this object: an object without it has no canvas, and the rect
+  // math that asks on every call needs no search of the components.
+  bool canvasAttached_ = false;
 
  protected:
   bool isRect_ = false;

@@ -1,5 +1,6 @@
 #include "engine/core/UtcClock.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/SystemClock.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ Clock* UtcClock::SetCurrent(Clock* clock) {
   return previous;
 }
 
-Clock& UtcClock::Current() { return current ? *current : SystemDefault(); }
+Clock& UtcClock::Current() {
+  if (Context* c = Context::CurrentOrNull())
+    if (Clock* clock = c->Find<Clock>()) return *clock;
+  return current ? *current : SystemDefault();
+}
 
 }  // namespace engine

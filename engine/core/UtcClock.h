@@ -10,7 +10,8 @@ class UtcClock {
  public:
   // Seconds since the Unix epoch from the current clock (the system clock when none is set).
   static int64_t Now();
-  // Installs `clock` (not owned; nullptr returns to the system clock) and returns the previous one.
+  // The current engine's clock. Code running without an engine installs one with SetCurrent
+  // (not owned; nullptr returns to the system clock), which returns the previous one.
   static Clock* SetCurrent(Clock* clock);
   static Clock& Current();
 };

@@ -25,6 +25,7 @@ GameObject* World::NewObject(const std::string& name, Transform* parent, bool re
   objects_.push_back(std::move(go));
   std::unique_ptr<Transform> t = rect ? makeRectTransform_() : std::make_unique<Transform>();
   t->gameObject_ = raw;
+  t->transform_ = t.get();
   t->context_ = &context_;
   raw->transform_ = t.get();
   raw->components_.push_back(std::move(t));
@@ -60,7 +61,7 @@ void World::OnComponentAttached(Behaviour* c) {
   if (c->wantsUpdate_) update_.all.push_back(c);
   if (c->wantsLateUpdate_) lateUpdate_.all.push_back(c);
   if (c->wantsFixedUpdate_) fixedUpdate_.all.push_back(c);
-  ++activity_;
+  Touched(c);
   if (c->gameObject_->activeInHierarchy()) ActivateComponent(c);
 }
 
@@ -90,7 +91,7 @@ void World::ActivateComponent(Behaviour* c) {
   // Awake may have disabled or deactivated it.
   if (c->enabled_ && !c->wasActive_ && c->gameObject_->activeInHierarchy() && !c->destroyed_) {
     c->wasActive_ = true;
-    ++activity_;
+    Touched(c);
     if (!Faults::Guard(c, "OnEnable", [c] { c->OnEnable(); })) return;
     if (!c->started_ && !c->startQueued_) {
       c->startQueued_ = true;
@@ -103,7 +104,7 @@ void World::ActivateComponent(Behaviour* c) {
 void World::DeactivateComponent(Behaviour* c) {
   if (!c->wasActive_) return;
   c->wasActive_ = false;
-  ++activity_;
+  Touched(c);
   Faults::Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -187,21 +188,35 @@ void World::RunStarts() {
     if (c->destroyed_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) continue;  // starts when enabled again
     c->started_ = true;
-    ++activity_;
+    Touched(c);
     Faults::Guard(c, "Start", [c] { c->Start(); });
   }
   startQueue_.clear();
+}
+
+void World::Touched(const Behaviour* c) {
+  // A component leaves a step's list only once it does not want the step, so one that does not
+  // want it is not in the slots either.
+  if (c->wantsUpdate_) ++update_.activity;
+  if (c->wantsLateUpdate_) ++lateUpdate_.activity;
+  if (c->wantsFixedUpdate_) ++fixedUpdate_.activity;
+}
+
+void World::TouchedAll() {
+  ++update_.activity;
+  ++lateUpdate_.activity;
+  ++fixedUpdate_.activity;
 }
 
 template <class Call>
 void World::RunPhase(Phase& phase, bool Behaviour::*wants, const char* callback, Call call) {
   std::vector<Behaviour*>& all = phase.all;
   auto runs = [wants](const Behaviour* c) { return c->*wants && c->started_ && c->wasActive_ && !c->destroyed_; };
-  if (phase.runningAt != activity_) {
+  if (phase.runningAt != phase.activity) {
     phase.running.clear();
     for (size_t i = 0; i < all.size(); ++i)
       if (runs(all[i])) phase.running.push_back(static_cast<uint32_t>(i));
-    phase.runningAt = activity_;
+    phase.runningAt = phase.activity;
   }
   // Up to the list's size at the start: components added by a callback wait for the next frame.
   const size_t n = all.size();
@@ -213,7 +228,7 @@ void World::RunPhase(Phase& phase, bool Behaviour::*wants, const char* callback,
   size_t i = 0;
   size_t k = 0;
   while (true) {
-    if (phase.runningAt == activity_) {
+    if (phase.runningAt == phase.activity) {
       if (k >= phase.running.size()) break;
       i = phase.running[k++];
     } else if (i >= n) {
@@ -228,7 +243,7 @@ void World::RunPhase(Phase& phase, bool Behaviour::*wants, const char* callback,
   }
   if (dropped) {
     std::erase_if(all, [wants](Behaviour* c) { return !(c->*wants); });
-    ++activity_;
+    ++phase.activity;
   }
 }
 
@@ -249,7 +264,7 @@ void World::DestroyComponentNow(Behaviour* c) {
   c->Life()->what = "the " + Faults::TypeOf(c) + " on '" + Faults::PathOf(c->gameObject_) + "'";
   DeactivateComponent(c);
   c->destroyed_ = true;
-  ++activity_;
+  Touched(c);
   if (c->awoken_) Faults::Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   // Only components that ever scheduled something pay for the scan of the schedulers.
   if (c->hadRoutine_) context_.routines().StopAll(c);
@@ -376,7 +391,7 @@ void World::Compact() {
     if (c->wantsFixedUpdate_) fixedUpdate_.all.push_back(c);
   }
   ++phaseListsEpoch_;
-  ++activity_;
+  TouchedAll();
 }
 
 void World::LoadSceneImmediately(int index) {
@@ -437,7 +452,7 @@ void World::DestroyEverything() {
   lateUpdate_ = {};
   fixedUpdate_ = {};
   ++phaseListsEpoch_;
-  ++activity_;
+  TouchedAll();
 }
 
 }  // namespace engine

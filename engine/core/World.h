@@ -95,11 +95,14 @@ class World {
     std::vector<Behaviour*> all;
     std::vector<uint32_t> running;
     uint64_t runningAt = ~0ull;
+    uint64_t activity = 0;  // counts starts, stops, arrivals and departures of its components
   };
+  // A component that started, stopped, came or went changes the steps whose lists hold it.
+  void Touched(const Behaviour* c);
+  void TouchedAll();
   template <class Call>
   void RunPhase(Phase& phase, bool Behaviour::*wants, const char* callback, Call call);
   Phase update_, lateUpdate_, fixedUpdate_;
-  uint64_t activity_ = 0;         // counts starts, stops, attaches and removals of components
   uint64_t phaseListsEpoch_ = 0;  // counts the remakes, so a step can tell its list was remade
   std::vector<Behaviour*> startQueue_;
   // With each object's life: an object queued here may go with its parent before its turn.

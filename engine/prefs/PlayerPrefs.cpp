@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,14 +19,19 @@ PrefsStore* PlayerPrefs::SetCurrent(PrefsStore* store) {
   return previous;
 }
 
-PrefsStore* PlayerPrefs::Current() { return current; }
+PrefsStore* PlayerPrefs::Current() {
+  if (Context* c = Context::CurrentOrNull())
+    if (PrefsStore* s = c->Find<PrefsStore>()) return s;
+  return current;
+}
 
 PrefsStore& PlayerPrefs::Store() {
-  if (!current)
+  PrefsStore* store = Current();
+  if (!store)
     throw std::logic_error(
         "PlayerPrefs used with no preference store installed; create the Engine context (or call "
         "PlayerPrefs::SetCurrent) first");
-  return *current;
+  return *store;
 }
 
 PrefsTransaction::PrefsTransaction() : PrefsTransaction(PlayerPrefs::Store()) {}

@@ -1,6 +1,6 @@
 #pragma once
 // Static access to the current preference store, in the shape game scripts use
-// (`PlayerPrefs::GetInt("level", 1)`). The Engine context installs the store.
+// (`PlayerPrefs::GetInt("level", 1)`): the current engine's store.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,7 +26,8 @@ class PlayerPrefs {
   static void DeleteAll() { Store().DeleteAll(); }
   static bool Save() { return Store().Save(); }
 
-  // Installs `store` (not owned; nullptr for none) and returns the previous one.
+  // For code running without an engine: installs `store` (not owned; nullptr for none) and
+  // returns the previous one. An engine's own store comes first.
   static PrefsStore* SetCurrent(PrefsStore* store);
   static PrefsStore* Current();
 

@@ -17,7 +17,7 @@ void Animator::AddEvent(const std::string& state, float time, std::function<void
 }
 
 void Animator::CaptureRest() {
-  Transform* t = target ? target : transform();
+  Transform* t = Target();
   restPos_ = t->localPosition();
   restRot_ = t->localRotation();
   restScale_ = t->localScale();
@@ -25,7 +25,7 @@ void Animator::CaptureRest() {
 }
 
 void Animator::ApplyRest() {
-  Transform* t = target ? target : transform();
+  Transform* t = Target();
   t->SetLocalPosition(restPos_);
   t->SetLocalRotation(restRot_);
   t->SetLocalScale(restScale_);
@@ -60,7 +60,7 @@ void Animator::Update() {
   if (!s.motion) return;
   ApplyRest();
   float t = s.loop ? std::fmod(time_, s.length) : std::min(time_, s.length);
-  s.motion(target ? *target : *transform(), t, *this);
+  s.motion(*Target(), t, *this);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -47,12 +48,14 @@ class Animator : public Behaviour {
   const std::string& currentState() const { return state_; }
   float stateTime() const { return time_; }
   float speed = 1;
-  Transform* target = nullptr;  // defaults to this object's transform
+  Ref<Transform> target;  // defaults to this object's transform
 
   void Start() override;
   void Update() override;
 
  private:
+  // The target when one was set (a destroyed one throws, as any dead Ref does), else this object.
+  Transform* Target() const { return target.GetUnchecked() ? target.operator->() : transform(); }
   struct State {
     Motion motion;
     bool loop;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/Context.h"
 #include "engine/core/Faults.h"
 
 namespace engine {
@@ -28,7 +29,11 @@ TweenManager::~TweenManager() {
   if (g_current == this) g_current = nullptr;
 }
 
-TweenManager* TweenManager::Current() { return g_current; }
+TweenManager* TweenManager::Current() {
+  if (Context* c = Context::CurrentOrNull())
+    if (TweenManager* m = c->Find<TweenManager>()) return m;
+  return g_current;
+}
 
 void TweenManager::SetCurrent(TweenManager* manager) { g_current = manager; }
 

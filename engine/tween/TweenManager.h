@@ -3,8 +3,9 @@
 // of time. Tweens created while the manager updates (in tween callbacks) join after the update
 // and first move in the next one. Killed and completed tweens leave at the end of an update.
 //
-// The engine context owns one manager and makes it current; the Tweens factories register new
-// tweens with TweenManager::Current().
+// The engine owns one manager; the Tweens factories register new tweens with
+// TweenManager::Current(), the current engine's manager (or, without an engine, the one a test
+// installed with SetCurrent).
 #include <string>
 #include <vector>
 

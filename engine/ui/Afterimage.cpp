@@ -13,7 +13,7 @@ namespace engine {
 Canvas* Afterimage::RootCanvasOf(GameObject* go) {
   Canvas* found = nullptr;
   for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-    if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    if (auto* c = OwnCanvas(t)) found = c;
   return found;
 }
 

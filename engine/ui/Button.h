@@ -3,6 +3,7 @@
 // 40 % alpha; a pressed one scales to 0.95.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Button : public Behaviour {
   Signal<> onClick;
   bool interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
-  Graphic* targetGraphic = nullptr;
+  Ref<Graphic> targetGraphic;
   float pressedScale = 0.95f;
   float disabledAlpha = 0.4f;
 

@@ -9,6 +9,7 @@ Canvas::~Canvas() { ComponentList<Canvas>::Leave(this); }
 
 void Canvas::OnAttach() {
   transform()->overlayRoot_ = renderMode_ == RenderMode::ScreenSpaceOverlay;
+  transform()->canvasAttached_ = true;
   ComponentList<Canvas>::Join(this);
 }
 

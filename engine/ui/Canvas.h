@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Afterimage.h"
 
 namespace engine {
@@ -24,5 +26,10 @@ class Canvas : public Behaviour {
  private:
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
 };
+
+// The object's own canvas (enabled or not), without a search for an object that never had one.
+inline Canvas* OwnCanvas(const Transform* t) {
+  return t->canvasAttached_ ? t->gameObject()->GetComponent<Canvas>() : nullptr;
+}
 
 }  // namespace engine

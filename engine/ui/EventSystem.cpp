@@ -91,8 +91,7 @@ Graphic* EventSystem::RaycastUI(Vector2 screen) const {
     if (!c->isActiveAndEnabled()) continue;
     // Only root canvases; nested canvases draw as part of their root.
     bool nested = false;
-    for (Transform* t = c->transform()->parent(); t && !nested; t = t->parent())
-      nested = t->gameObject()->GetComponent<Canvas>() != nullptr;
+    for (Transform* t = c->transform()->parent(); t && !nested; t = t->parent()) nested = OwnCanvas(t) != nullptr;
     if (!nested) canvases.push_back(c);
   }
   // Overlays first (highest sorting order on top), then world canvases.

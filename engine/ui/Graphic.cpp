@@ -13,7 +13,7 @@ RectTransform* Graphic::rectTransform() const { return transform()->AsRect(); }
 Canvas* Graphic::canvas() const {
   Canvas* found = nullptr;
   for (Transform* t = transform(); t; t = t->parent())
-    if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    if (auto* c = OwnCanvas(t)) found = c;
   return found;
 }
 
@@ -27,7 +27,7 @@ float Graphic::EffectiveAlpha() const {
       // Only the button's own graphics and labels dim once.
       a *= b->disabledAlpha;
     }
-    if (g->GetComponent<Canvas>() && !t->parent()) break;
+    if (OwnCanvas(t) && !t->parent()) break;
   }
   return a;
 }

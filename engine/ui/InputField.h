@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ class InputField : public Behaviour {
  public:
   std::string text() const { return text_; }
   void SetText(const std::string& t);
-  Text* textComponent = nullptr;
-  Text* placeholder = nullptr;
+  Ref<Text> textComponent;
+  Ref<Text> placeholder;
   ContentType contentType = ContentType::Standard;
   int characterLimit = 0;
   bool interactable = true;

@@ -15,7 +15,7 @@ Rect RectTransform::rect() const {
   Vector2 sz = sizeDelta;
   RectTransform* pr = parentRect();
   // A canvas root ignores its parent: an overlay canvas covers the screen.
-  const Canvas* c = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
+  const Canvas* c = gameObject() ? OwnCanvas(this) : nullptr;
   if (c && c->renderMode() == RenderMode::ScreenSpaceOverlay) {
     sz = {static_cast<float>(Screen::kWidth), static_cast<float>(Screen::kHeight)};
   } else if (pr && !c) {
@@ -27,7 +27,7 @@ Rect RectTransform::rect() const {
 
 Vector3 RectTransform::localPosition() const {
   RectTransform* pr = parentRect();
-  const Canvas* c = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
+  const Canvas* c = gameObject() ? OwnCanvas(this) : nullptr;
   if (c && c->renderMode() == RenderMode::ScreenSpaceOverlay) {
     return {Screen::kWidth * 0.5f, Screen::kHeight * 0.5f, 0};
   }
@@ -40,7 +40,7 @@ Vector3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 p) {
   RectTransform* pr = parentRect();
-  const Canvas* c = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
+  const Canvas* c = gameObject() ? OwnCanvas(this) : nullptr;
   if (!pr || c) {
     localPosition_ = p;
     return;

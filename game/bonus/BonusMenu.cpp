@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -144,7 +144,7 @@ void BonusMenu::Continue() {
   if (moneyAdded) return;
   moneyAdded = true;
   // Moves still running (a bundle settling) would fight the scene change.
-  if (family_.killTweensOnLeave) Engine::Current().tweens().KillAll();
+  if (family_.killTweensOnLeave) context().Get<TweenManager>().KillAll();
   UIManager* ui = UIManager::instance;
   if (family_.continueHaptic)
     if (auto* h = Haptics()) h->HapticButtonClick();

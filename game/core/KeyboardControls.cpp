@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -10,6 +10,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ObjectFinder.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/AdsSwitch.h"
@@ -78,29 +79,24 @@ UiKit::Box DoesBox(bool pad) {
 
 void KeyboardControls::Awake() {
   instance = this;
-  for (const auto& [button, key] : kPadKeys) Engine::Current().input().BindPad(button, key);
+  for (const auto& [button, key] : kPadKeys) context().Get<InputState>().BindPad(button, key);
 }
 
 void KeyboardControls::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
-  for (const auto& [button, key] : kPadKeys) Engine::Current().input().BindPad(button, KeyCode::None);
+  if (auto* input = context().Find<InputState>())
+    for (const auto& [button, key] : kPadKeys) input->BindPad(button, KeyCode::None);
 }
 
 bool KeyboardControls::InPlay() {
   return UIManager::instance && UIManager::instance->menuSelect == UIManager::MenuSelect::gameplay;
 }
 
-GameObject* KeyboardControls::FindActive(const std::string& name) {
-  for (const auto& go : Engine::Current().world().objects())
-    if (go->name == name && go->activeInHierarchy()) return go.get();
-  return nullptr;
-}
+GameObject* KeyboardControls::FindActive(const std::string& name) { return ObjectFinder::FindActive(name); }
 
 GameObject* KeyboardControls::FindActiveButton(const std::string& name) {
-  for (GameObject* go : Engine::Current().world().AllObjects())
-    if (go->name == name && go->activeInHierarchy() && go->GetComponent<Button>()) return go;
-  return nullptr;
+  return ObjectFinder::FindActive(name, [](const GameObject& go) { return go.GetComponent<Button>() != nullptr; });
 }
 
 bool KeyboardControls::Press(GameObject* go) {

@@ -1,5 +1,6 @@
 #pragma once
 // Looks up live components among the loaded and persistent objects of the current engine.
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,6 +25,19 @@ class ObjectFinder {
       out.push_back(t);
     }
     return out;
+  }
+  // The first object named `name` that is active in the hierarchy and that `accept` takes, in
+  // creation order.
+  template <class Accept>
+  static engine::GameObject* FindActive(const std::string& name, Accept&& accept) {
+    auto* engine = engine::Engine::CurrentOrNull();
+    if (!engine) return nullptr;
+    for (const auto& go : engine->world().objects())
+      if (go->name == name && go->activeInHierarchy() && accept(*go)) return go.get();
+    return nullptr;
+  }
+  static engine::GameObject* FindActive(const std::string& name) {
+    return FindActive(name, [](const engine::GameObject&) { return true; });
   }
   template <class T>
   static T* FindFirst(bool includeInactive = false) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
@@ -153,7 +154,7 @@ void HomeManager::CloseStore() {
 }
 
 void HomeManager::Leave(int32_t scene) {
-  if (TweenManager* m = TweenManager::Current()) m->KillAll();
+  context().Get<TweenManager>().KillAll();
   if (HapticsManager::instance) HapticsManager::instance->HapticButtonClick();
   if (UIManager::instance) UIManager::instance->SelectScene(scene);
 }

@@ -1,5 +1,6 @@
 #include "game/possessions/RealEstateShop.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -54,7 +55,7 @@ void RealEstateShop::ActivateLots() {
 }
 
 void RealEstateShop::GoBack() {
-  if (TweenManager* m = TweenManager::Current()) m->KillAll();
+  context().Get<TweenManager>().KillAll();
   if (cameraScript) cameraScript->KillTweens();
   LeaveTo(static_cast<int32_t>(UIManager::Scenes::Gameplay));
 }

@@ -13,7 +13,7 @@ HapticsManager* HapticsManager::instance = nullptr;
 
 void HapticsManager::Awake() {
   if (instance && instance != this && instance->IsAlive()) {
-    Log::Info("Destoying duplicate Haptics Manager");
+    Log::Error("Destoying duplicate Haptics Manager");
     Destroy(gameObject());
   } else {
     instance = this;

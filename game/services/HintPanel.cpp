@@ -1,5 +1,6 @@
 #include "game/services/HintPanel.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
@@ -53,7 +54,7 @@ void HintPanel::Show(const std::string& s, float holdSeconds) {
   if (!ImageToast) Build();
 
   Transform* t = ImageToast->transform();
-  TweenManager::Current()->Kill(static_cast<const Object*>(t));
+  context().Get<TweenManager>().Kill(static_cast<const Object*>(t));
   ImageToast->SetActive(true);
   t->SetLocalScale({0.8f, 0.8f, 0.8f});
 

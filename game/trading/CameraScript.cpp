@@ -1,5 +1,6 @@
 #include "game/trading/CameraScript.h"
 
+#include "engine/core/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -119,6 +120,4 @@ void CameraScript::ZoomToScreen() {
   if (Camera* c = Cam()) DOFieldOfView(*c, 45, 1);
 }
 
-void CameraScript::KillTweens() {
-  if (TweenManager* m = TweenManager::Current()) m->KillAll();
-}
+void CameraScript::KillTweens() { context().Get<TweenManager>().KillAll(); }

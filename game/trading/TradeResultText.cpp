@@ -1,5 +1,6 @@
 #include "game/trading/TradeResultText.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -44,7 +45,7 @@ void TradeResultText::GreatTrade() {
 void TradeResultText::Float() {
   RectTransform* rt = transform()->AsRect();
   if (!rt) return;
-  if (TweenManager* m = TweenManager::Current()) m->Kill(rt);
+  context().Get<TweenManager>().Kill(rt);
   rt->anchoredPosition = startPos;
   DOAnchorPosY(*rt, startPos.y + kRise, 1)->OnComplete([this] { DisableText(); });
 }

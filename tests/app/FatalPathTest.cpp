@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/app/TempDir.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class FatalPath : public ::testing::Test {
 };
 
 TEST_F(FatalPath, TheHalfDoneFrameIsNotSaved) {
+  fdtest::ExpectErrorLine("planted fatal fault");
   FaultIn(30, [](engine::PrefsStore& s) { s.SetInt("probe", 99); });
   EXPECT_EQ(Run(60), GameApp::kExitFailure);
   EXPECT_NE(err.str().find("planted fatal fault"), std::string::npos) << err.str();
@@ -57,6 +59,7 @@ TEST_F(FatalPath, TheHalfDoneFrameIsNotSaved) {
 }
 
 TEST_F(FatalPath, ACommitOfTheFaultingFrameIsNotWrittenOver) {
+  fdtest::ExpectErrorLine("planted fatal fault");
   FaultIn(30, [](engine::PrefsStore& s) {
     s.SetInt("probe", 7);
     ASSERT_TRUE(s.Save());

@@ -6,11 +6,17 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/RandomSource.h"
 #include "engine/core/Time.h"
+#include "engine/core/UtcClock.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -36,6 +42,40 @@ TEST_F(ContextTest, StaticAccessorsForwardToTheContextMadeLast) {
   EXPECT_EQ(&made->world(), &second->world());
   second->Step(0.25f);
   EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.25f);
+}
+
+TEST_F(ContextTest, TheServicesStaticAccessorsFollowTheCurrentEngine) {
+  struct Seen {
+    TweenManager* tweens;
+    PrefsStore* prefs;
+    RandomSource* random;
+    Clock* clock;
+  };
+  auto seen = [] {
+    return Seen{TweenManager::Current(), PlayerPrefs::Current(), &Random::Current(), &UtcClock::Current()};
+  };
+  auto expectOf = [](const Seen& s, Engine& e, const char* which) {
+    EXPECT_EQ(s.tweens, &e.tweens()) << which;
+    EXPECT_EQ(s.prefs, &e.prefs()) << which;
+    EXPECT_EQ(s.random, &e.random()) << which;
+    EXPECT_EQ(s.clock, &e.clock()) << which;
+  };
+  expectOf(seen(), *second, "the engine made last");
+  second.reset();
+  expectOf(seen(), *first, "the first, current again");
+  first.reset();
+  EXPECT_EQ(TweenManager::Current(), nullptr);
+  EXPECT_EQ(PlayerPrefs::Current(), nullptr);
+}
+
+TEST_F(ContextTest, AmbientLightBelongsToOneEngine) {
+  const Color warm(0.9f, 0.6f, 0.3f);
+  RenderSettings::SetAmbientLight(warm);
+  EXPECT_EQ(RenderSettings::ambientLight(), warm);
+  second.reset();
+  EXPECT_EQ(RenderSettings::ambientLight(), RenderSettings::kDefaultAmbient) << "the first engine never set it";
+  Engine next;
+  EXPECT_EQ(RenderSettings::ambientLight(), RenderSettings::kDefaultAmbient) << "a new engine starts from the default";
 }
 
 TEST_F(ContextTest, AComponentsDelayedCallsAndRoutinesRunInItsOwnEngine) {

@@ -14,6 +14,7 @@
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/support/LogWatch.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -39,6 +40,8 @@ std::string Nested(int depth) {
 // Two levels of the document plus the arrays: 32 in all is read (and refused for its type),
 // 33 is refused by the depth check before the parser sees it.
 TEST(PrefsLimits, NestingDeeperThan32IsRefusedBeforeParsing) {
+  fdtest::ExpectErrorLine("could not be read (it nests objects or arrays more than 32 deep)");
+  fdtest::ExpectErrorLine("is an array, not a string");
   PrefsStore* store = nullptr;
   EXPECT_EQ(LoadText(Nested(33), &store), PrefsStore::LoadOutcome::Defaults);
   EXPECT_NE(store->LoadProblem().find("more than 32 deep"), std::string::npos) << store->LoadProblem();
@@ -48,6 +51,8 @@ TEST(PrefsLimits, NestingDeeperThan32IsRefusedBeforeParsing) {
 }
 
 TEST(PrefsLimits, EveryInt32ReadsBackAndOneMoreIsRefused) {
+  fdtest::ExpectErrorLine("ints.\"n\" is 2147483648, not a 32-bit integer");
+  fdtest::ExpectErrorLine("ints.\"n\" is -2147483649, not a 32-bit integer");
   PrefsStore written;
   written.SetInt("max", std::numeric_limits<int32_t>::max());
   written.SetInt("min", std::numeric_limits<int32_t>::min());
@@ -89,6 +94,7 @@ TEST_F(PrefsSizeLimit, TheReaderTakesUpToItsLimitAndNotAByteMore) {
 // A save the writer makes is one the reader accepts: a document over the reader's limit is not
 // written at all, and the save before it stays.
 TEST_F(PrefsSizeLimit, TheWriterRefusesWhatTheReaderWouldRefuse) {
+  fdtest::ExpectErrorLine("more than the 8388608 the game reads back");
   PrefsStore store(std::make_unique<FilePrefsBackend>(dir));
   store.SetInt("level", 3);
   ASSERT_TRUE(store.Save());

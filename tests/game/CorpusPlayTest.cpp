@@ -13,6 +13,7 @@
 
 #include "game/core/UIManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ std::vector<std::string> CorpusFiles() {
 class CorpusPlay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CorpusPlay, LoadsAndPlaysWithoutUndefinedBehaviour) {
+  // Some saves of the corpus are unreadable on purpose: the store says so and starts afresh.
+  fdtest::AllowErrorLine("could not be read");
   std::ifstream in(fs::path(FD_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "prefs" / GetParam(), std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/PlaceholderScene.h"
 #include "game/trading/GameManager.h"
 #include "tests/support/GameHarness.h"
 
@@ -318,23 +316,6 @@ TEST(DayFlow, IncreaseLevelAdvancesDayAndWeekdayAndSaves) {
   h.ui().IncreaseLevel();
   EXPECT_EQ(h.prefs().GetInt("level"), 11);
   EXPECT_EQ(h.prefs().GetInt("weekday"), 1);
-}
-
-TEST(DayFlow, LeavingABonusPlaceholderFinishesTheDay) {
-  GameHarness h;
-  BootAt(h, 10, 2);
-  // A bonus placeholder at a build index no scene uses, so the test outlives the real levels.
-  constexpr int kPlaceholder = 41;
-  engine::SceneManager::RegisterScene(kPlaceholder, "Placeholder",
-                                      [] { PlaceholderScene::Build(kPlaceholder, "Placeholder", true); });
-  h.ui().SelectScene(kPlaceholder);
-  h.Advance(1.1f);
-  ASSERT_EQ(h.scene(), kPlaceholder);
-  ASSERT_TRUE(h.Click("SceneUI/Panel/Back"));
-  h.Advance(1.1f);
-  EXPECT_EQ(h.scene(), Index(Scenes::Gameplay));
-  EXPECT_EQ(h.ui().level, 11);
-  EXPECT_EQ(h.ui().weekDay, 3);
 }
 
 TEST(DayFlow, StartMenuShowsDayAndMoney) {

@@ -68,7 +68,7 @@ bool HeadlessDriver::ScreenPointOf(GameObject* go, Vector2& out) {
     Vector3 mid = (c[0] + c[2]) * 0.5f;
     Canvas* canvas = nullptr;
     for (Transform* t = go->transform(); t; t = t->parent())
-      if (auto* cv = t->gameObject()->GetComponent<Canvas>()) canvas = cv;
+      if (auto* cv = OwnCanvas(t)) canvas = cv;
     if (!canvas || canvas->renderMode() == RenderMode::ScreenSpaceOverlay) {
       out = {mid.x, mid.y};
       return true;
