@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/bonus/CurrencyArt.h"
 #include "game/core/MyExtensions.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/bonus/CurrencyGames.h"
 #include "game/services/HapticsManager.h"
 
 using namespace engine;
@@ -60,9 +60,9 @@ void MatchManager::ShowPictures() {
     const Vector2 size = rt ? rt->sizeDelta : Vector2{200, 130};
     if (i < 3) {
       if (static_cast<size_t>(i) < countryList.size())
-        CurrencyGames::MakeFlag(holder, countryList[static_cast<size_t>(i)], {0, 0}, size);
+        CurrencyArt::MakeFlag(holder, countryList[static_cast<size_t>(i)], {0, 0}, size);
     } else if (static_cast<size_t>(i - 3) < moneyList.size()) {
-      CurrencyGames::MakeBanknote(holder, items[static_cast<size_t>(moneyList[static_cast<size_t>(i - 3)])], size);
+      CurrencyArt::MakeBanknote(holder, items[static_cast<size_t>(moneyList[static_cast<size_t>(i - 3)])], size);
     }
   }
 }

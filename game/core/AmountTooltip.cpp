@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExactAmount.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -12,12 +12,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/ObjectFinder.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/UiKit.h"
 #include "game/services/AdsSwitch.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/services/HintPanel.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -8,8 +8,8 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/UiKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

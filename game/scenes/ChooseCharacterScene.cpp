@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/possessions/CharacterSelection.h"
 #include "game/scenes/PressRelay.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/CharacterFigure.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/PopIn.h"
-#include "game/scenes/UiKit.h"
 #include "game/services/QuitUI.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

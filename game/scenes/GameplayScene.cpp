@@ -6,11 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/CameraScript.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/SpinTheWheel.h"
-#include "game/scenes/PopIn.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -12,12 +12,12 @@
 #include "game/possessions/SpinTheWheel.h"
 #include "game/possessions/StatItem.h"
 #include "game/scenes/GiftWindowUi.h"
-#include "game/scenes/PopIn.h"
-#include "game/scenes/UiKit.h"
-#include "game/scenes/WorldAnchor.h"
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/services/AdButtonActivator.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
+#include "game/ui/WorldAnchor.h"
 
 using namespace engine;
 

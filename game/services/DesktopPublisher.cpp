@@ -17,14 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Tr.h"
-#include "game/scenes/PopIn.h"
-#include "game/scenes/UiKit.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPanel.h"
 #include "game/services/AdPlacements.h"
 #include "game/services/DesktopAdNetwork.h"
 #include "game/services/HintPanel.h"
 #include "game/services/PublisherConfig.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

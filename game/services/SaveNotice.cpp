@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

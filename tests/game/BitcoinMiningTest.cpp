@@ -13,7 +13,7 @@
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/possessions/Epoch.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"

@@ -18,7 +18,7 @@
 #include "game/bonus/BonusMenu.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/ShopScript.h"
-#include "game/scenes/ConfettiOverlay.h"
+#include "game/ui/ConfettiOverlay.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "game/core/UIManager.h"
 #include "game/possessions/DashboardManager.h"
 #include "game/possessions/HomeManager.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/Catalogue.h"
+#include "game/ui/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
@@ -124,8 +124,8 @@ TEST_F(HomeTest, AFullJewelleryCollectionFillsTheShowcaseAndShowsOnScreen) {
           << shelf << "," << k;
   ScreenProbe probe = h.Probe("home_showcase");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  // The pieces are small and of many colours: where each stands, much of what shows is not the
-  // showcase's rear wall.
+  // The pieces are small and of many colours: where each stands, a good part of what shows is
+  // not the showcase's rear wall (a ring's box is mostly its hole, so a fifth is asked).
   const auto rear = probe.RectOf("Grounds/Showcase/Rear");
   ASSERT_TRUE(rear);
   const auto wall = probe.DominantIn(*rear);
@@ -137,7 +137,7 @@ TEST_F(HomeTest, AFullJewelleryCollectionFillsTheShowcaseAndShowsOnScreen) {
       ASSERT_TRUE(box) << place;
       const int area = box->width() * box->height();
       ASSERT_GT(area, 20) << place << " big enough to see";
-      EXPECT_LT(probe.CountNear(*box, wall->color, 0.12f) * 10, area * 7) << place;
+      EXPECT_LT(probe.CountNear(*box, wall->color, 0.12f) * 10, area * 8) << place;
     }
 }
 

@@ -14,7 +14,7 @@
 #include "game/core/AmountTooltip.h"
 #include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
 

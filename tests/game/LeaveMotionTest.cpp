@@ -17,8 +17,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/UiKit.h"
 #include "game/services/QuitUI.h"
+#include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

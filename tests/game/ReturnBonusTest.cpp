@@ -10,7 +10,7 @@
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/Epoch.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
 

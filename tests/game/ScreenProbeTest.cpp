@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
 

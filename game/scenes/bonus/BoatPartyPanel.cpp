@@ -13,9 +13,9 @@
 #include "engine/ui/Text.h"
 #include "game/possessions/BoatPartyManager.h"
 #include "game/possessions/ShopScript.h"
-#include "game/scenes/PopIn.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BoatPartyButton.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -12,9 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/bonus/BonusMenu.h"
 #include "game/bonus/FingerMotion.h"
-#include "game/scenes/ConfettiOverlay.h"
-#include "game/scenes/PopIn.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/ConfettiBurst.h"
+#include "game/ui/ConfettiOverlay.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -112,15 +113,9 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
   m.bannerText->bestFit = true;
 
   // Confetti for a win, in the world in front of the camera.
-  GameObject* confetti = GameObject::Create("WinConfetti");
-  confetti->transform()->SetPosition(o.confettiPosition);
-  auto* ps = confetti->AddComponent<ParticleSystem>();
-  ps->burstCount = 140;
-  ps->startSpeed = 6;
-  ps->startLifetime = 2.5f;
-  ps->startSize = 0.14f;
-  ps->spread = 50;
-  ps->gravity = 5;
+  ParticleSystem* ps =
+      ConfettiBurst{.count = 140, .speed = 6, .lifetime = 2.5f, .size = 0.14f, .gravity = 5, .spread = 50}.Make(
+          nullptr, "WinConfetti", o.confettiPosition);
   m.ps = ps;
   // Over the end menu's backdrop, around its panel and the banner: the winnings stay readable.
   std::vector<std::string> clear = {"BonusUI/EndMenu/Panel", "BonusUI/Banner", "UI-6/MoneyBar"};

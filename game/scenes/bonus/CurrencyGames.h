@@ -9,8 +9,6 @@ class Transform;
 class GameObject;
 }  // namespace engine
 
-struct Currency;
-
 class CurrencyGames {
  public:
   static constexpr int kSortingOrder = 40;  // over the day's panels and popups
@@ -19,9 +17,4 @@ class CurrencyGames {
   static engine::GameObject* OpenPicker();
   static engine::GameObject* OpenBestCurrency();
   static engine::GameObject* OpenCurrencyMatch();
-  // A banknote of `c` filling a box of `size` under `parent`.
-  static engine::GameObject* MakeBanknote(engine::Transform* parent, const Currency& c, engine::Vector2 size);
-  // A country's flag drawn in a box (generated flags where there is one, stripes otherwise).
-  static engine::GameObject* MakeFlag(engine::Transform* parent, int country, engine::Vector2 pos,
-                                      engine::Vector2 size);
 };

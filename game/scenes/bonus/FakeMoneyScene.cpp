@@ -17,8 +17,9 @@
 #include "game/bonus/FakeMoneyManager.h"
 #include "game/bonus/UIFakeMoney.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
+#include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -36,13 +37,6 @@ constexpr Vector2 kBillSize{0.62f, 0.3f};
 const Color kWood = Color::Hex(0x8B5A3C);
 const Color kWoodDark = Color::Hex(0x5E3B26);
 const Color kUv = Color::Hex(0x9B59FF);
-
-GameObject* Block(Transform* parent, const std::string& name, Vector3 pos, Vector3 size, Color color) {
-  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalScale(size);
-  return go;
-}
 
 SpriteRenderer* BillLook(Transform* parent, const std::string& name, Color color, const std::string& label,
                          float lift) {

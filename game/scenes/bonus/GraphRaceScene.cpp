@@ -15,8 +15,9 @@
 #include "game/bonus/WindowGraphRace.h"
 #include "game/core/Tr.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
+#include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -30,13 +31,6 @@ constexpr float kPixel = 0.004857f;  // world units per logical pixel at the boa
 constexpr Vector2 kBoardCanvas{1000, 1060};
 constexpr float kBoardCentreY = 1085;  // logical screen height of the board's centre
 constexpr Vector2 kChart{800, 210};
-
-GameObject* Block(Transform* parent, const std::string& name, Vector3 pos, Vector3 size, Color color) {
-  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalScale(size);
-  return go;
-}
 
 // The trading floor: floor, back wall, the board's frame and its two posts.
 void BuildRoom(float boardY) {

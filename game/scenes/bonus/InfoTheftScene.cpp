@@ -24,9 +24,10 @@
 #include "game/bonus/OfficeManager.h"
 #include "game/bonus/PlayerSlideRotate.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -45,13 +46,6 @@ const Color kWall = Color::Hex(0x8D97A8);
 const Color kWallDark = Color::Hex(0x6F7A8D);
 const Color kWood = Color::Hex(0x8B5A3C);
 const Color kMetal = Color::Hex(0x5E6A7D);
-
-GameObject* Block(Transform* parent, const std::string& name, Vector3 pos, Vector3 size, Color color) {
-  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalScale(size);
-  return go;
-}
 
 Vector3 Along(float yaw, float distance, float height) {
   const float a = yaw * kDeg2Rad;

@@ -13,8 +13,9 @@
 #include "game/bonus/RotateGraphUI.h"
 #include "game/bonus/WindowGraphRotate.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
+#include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -27,13 +28,6 @@ constexpr Vector2 kScreenCanvas{940, 680};
 constexpr float kScreenCentreY = 1090;  // logical screen height of the screen's centre
 constexpr Vector2 kChart{760, 500};
 constexpr Color kGraphite = Color::Hex(0x2B2F3A);
-
-GameObject* Block(Transform* parent, const std::string& name, Vector3 pos, Vector3 size, Color color) {
-  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalScale(size);
-  return go;
-}
 
 // Floor, wall, desk and the monitor's stand (which does not turn).
 void BuildRoom(float screenY, float screenH) {

@@ -12,6 +12,7 @@
 #include "game/core/UIManager.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
+#include "game/ui/Block.h"
 
 using namespace engine;
 
@@ -37,13 +38,6 @@ constexpr Vector3 kCameraEuler{12.8f, 180, 0};
 constexpr float kBodyWidth = 1.0f, kBodyHeight = 1.45f, kBodyDepth = 0.9f;
 constexpr float kDoorWidth = 0.8f, kDoorHeight = 1.0f, kDoorThickness = 0.08f;
 constexpr float kDoorCentreY = kFloorY + 0.15f + kDoorHeight * 0.5f;
-
-GameObject* Block(Transform* parent, const std::string& name, Vector3 pos, Vector3 size, Color color) {
-  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalScale(size);
-  return go;
-}
 
 struct SafeParts {
   Transform* door = nullptr;

@@ -12,10 +12,11 @@
 #include "game/bonus/SortManager.h"
 #include "game/bonus/StackObject.h"
 #include "game/possessions/ClickSlot.h"
-#include "game/scenes/PopIn.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
+#include "game/ui/Block.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -31,13 +32,6 @@ struct Kind {
 };
 constexpr std::array<Kind, 3> kKinds{Kind{"美元", Color::Hex(0x2ECC71)}, Kind{"欧元", Color::Hex(0x3E8EF3)},
                                      Kind{"金券", Color::Hex(0xF5B841)}};
-
-GameObject* Block(Transform* parent, const std::string& name, Vector3 pos, Vector3 size, Color color) {
-  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalScale(size);
-  return go;
-}
 
 // A bundle of bills: a coloured block with a white paper band round its middle.
 Prefab BundleOf(int code) {

@@ -17,9 +17,9 @@
 #include "game/bonus/TangleManager.h"
 #include "game/bonus/UntangleUI.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/trading/ShineCylinder.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

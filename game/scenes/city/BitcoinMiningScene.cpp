@@ -17,9 +17,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinUpgradeManager.h"
-#include "game/scenes/PopIn.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/Block.h"
+#include "game/ui/ConfettiBurst.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -31,13 +33,6 @@ using Box = UiKit::Box;
 // Seven rows of three, running away from the camera: the portrait screen shows depth best.
 constexpr int kColumns = 3;
 constexpr float kSpacingX = 1.15f, kSpacingZ = 1.1f;
-
-GameObject* Block(Transform* parent, const std::string& name, Vector3 pos, Vector3 size, Color color) {
-  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalScale(size);
-  return go;
-}
 
 // Where machine i stands, front row first.
 Vector3 SlotPosition(int i) {
@@ -99,16 +94,7 @@ void BuildRoom(BitcoinUpgradeManager& mine) {
   glow->emission = Color::Hex(0x2ECC71) * 0.6f;
   for (int i = 0; i < BitcoinUpgradeManager::kLevels; ++i) mine.machines.emplace_back(MakeMachine(r, i, glow));
 
-  GameObject* sparks = GameObject::Create("UpgradeSparks", r);
-  sparks->transform()->SetLocalPosition({0, 1.6f, 2.4f});
-  auto* ps = sparks->AddComponent<ParticleSystem>();
-  ps->burstCount = 90;
-  ps->startSpeed = 3;
-  ps->startLifetime = 1.8f;
-  ps->startSize = 0.06f;
-  ps->gravity = 3;
-  ps->spread = 60;
-  mine.ps = ps;
+  mine.ps = ConfettiBurst{.count = 90, .lifetime = 1.8f, .spread = 60}.Make(r, "UpgradeSparks", {0, 1.6f, 2.4f});
 }
 
 // A card with a caption over a bold value.

@@ -11,6 +11,7 @@
 #include "game/scenes/catalogue/ItemModels.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/Block.h"
 
 using namespace engine;
 
@@ -28,13 +29,6 @@ Vector3 LotPosition(int i) {
 float LotHeight(int i) {
   static const float heights[] = {3, 4, 4, 6, 10, 5, 18, 23, 9, 41, 10, 48};
   return heights[std::clamp(i, 0, 11)];
-}
-
-GameObject* Block(Transform* parent, const std::string& name, Vector3 pos, Vector3 size, Color color) {
-  GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, parent, color);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalScale(size);
-  return go;
 }
 
 }  // namespace

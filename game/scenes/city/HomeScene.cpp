@@ -17,10 +17,10 @@
 #include "game/possessions/CarLeaveParking.h"
 #include "game/possessions/HomeManager.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/catalogue/ItemModels.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

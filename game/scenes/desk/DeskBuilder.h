@@ -10,7 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextAnchor.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/Block.h"
+#include "game/ui/UiKit.h"
 
 namespace engine {
 class GameObject;
@@ -76,9 +77,6 @@ inline UiKit::Box Centre(engine::Vector2 pos, engine::Vector2 size) { return {po
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                     engine::Color color, const UiKit::Box& box, bool bold = false,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
-// A cube with a colour (and a box collider when `pressable`).
-engine::GameObject* MakeBlock(engine::Transform* parent, const std::string& name, engine::Vector3 localPosition,
-                              engine::Vector3 size, engine::Color color, bool pressable = false);
 
 void BuildRoom(engine::Transform* root);
 CameraScript* BuildCamera();

@@ -6,10 +6,11 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/scenes/ConfettiOverlay.h"
 #include "game/scenes/catalogue/CharacterFigure.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/ConfettiBurst.h"
+#include "game/ui/ConfettiOverlay.h"
 
 using namespace engine;
 
@@ -17,17 +18,10 @@ namespace Desk {
 
 namespace {
 
+// The desk's bursts differ only in how many pieces fly and how fast.
 ParticleSystem* Confetti(Transform* parent, const std::string& name, Vector3 position, int count, float speed) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(position);
-  auto* p = go->AddComponent<ParticleSystem>();
-  p->burstCount = count;
-  p->startSpeed = speed;
-  p->startLifetime = 2.2f;
-  p->startSize = 0.05f;
-  p->gravity = 3;
-  p->spread = 50;
-  return p;
+  return ConfettiBurst{.count = count, .speed = speed, .lifetime = 2.2f, .size = 0.05f, .spread = 50}.Make(parent, name,
+                                                                                                           position);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/physics/PrimitiveCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -31,15 +30,6 @@ GameObject* MakeWorldCanvas(Transform* parent, const std::string& name, Vector2 
   rt->anchoredPosition = {};
   rt->SetLocalPosition({0, 0, 0});
   rt->SetLocalScale({scale, scale, scale});
-  return go;
-}
-
-GameObject* MakeBlock(Transform* parent, const std::string& name, Vector3 localPosition, Vector3 size, Color color,
-                      bool pressable) {
-  GameObject* go = pressable ? CreatePrimitiveWithCollider(PrimitiveType::Cube, name, parent, color)
-                             : CreatePrimitive(PrimitiveType::Cube, name, parent, color);
-  go->transform()->SetLocalPosition(localPosition);
-  go->transform()->SetLocalScale(size);
   return go;
 }
 

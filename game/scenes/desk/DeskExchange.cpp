@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/possessions/Click3DButton.h"
 #include "game/possessions/ClickSlot.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/AttentionAnimation.h"
 #include "game/trading/ExchangeScript.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -30,7 +30,7 @@ using Box = UiKit::Box;
 // One dispensed bill: a green note with the "$" face up.
 GameObject* MakeBill(Transform* parent) {
   GameObject* bill = GameObject::Create("Bill", parent);
-  MakeBlock(bill->transform(), "Paper", {0, 0, 0}, {0.16f, 0.004f, 0.08f}, kBillGreen);
+  Block(bill->transform(), "Paper", {0, 0, 0}, {0.16f, 0.004f, 0.08f}, kBillGreen);
   GameObject* face = GameObject::Create("Face", bill->transform());
   face->transform()->SetLocalPosition({0, 0.0025f, 0});
   face->transform()->SetLocalEulerAngles({90, 180, 0});
@@ -59,10 +59,10 @@ ExchangeScript* BuildExchangeMachine(Transform* root) {
   Transform* a = atm->transform();
   auto* exchange = atm->AddComponent<ExchangeScript>();
 
-  MakeBlock(a, "Body", {0, 0.8f, 0}, {0.84f, 1.6f, 0.5f}, kTeal);
-  MakeBlock(a, "Crown", {0, 1.63f, 0.02f}, {0.88f, 0.08f, 0.56f}, kTealDark);
-  MakeBlock(a, "Plinth", {0, 0.04f, 0.02f}, {0.88f, 0.08f, 0.54f}, kTealDark);
-  MakeBlock(a, "Bezel", {0, 1.2f, 0.27f}, {0.66f, 0.54f, 0.04f}, kTealDark);
+  Block(a, "Body", {0, 0.8f, 0}, {0.84f, 1.6f, 0.5f}, kTeal);
+  Block(a, "Crown", {0, 1.63f, 0.02f}, {0.88f, 0.08f, 0.56f}, kTealDark);
+  Block(a, "Plinth", {0, 0.04f, 0.02f}, {0.88f, 0.08f, 0.54f}, kTealDark);
+  Block(a, "Bezel", {0, 1.2f, 0.27f}, {0.66f, 0.54f, 0.04f}, kTealDark);
 
   // Screen, square to the exchange view (pitch 11.3, turned to face +Z).
   GameObject* screen = MakeWorldCanvas(a, "AtmScreen", kAtmCanvas, kAtmScale);
@@ -100,15 +100,15 @@ ExchangeScript* BuildExchangeMachine(Transform* root) {
   // Card slot with its pulse, and the card pushed into it.
   auto slotMaterial = std::make_shared<Material>(ExchangeScript::kSlotGreen, "CardSlot");
   slotMaterial->emission = Color(0.05f, 0.25f, 0.12f);
-  GameObject* slot = MakeBlock(a, "CardSlot", {0.22f, 0.86f, 0.355f}, {0.15f, 0.03f, 0.012f}, kSlot, true);
+  GameObject* slot = PressableBlock(a, "CardSlot", {0.22f, 0.86f, 0.355f}, {0.15f, 0.03f, 0.012f}, kSlot);
   slot->GetComponent<MeshRenderer>()->sharedMaterial = slotMaterial;
   slot->AddComponent<ClickSlot>();
-  MakeBlock(a, "CardReader", {0.22f, 0.86f, 0.3f}, {0.22f, 0.1f, 0.1f}, kTealDark);
-  GameObject* card = MakeBlock(a, "Card", {0.22f, 0.86f, 0.4f}, {0.11f, 0.006f, 0.13f}, Color::Hex(0x2F6FD6));
-  MakeBlock(card->transform(), "Chip", {-0.2f, 0.8f, 0.2f}, {0.3f, 0.6f, 0.2f}, UiKit::kGold);
+  Block(a, "CardReader", {0.22f, 0.86f, 0.3f}, {0.22f, 0.1f, 0.1f}, kTealDark);
+  GameObject* card = Block(a, "Card", {0.22f, 0.86f, 0.4f}, {0.11f, 0.006f, 0.13f}, Color::Hex(0x2F6FD6));
+  Block(card->transform(), "Chip", {-0.2f, 0.8f, 0.2f}, {0.3f, 0.6f, 0.2f}, UiKit::kGold);
 
   // The exchange button on its ledge.
-  MakeBlock(a, "Ledge", {0, 0.72f, 0.36f}, {0.74f, 0.05f, 0.24f}, kTealDark);
+  Block(a, "Ledge", {0, 0.72f, 0.36f}, {0.74f, 0.05f, 0.24f}, kTealDark);
   GameObject* buttonHolder = GameObject::Create("ExchangeButtonHolder", a);
   // Set back on the ledge, so the disc leaves the label on the ledge's front readable.
   buttonHolder->transform()->SetLocalPosition({-0.16f, 0.76f, 0.32f});
@@ -125,7 +125,7 @@ ExchangeScript* BuildExchangeMachine(Transform* root) {
   Label(ledgeLabel->transform(), "Text", "兑换", 52, UiKit::kText, Centre({0, 0}, {300, 64}), true);
 
   // Bills come out of the dispenser toward the player.
-  MakeBlock(a, "DispenserSlot", {0, 0.5f, 0.255f}, {0.36f, 0.05f, 0.02f}, kSlot);
+  Block(a, "DispenserSlot", {0, 0.5f, 0.255f}, {0.36f, 0.05f, 0.02f}, kSlot);
   GameObject* dispenser = GameObject::Create("Dispenser", a);
   dispenser->transform()->SetLocalPosition({0, 0.5f, 0.2f});
 

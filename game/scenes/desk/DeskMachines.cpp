@@ -14,7 +14,6 @@
 #include "game/possessions/ClickScriptTM2.h"
 #include "game/possessions/ClickScriptTM2a.h"
 #include "game/possessions/ClickScriptTM3.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/TradeMachines.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/scenes/desk/IdleScreenSwitch.h"
@@ -23,6 +22,7 @@
 #include "game/trading/HeadPriceLabel.h"
 #include "game/trading/TaxPayScript.h"
 #include "game/trading/Window_Graph.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -261,8 +261,8 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     machine->transform()->SetLocalPosition(kMachinePosition);
     machine->transform()->SetLocalEulerAngles({0, kMachineYaw, 0});
     Transform* m = machine->transform();
-    MakeBlock(m, "Base", {0, 0.029f, 0.36f}, {0.5f, 0.05f, 0.3f}, kGraphite);
-    MakeBlock(m, "Neck", {0, 0.2f + model.camYDelta * 0.5f, 0.42f}, {0.12f, 0.34f + model.camYDelta, 0.07f}, kGraphite);
+    Block(m, "Base", {0, 0.029f, 0.36f}, {0.5f, 0.05f, 0.3f}, kGraphite);
+    Block(m, "Neck", {0, 0.2f + model.camYDelta * 0.5f, 0.42f}, {0.12f, 0.34f + model.camYDelta, 0.07f}, kGraphite);
 
     GameObject* mount = GameObject::Create("ScreenMount", m);
     mount->transform()->SetLocalPosition({0, kScreenHeight + model.camYDelta, kScreenDepth});
@@ -270,9 +270,9 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     Transform* s = mount->transform();
     float w = kScreenCanvas.x * kScreenScale;
     float h = kScreenCanvas.y * kScreenScale;
-    MakeBlock(s, "Housing", {0, 0, 0.13f}, {model.width, h + 0.08f, 0.25f}, kGraphite);
-    MakeBlock(s, "TrimTop", {0, h * 0.5f + 0.045f, 0.05f}, {model.width + 0.01f, 0.02f, 0.1f}, model.accent);
-    MakeBlock(s, "TrimBottom", {0, -h * 0.5f - 0.045f, 0.05f}, {model.width + 0.01f, 0.02f, 0.1f}, model.accent);
+    Block(s, "Housing", {0, 0, 0.13f}, {model.width, h + 0.08f, 0.25f}, kGraphite);
+    Block(s, "TrimTop", {0, h * 0.5f + 0.045f, 0.05f}, {model.width + 0.01f, 0.02f, 0.1f}, model.accent);
+    Block(s, "TrimBottom", {0, -h * 0.5f - 0.045f, 0.05f}, {model.width + 0.01f, 0.02f, 0.1f}, model.accent);
     GameObject* glass = CreatePrimitive(PrimitiveType::Quad, "Glass", s, Color::Hex(0x0B0F1A));
     glass->transform()->SetLocalPosition({0, 0, -0.001f});
     glass->transform()->SetLocalScale({w, h, 1});
@@ -297,9 +297,8 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
 
     GameObject* console = GameObject::Create("Console", m);
     console->transform()->SetLocalPosition({0, 0, -0.16f});
-    MakeBlock(console->transform(), "Deck", {0, 0.04f, 0}, {model.width * 0.86f, 0.07f, 0.38f}, kGraphite);
-    MakeBlock(console->transform(), "Edge", {0, 0.04f, -0.2f}, {model.width * 0.86f + 0.01f, 0.07f, 0.02f},
-              model.accent);
+    Block(console->transform(), "Deck", {0, 0.04f, 0}, {model.width * 0.86f, 0.07f, 0.38f}, kGraphite);
+    Block(console->transform(), "Edge", {0, 0.04f, -0.2f}, {model.width * 0.86f + 0.01f, 0.07f, 0.02f}, model.accent);
     BuildButton(console->transform(), "BuyButton", 0, -0.2f, materials.buy, static_cast<int>(i));
     BuildButton(console->transform(), "SellButton", 1, 0.2f, materials.sell, static_cast<int>(i));
     BuildConsoleLabels(console->transform());

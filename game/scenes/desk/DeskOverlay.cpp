@@ -10,8 +10,6 @@
 #include "game/core/TipTutorial.h"
 #include "game/core/TutorialScript.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/PopIn.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/bonus/CurrencyGames.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/scenes/desk/SettingsChoices.h"
@@ -23,6 +21,8 @@
 #include "game/trading/MoneyCollectScript.h"
 #include "game/trading/TradeResultText.h"
 #include "game/trading/Window_Graph.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -49,11 +49,11 @@ void Window(Transform* parent, Vector3 centre, float yaw) {
       Flat(t, "Lit", {x + ((k % 2) ? 0.05f : -0.05f), -0.62f + 0.15f * static_cast<float>(k), -0.01f}, {0.05f, 0.05f},
            Color::Hex(0xF5B841), 2);
   }
-  MakeBlock(t, "FrameTop", {0, 0.73f, -0.02f}, {2.32f, 0.06f, 0.04f}, kWallDark);
-  MakeBlock(t, "FrameBottom", {0, -0.73f, -0.02f}, {2.32f, 0.06f, 0.04f}, kWallDark);
-  MakeBlock(t, "FrameLeft", {-1.13f, 0, -0.02f}, {0.06f, 1.4f, 0.04f}, kWallDark);
-  MakeBlock(t, "FrameRight", {1.13f, 0, -0.02f}, {0.06f, 1.4f, 0.04f}, kWallDark);
-  MakeBlock(t, "FrameMid", {0, 0, -0.02f}, {0.04f, 1.4f, 0.03f}, kWallDark);
+  Block(t, "FrameTop", {0, 0.73f, -0.02f}, {2.32f, 0.06f, 0.04f}, kWallDark);
+  Block(t, "FrameBottom", {0, -0.73f, -0.02f}, {2.32f, 0.06f, 0.04f}, kWallDark);
+  Block(t, "FrameLeft", {-1.13f, 0, -0.02f}, {0.06f, 1.4f, 0.04f}, kWallDark);
+  Block(t, "FrameRight", {1.13f, 0, -0.02f}, {0.06f, 1.4f, 0.04f}, kWallDark);
+  Block(t, "FrameMid", {0, 0, -0.02f}, {0.04f, 1.4f, 0.03f}, kWallDark);
 }
 
 }  // namespace
@@ -75,11 +75,11 @@ void BuildRoom(Transform* root) {
   floor->GetComponent<MeshRenderer>()->sortingLayer = -2;
   // The office: the wall behind the desk (seen by the trade view), the wall behind the exchange
   // machine and the side wall the end-of-day view looks toward.
-  MakeBlock(r, "BackWall", {8.25f, 1.6f, -11.0f}, {10.5f, 3.2f, 0.1f}, kWall);
-  MakeBlock(r, "AtmWall", {8.25f, 1.6f, -17.3f}, {10.5f, 3.2f, 0.1f}, kWallDark);
-  MakeBlock(r, "SideWall", {3.0f, 1.6f, -14.15f}, {0.1f, 3.2f, 6.4f}, kWall);
-  MakeBlock(r, "RightWall", {13.5f, 1.6f, -14.15f}, {0.1f, 3.2f, 6.4f}, kWallDark);
-  MakeBlock(r, "Skirting", {8.25f, 0.06f, -11.09f}, {10.5f, 0.12f, 0.06f}, kWallDark);
+  Block(r, "BackWall", {8.25f, 1.6f, -11.0f}, {10.5f, 3.2f, 0.1f}, kWall);
+  Block(r, "AtmWall", {8.25f, 1.6f, -17.3f}, {10.5f, 3.2f, 0.1f}, kWallDark);
+  Block(r, "SideWall", {3.0f, 1.6f, -14.15f}, {0.1f, 3.2f, 6.4f}, kWall);
+  Block(r, "RightWall", {13.5f, 1.6f, -14.15f}, {0.1f, 3.2f, 6.4f}, kWallDark);
+  Block(r, "Skirting", {8.25f, 0.06f, -11.09f}, {10.5f, 0.12f, 0.06f}, kWallDark);
   Window(r, {7.1f, 1.85f, -11.06f}, 0);
   Window(r, {3.06f, 1.8f, -15.6f}, -90);
   // A rug where the character stands.
@@ -93,12 +93,12 @@ void BuildRoom(Transform* root) {
   desk->transform()->SetLocalPosition({kMachinePosition.x, 0, kMachinePosition.z});
   desk->transform()->SetLocalEulerAngles({0, kMachineYaw, 0});
   Transform* d = desk->transform();
-  MakeBlock(d, "Top", {0, kMachinePosition.y - 0.03f, 0.05f}, {1.9f, 0.06f, 0.95f}, kDeskWood);
+  Block(d, "Top", {0, kMachinePosition.y - 0.03f, 0.05f}, {1.9f, 0.06f, 0.95f}, kDeskWood);
   for (float x : {-0.88f, 0.88f})
     for (float z : {-0.36f, 0.46f})
-      MakeBlock(d, "Leg", {x, (kMachinePosition.y - 0.06f) * 0.5f, z}, {0.07f, kMachinePosition.y - 0.06f, 0.07f},
-                kDeskLeg);
-  MakeBlock(d, "Drawer", {0.62f, 0.55f, 0.05f}, {0.5f, 0.36f, 0.8f}, kDeskLeg);
+      Block(d, "Leg", {x, (kMachinePosition.y - 0.06f) * 0.5f, z}, {0.07f, kMachinePosition.y - 0.06f, 0.07f},
+            kDeskLeg);
+  Block(d, "Drawer", {0.62f, 0.55f, 0.05f}, {0.5f, 0.36f, 0.8f}, kDeskLeg);
   // A plant and a coffee cup give the desk some life.
   GameObject* pot = CreatePrimitive(PrimitiveType::Cylinder, "Pot", d, Color::Hex(0xD35400));
   pot->transform()->SetLocalPosition({-0.82f, kMachinePosition.y + 0.1f, 0.3f});

@@ -6,9 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/Tr.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/TradeMachines.h"
 #include "game/scenes/desk/DeskBuilder.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -39,17 +39,16 @@ void BuildShowroom(Transform* root, int32_t offeredTier) {
   model->transform()->SetLocalScale({0.62f, 0.62f, 0.62f});
   Transform* m = model->transform();
   const Color graphite = Color::Hex(0x2B2F36);
-  MakeBlock(m, "Base", {0, 0.025f, 0.05f}, {0.5f, 0.05f, 0.3f}, graphite);
-  MakeBlock(m, "Neck", {0, 0.2f, 0.1f}, {0.12f, 0.34f, 0.07f}, graphite);
+  Block(m, "Base", {0, 0.025f, 0.05f}, {0.5f, 0.05f, 0.3f}, graphite);
+  Block(m, "Neck", {0, 0.2f, 0.1f}, {0.12f, 0.34f, 0.07f}, graphite);
   GameObject* mount = GameObject::Create("ScreenMount", m);
   mount->transform()->SetLocalPosition({0, 0.78f, 0});
   mount->transform()->SetLocalEulerAngles({11.3f, 0, 0});
   float h = kScreenCanvas.y * kScreenScale;
-  MakeBlock(mount->transform(), "Housing", {0, 0, 0.13f}, {offer.width, h + 0.08f, 0.25f}, graphite);
-  MakeBlock(mount->transform(), "TrimTop", {0, h * 0.5f + 0.045f, 0.05f}, {offer.width + 0.01f, 0.02f, 0.1f},
-            offer.accent);
-  MakeBlock(mount->transform(), "TrimBottom", {0, -h * 0.5f - 0.045f, 0.05f}, {offer.width + 0.01f, 0.02f, 0.1f},
-            offer.accent);
+  Block(mount->transform(), "Housing", {0, 0, 0.13f}, {offer.width, h + 0.08f, 0.25f}, graphite);
+  Block(mount->transform(), "TrimTop", {0, h * 0.5f + 0.045f, 0.05f}, {offer.width + 0.01f, 0.02f, 0.1f}, offer.accent);
+  Block(mount->transform(), "TrimBottom", {0, -h * 0.5f - 0.045f, 0.05f}, {offer.width + 0.01f, 0.02f, 0.1f},
+        offer.accent);
   GameObject* screen = MakeWorldCanvas(mount->transform(), "Screen", kScreenCanvas, kScreenScale);
   screen->transform()->SetLocalPosition({0, 0, -0.002f});
   UiKit::MakeBackdrop(screen->transform(), "Bg", Color::Hex(0x0D1220))->raycastTarget = false;

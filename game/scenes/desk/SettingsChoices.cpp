@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/NewGame.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/PopIn.h"
-#include "game/scenes/UiKit.h"
 #include "game/services/AdsSwitch.h"
 #include "game/services/HintPanel.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

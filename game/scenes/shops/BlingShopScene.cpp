@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/possessions/BlingShopUI.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -5,12 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/possessions/CharShop.h"
-#include "game/scenes/PopIn.h"
 #include "game/scenes/SceneBuilders.h"
-#include "game/scenes/UiKit.h"
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

@@ -14,9 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/possessions/ShopScript.h"
-#include "game/scenes/ConfettiOverlay.h"
-#include "game/scenes/UiKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/ConfettiBurst.h"
+#include "game/ui/ConfettiOverlay.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 
@@ -126,15 +127,7 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
 }
 
 void ShopSceneKit::MakeConfetti(ShopScript& shop, CameraScript& camera) {
-  GameObject* go = GameObject::Create("Confetti", camera.transform());
-  go->transform()->SetLocalPosition({0, -0.6f, 3});
-  auto* p = go->AddComponent<ParticleSystem>();
-  p->burstCount = 120;
-  p->startSpeed = 3;
-  p->startLifetime = 2;
-  p->startSize = 0.06f;
-  p->gravity = 3;
-  p->spread = 55;
+  ParticleSystem* p = ConfettiBurst{}.Make(camera.transform(), "Confetti", {0, -0.6f, 3});
   shop.ps = p;
   // Around the card, the title and the cash: the purchase's texts stay readable.
   ConfettiOverlay::Create({p}, "Celebration", {"ShopUI/Card", "ShopUI/Title", "ShopUI/Money"});

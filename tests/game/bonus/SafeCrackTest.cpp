@@ -14,7 +14,7 @@
 #include "game/bonus/UISafeOpen.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"

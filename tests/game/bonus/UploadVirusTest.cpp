@@ -19,7 +19,7 @@
 #include "game/bonus/ProcessBlink.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"

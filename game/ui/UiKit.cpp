@@ -1,4 +1,4 @@
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/PopIn.h"
+#include "game/ui/PopIn.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "game/scenes/WorldAnchor.h"
+#include "game/ui/WorldAnchor.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"

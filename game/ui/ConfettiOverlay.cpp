@@ -1,4 +1,4 @@
-#include "game/scenes/ConfettiOverlay.h"
+#include "game/ui/ConfettiOverlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 using namespace engine;
 

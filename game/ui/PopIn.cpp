@@ -1,4 +1,4 @@
-#include "game/scenes/PopIn.h"
+#include "game/ui/PopIn.h"
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
