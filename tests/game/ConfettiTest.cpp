@@ -18,6 +18,7 @@
 #include "game/bonus/BonusMenu.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/ShopScript.h"
+#include "game/scenes/bonus/BonusUiPaths.h"
 #include "game/ui/ConfettiOverlay.h"
 #include "tests/support/GameHarness.h"
 
@@ -134,10 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                           ASSERT_TRUE(h.Click("ShopUI/Card/Buy"));
                         },
                         {"ShopUI/Card", "ShopUI/Title", "ShopUI/Money"}},
-        CelebrationCase{"SafeCrack", 30, Win, {"BonusUI/EndMenu/Panel", "BonusUI/Banner", "SafeCrackLevel/DoorHinge"}},
-        CelebrationCase{"GraphRace", 20, Win, {"BonusUI/EndMenu/Panel", "BonusUI/Banner"}},
-        CelebrationCase{"SortMoney", 15, Win, {"BonusUI/EndMenu/Panel", "BonusUI/Banner"}},
-        CelebrationCase{"UploadVirus", 40, Win, {"BonusUI/EndMenu/Panel", "BonusUI/Banner"}}),
+        CelebrationCase{
+            "SafeCrack", 30, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner, "SafeCrackLevel/DoorHinge"}},
+        CelebrationCase{"GraphRace", 20, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},
+        CelebrationCase{"SortMoney", 15, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},
+        CelebrationCase{"UploadVirus", 40, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/HomeManager.h"
+#include "game/scenes/bonus/BonusUiPaths.h"
 #include "game/services/DesktopPublisher.h"
 #include "game/services/EventManager.h"
 #include "game/services/Publisher.h"
@@ -203,7 +204,7 @@ class ControlPlacement : public ::testing::TestWithParam<Placement> {
 
   // A bonus level's title banner lies over no text of the scene.
   void CheckBonusBanner(const ScreenProbe& probe, const std::string& shot) {
-    GameObject* banner = GameObject::Find("BonusUI/Banner");
+    GameObject* banner = GameObject::Find(BonusUiPaths::kBanner);
     if (!banner || !banner->activeInHierarchy()) return;
     auto own = probe.RectOf(banner);
     ASSERT_TRUE(own.has_value());

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/UIManager.h"
+#include "game/scenes/bonus/BonusUiPaths.h"
 #include "game/services/QuitUI.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
@@ -283,11 +284,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ComesAndGoesWithMotion,
                                            Shown{UIManager::Scenes::Gameplay, "UI-6/Result/Panel"},
                                            Shown{UIManager::Scenes::Gameplay, "UI-6/Stats/Panel"},
                                            Shown{UIManager::Scenes::BitcoinMining, "MiningUI/Tutorial/Panel"},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/StartMenu"},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/StartButton"},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/Tutorial"},
+                                           Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartMenu},
+                                           Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartButton},
+                                           Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kTutorial},
                                            Shown{UIManager::Scenes::SortMoney, "BonusUI/Play/Skip"},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/EndMenu/Panel"},
+                                           Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kEndPanel},
                                            Shown{UIManager::Scenes::CharShop, "ShopUI/AvatarNote"},
                                            Shown{UIManager::Scenes::Home, "HomeUI/StoreMenu/CarShop/Exclamation"}),
                          [](const auto& info) {
