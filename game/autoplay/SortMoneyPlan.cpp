@@ -7,7 +7,7 @@
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/bonus/SortManager.h"
 #include "game/bonus/StackObject.h"
-#include "game/scenes/bonus/BonusUiPaths.h"
+#include "game/ui/BonusUiPaths.h"
 
 std::pair<int, int> SortMoneyPlan::FirstMove(const Layout& start, int height) {
   auto sorted = [](const Layout& l) {

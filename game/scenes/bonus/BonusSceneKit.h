@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/scenes/bonus/BonusUiPaths.h"
+#include "game/ui/BonusUiPaths.h"
 
 namespace engine {
 class GameObject;

@@ -17,8 +17,8 @@
 #include "game/bonus/UIBonus.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
-#include "game/scenes/bonus/BonusUiPaths.h"
 #include "game/services/EventManager.h"
+#include "game/ui/BonusUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 using namespace engine;

@@ -13,7 +13,8 @@
 #include "game/bonus/RaceGraphUI.h"
 #include "game/bonus/WindowGraphRace.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/bonus/BonusUiPaths.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
 
@@ -39,7 +40,7 @@ class GraphRace : public ::testing::Test {
     h.Boot();
     h.Advance(0.6f);
     h.random().Script(draws);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     h.Advance(1.2f);
     ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::GraphRace));
     manager = FindManager();

@@ -21,8 +21,9 @@
 #include "game/bonus/PlayerSlideRotate.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/bonus/BonusUiPaths.h"
 #include "game/services/EventManager.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogWatch.h"
@@ -50,7 +51,7 @@ class InfoTheftLevel : public ::testing::Test {
     h.prefs().SetString("longmoney", std::to_string(cash));
     h.Boot();
     h.Advance(1.0f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::InfoTheft); }, 3));
     h.random().ClearScript();
     h.random().Script({point, code});

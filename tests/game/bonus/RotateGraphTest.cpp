@@ -12,7 +12,7 @@
 #include "game/bonus/RotateGraphUI.h"
 #include "game/bonus/WindowGraphRotate.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/bonus/BonusUiPaths.h"
+#include "game/ui/BonusUiPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"

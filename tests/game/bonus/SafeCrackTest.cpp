@@ -14,7 +14,8 @@
 #include "game/bonus/UISafeOpen.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/bonus/BonusUiPaths.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
@@ -75,7 +76,7 @@ class SafeCrackLevel : public ::testing::Test {
     h.prefs().SetString("longmoney", std::to_string(cash));
     h.Boot();
     h.Advance(1.0f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::SafeCrack); }, 3));
     h.random().ClearScript();
     h.random().Script({combination});

@@ -13,7 +13,7 @@
 #include "game/bonus/SortManager.h"
 #include "game/bonus/StackObject.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/bonus/BonusUiPaths.h"
+#include "game/ui/BonusUiPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"

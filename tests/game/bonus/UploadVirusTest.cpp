@@ -19,7 +19,8 @@
 #include "game/bonus/ProcessBlink.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
-#include "game/scenes/bonus/BonusUiPaths.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
@@ -64,7 +65,7 @@ class UploadVirusLevel : public ::testing::Test {
     h.prefs().SetString("longmoney", std::to_string(cash));
     h.Boot();
     h.Advance(1.0f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::UploadVirus); }, 3));
     // The fade from the desk is over and the start button takes presses.
     h.Advance(0.8f);
