@@ -11,6 +11,7 @@
 #include "game/scenes/ExitPanelUi.h"
 #include "game/scenes/PersistentUi.h"
 #include "game/services/AdManager.h"
+#include "game/services/AdMarks.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/services/HapticsManager.h"
 
@@ -63,6 +64,7 @@ void StartupScene::Build() {
   ui->gameObject()->AddComponent<KeyboardControls>();
   ExitPanelUi::Build();
   AmountTooltip::Build();
+  AdMarks::Build();
 
   GameObject* loaderGo = GameObject::Create("Loader");
   auto* loader = loaderGo->AddComponent<Loader>();

@@ -1,21 +1,26 @@
 // The files the game writes (analytics, screenshot, settings, lock) when what sits at their
 // names is hostile or mistaken: a FIFO, a symlink, a lock file left by a run as root. The game
 // never hangs, never writes through, says so once, and plays on.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "app/InstanceLock.h"
+#include "engine/Engine.h"
 #include "tests/app/TempDir.h"
 #include "tests/support/LogWatch.h"
 
@@ -156,5 +161,89 @@ TEST_F(HostileFiles, ALockFileLeftByRootDoesNotLockTheOwnerOut) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not locked, 2: a second instance was let in, 3: could not drop to nobody";
 }
+
+// A full disk (every file write fails: the file size limit of the process is zero): the save
+// fails, and so does the log, so the message does not send the player to the log; it says why
+// itself. (The limit is 0 bytes: every write fails with EFBIG, as on a disk with no room.)
+TEST_F(HostileFiles, OnAFullDiskTheExitMessageSaysWhyWithoutPointingToAnEmptyLog) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit full { 0, 0 };
+    if (::setrlimit(RLIMIT_FSIZE, &full) != 0) ::_exit(3);
+    std::ostringstream out, err;
+    const int code = GameApp::Run(
+        {"fortune-desk", "--headless", "--frames", "5", "--config", settings.string(), "--data-dir", data().string()},
+        out, err);
+    const std::string text = std::to_string(code) + "\n" + err.str();
+    (void)!::write(pipeFds[1], text.data(), text.size());  // a pipe has no size limit
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string got;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_EQ(got.substr(0, 2), "1\n") << got;
+  EXPECT_NE(got.find("could not be saved"), std::string::npos) << got;
+  EXPECT_NE(got.find("Could not save preferences"), std::string::npos) << got;
+  EXPECT_EQ(got.find("see "), std::string::npos) << got;
+}
+
+// A program stuck waiting on a file (planted: a frame opens a FIFO that nobody reads, which
+// blocks): a stop still ends it, at once on a second stop and within the grace on the first.
+struct StopCase {
+  const char* name;
+  int stops;
+  int withinSeconds;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class StopWhileWaiting : public HostileFiles, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopWhileWaiting, EndsTheProgram) {
+  const fs::path fifo = dir / "stuck";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    GameApp::AfterStepForTests() = [fifo](engine::Engine&) {
+      const int fd = ::open(fifo.c_str(), O_WRONLY);  // blocks: no reader ever comes
+      if (fd >= 0) ::close(fd);
+    };
+    std::ostringstream out, err;
+    ::_exit(GameApp::Run({"fortune-desk", "--headless", "--frames", "1000000", "--config", settings.string(),
+                          "--data-dir", data().string()},
+                         out, err));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the program ended before the stop, status " << status;
+  for (int i = 0; i < GetParam().stops; ++i) {
+    ::kill(pid, SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(GetParam().withinSeconds);
+  pid_t done = 0;
+  while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (done == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  EXPECT_EQ(done, pid) << "the program was still running " << GetParam().withinSeconds << " s after the stop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StopWhileWaiting,
+                         ::testing::Values(StopCase{"SecondStopAtOnce", 2, 3},
+                                           StopCase{"FirstStopWithinTheGrace", 1, 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -111,7 +111,9 @@ class MineTrip {
       d_.Frame();
       return true;
     }
-    if (Press(d_, "Collect") || Press(d_, "Upgrade") || (seed % 3 == 0 && Press(d_, "Cash")) || Press(d_, "Back")) {
+    // An ad (the one leaving the mine shows) covers everything: it is closed first.
+    if (Press(d_, "Close") || Press(d_, "Collect") || Press(d_, "Upgrade") || (seed % 2 == 0 && Press(d_, "Cash")) ||
+        Press(d_, "Back")) {
       d_.Frames(20);
       return true;
     }

@@ -83,6 +83,8 @@ float DepthRaster::DepthAt(int x, int y) const {
 
 void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
   surface_ = surface;
+  rowTop_ = INT_MIN;
+  rowBottom_ = INT_MAX;
   SDL_Rect whole{0, 0, surface->w, surface->h};
   if (!SDL_IntersectRect(&clip, &whole, &clip_)) clip_ = {0, 0, 0, 0};
   if (w_ != surface->w || h_ != surface->h) {
@@ -266,7 +268,15 @@ void DepthRaster::Finish() {
   for (const Op& op : ops_)
     if (op.kind == OpKind::ClearColour)
       top = std::min(top, op.rect.y), bottom = std::max(bottom, op.rect.y + op.rect.h);
+  top = std::max(top, rowTop_);
+  bottom = std::min(bottom, rowBottom_);
   int rows = bottom - top;
+  if (rows <= 0) {
+    ops_.clear();
+    queued_.clear();
+    queuedArea_ = 0;
+    return;
+  }
   int bands = queuedArea_ >= kParallelPixels ? std::min(pool.threads() * 3, std::max(rows / 16, 1)) : 1;
   bandCounts_.assign(static_cast<size_t>(bands), 0);
   pool.Run(bands, [&](int i) {

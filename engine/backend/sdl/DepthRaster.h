@@ -18,6 +18,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -43,7 +44,14 @@ class DepthRaster {
   };
 
   // Draws into `surface` (4 bytes per pixel) inside `clip`; the depth buffer follows its size.
+  // Also ends any row limit.
   void Begin(SDL_Surface* surface, const SDL_Rect& clip);
+  // Until the next Begin, every queued op (clears too) touches only the rows [top, bottom). A row
+  // comes out as it would in a whole frame: spans are computed a row at a time, as in the bands.
+  void LimitRows(int top, int bottom) {
+    rowTop_ = top;
+    rowBottom_ = bottom;
+  }
   void ClearDepth();
   // Fills `r` (clipped to the surface) with one colour, in bands over the threads.
   void ClearColour(const SDL_Rect& r, SDL_Color c);
@@ -134,6 +142,7 @@ class DepthRaster {
   SDL_Rect clip_{0, 0, 0, 0};
   int w_ = 0, h_ = 0;
   std::vector<int16_t> depth_;
+  int rowTop_ = INT_MIN, rowBottom_ = INT_MAX;  // LimitRows
   std::vector<size_t> bandCounts_;
   size_t written_ = 0;
   int rShift_ = 16, gShift_ = 8, bShift_ = 0;

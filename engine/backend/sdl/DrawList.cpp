@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/DrawList.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -170,6 +171,57 @@ void DrawList::Issue(const Command& c) {
   }
 }
 
+uint64_t DrawList::Signature(const Command& c) const {
+  uint64_t h = 1469598103934665603ull;
+  auto value = [&](auto v) { h = MixBytes(h, &v, sizeof v); };
+  value(static_cast<int>(c.kind));
+  value(c.texture);
+  value(TextureSerial::Of(c.texture));
+  value(c.blend);
+  value(static_cast<int>(c.depth));
+  value(c.copyInvZ);
+  value(c.count);
+  value(c.dst.x), value(c.dst.y), value(c.dst.w), value(c.dst.h);
+  value(c.src.x), value(c.src.y), value(c.src.w), value(c.src.h);
+  value(c.color.r), value(c.color.g), value(c.color.b), value(c.color.a);
+  if (c.kind == Kind::Geometry && c.count > 0) {
+    const auto first = static_cast<size_t>(c.first), count = static_cast<size_t>(c.count);
+    h = MixBytes(h, vertices_.data() + first, count * sizeof(SDL_Vertex));
+    if (invZ_.size() >= first + count) h = MixBytes(h, invZ_.data() + first, count * sizeof(float));
+  }
+  return h;
+}
+
+void DrawList::RowsOf(const Command& c, int& top, int& bottom) const {
+  // Generous by two rows either way: the fillers' own rounding stays inside.
+  float y0 = 0, y1 = 0;
+  if (c.kind == Kind::ClearDepth || c.kind == Kind::ClearTarget) {
+    top = INT_MIN / 2;
+    bottom = INT_MAX / 2;
+    return;
+  }
+  if (c.kind == Kind::Geometry) {
+    if (c.count <= 0) {
+      top = bottom = 0;
+      return;
+    }
+    y0 = y1 = vertices_[static_cast<size_t>(c.first)].position.y;
+    for (int i = 1; i < c.count; ++i) {
+      const float y = vertices_[static_cast<size_t>(c.first + i)].position.y;
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  } else {
+    y0 = c.dst.y;
+    y1 = c.dst.y + c.dst.h;
+  }
+  // Surface rows as the filler maps them; a rectangle is placed from the viewport's corner.
+  const float a = y0 * mapScaleY_ + std::min(mapY_, static_cast<float>(viewportY_));
+  const float b = y1 * mapScaleY_ + std::max(mapY_, static_cast<float>(viewportY_));
+  top = static_cast<int>(std::floor(std::min(a, b))) - 2;
+  bottom = static_cast<int>(std::ceil(std::max(a, b))) + 2;
+}
+
 void DrawList::Flush() {
   // Indexed, with no index shared between triangles: SDL's software renderer otherwise reads two
   // triangles that share two corners as a rectangle, and misjudges some that are not (a fan at
@@ -185,6 +237,9 @@ void DrawList::Flush() {
   blendMode_ = SDL_BLENDMODE_INVALID;
   filled_ = 0;
   bool direct = direct_ && direct_->format->BytesPerPixel == 4;
+  bool allOurs = false;
+  bool partly = false;  // only the rows [rowTop, rowBottom) are drawn again
+  int rowTop = 0, rowBottom = 0;
   if (direct) {
     // Render coordinates to surface pixels, as the renderer maps them (logical size and scale);
     // only the viewport is drawn on, as the renderer clips, so the letterbox bars stay clear.
@@ -202,9 +257,74 @@ void DrawList::Flush() {
                   static_cast<int>(std::lround(static_cast<float>(vp.y) * sy)),
                   static_cast<int>(std::lround(static_cast<float>(vp.w) * sx)),
                   static_cast<int>(std::lround(static_cast<float>(vp.h) * sy))};
-    raster_.Begin(direct_, clip);
+    // The rows that changed since the last frame drawn here, when that frame is still there and
+    // every call is ours (the renderer's own calls are not known to stay within rows).
+    rowTop = clip.y;
+    rowBottom = clip.y + clip.h;
+    drawing_.clear();
+    allOurs = true;
+    for (const Command& c : commands_) {
+      Drawn d{Signature(c), 0, 0};
+      RowsOf(c, d.top, d.bottom);
+      drawing_.push_back(d);
+      // The renderer's own calls (text and sprites it copies) are drawn whole, inside the rows
+      // drawn again, or not at all; a depth-tested one of its calls would need the whole frame.
+      if (c.kind != Kind::ClearDepth && c.kind != Kind::ClearTarget && !Ours(c) && c.depth != Depth::None)
+        allOurs = false;
+    }
+    const float map[4] = {mapScaleX_, mapScaleY_, mapX_, mapY_};
+    if (partial_ && allOurs && lastValid_ && direct_ == lastSurface_ && direct_->w == lastW_ && direct_->h == lastH_ &&
+        std::memcmp(map, lastMap_, sizeof map) == 0) {
+      // The calls alike at both ends are the same pixels; between them, what either frame drew.
+      const size_t n = drawing_.size(), m = drawn_.size();
+      size_t head = 0, tail = 0;
+      while (head < n && head < m && drawing_[head].signature == drawn_[head].signature) ++head;
+      while (tail < n - head && tail < m - head && drawing_[n - 1 - tail].signature == drawn_[m - 1 - tail].signature)
+        ++tail;
+      int top = INT_MAX, bottom = INT_MIN;
+      for (size_t i = head; i < n - tail; ++i)
+        top = std::min(top, drawing_[i].top), bottom = std::max(bottom, drawing_[i].bottom);
+      for (size_t i = head; i < m - tail; ++i)
+        top = std::min(top, drawn_[i].top), bottom = std::max(bottom, drawn_[i].bottom);
+      // A call of the renderer that reaches into those rows is drawn whole: its rows are drawn
+      // again too, until no such call sticks out.
+      for (bool grown = top < bottom; grown;) {
+        grown = false;
+        for (size_t i = 0; i < n; ++i) {
+          const Command& c = commands_[i];
+          const Drawn& d = drawing_[i];
+          if (c.kind == Kind::ClearDepth || c.kind == Kind::ClearTarget || Ours(c)) continue;
+          if (d.bottom <= top || d.top >= bottom) continue;
+          if (d.top < top || d.bottom > bottom) {
+            top = std::min(top, d.top);
+            bottom = std::max(bottom, d.bottom);
+            grown = true;
+          }
+        }
+      }
+      rowTop = std::max(rowTop, top);
+      rowBottom = std::min(rowBottom, bottom);
+      partly = rowTop > clip.y || rowBottom < clip.y + clip.h;
+      if (rowBottom <= rowTop) {
+        // Nothing changed: the target shows this frame already.
+        rowsDrawn_ = 0;
+        filled_ = 0;
+        Clear();
+        return;
+      }
+    }
+    rowsDrawn_ = rowBottom - rowTop;
+    raster_.Begin(direct_, {clip.x, rowTop, clip.w, rowBottom - rowTop});
+    raster_.LimitRows(rowTop, rowBottom);
     raster_.ResetCounters();
+    drawn_.swap(drawing_);
+    lastSurface_ = direct_;
+    lastW_ = direct_->w;
+    lastH_ = direct_->h;
+    std::memcpy(lastMap_, map, sizeof map);
   }
+  // Only a frame of our own filler is known to stay in its rows.
+  lastValid_ = direct && allOurs;
   bool locked = false;
   bool issued = false;  // the renderer may hold queued work of its own
   auto lock = [&] {
@@ -245,6 +365,11 @@ void DrawList::Flush() {
       DrawTested(c);
       issued = true;
     } else {
+      // Drawn in part, a call of the renderer outside the rows drawn again is already there.
+      if (partly) {
+        const Drawn& d = drawn_[static_cast<size_t>(&c - commands_.data())];
+        if (d.bottom <= rowTop || d.top >= rowBottom) continue;
+      }
       unlock();
       Issue(c);
       issued = true;
@@ -400,6 +525,9 @@ void DrawList::Clear() {
 void DrawList::ReleaseBuffers() {
   vertices_ = {};
   invZ_ = {};
+  drawn_ = {};
+  drawing_ = {};
+  lastValid_ = false;
   commands_ = {};
   indices_ = {};
   rasterVerts_ = {};

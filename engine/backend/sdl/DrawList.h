@@ -65,6 +65,19 @@ class DrawList {
   void SetCapture(std::vector<SDL_Vertex>* out) { capture_ = out; }
   // Pixels our own filler wrote in the last Flush (the software renderer's are not counted).
   size_t pixelsFilled() const { return filled_; }
+  // On a direct target that still holds the last frame drawn here, Flush draws again only the
+  // rows where this frame's calls differ from the last one's (the rows the changed calls touched
+  // then and touch now), when every call is our own filler's. Those rows come out as a whole
+  // frame would draw them; the rest of the target already shows them. On by default.
+  void SetPartialRedraw(bool on) {
+    partial_ = on;
+    if (!on) ForgetFrame();
+  }
+  // Something else drew into the target: the next Flush draws it whole.
+  void ForgetFrame() { lastValid_ = false; }
+  // Rows of the target the last Flush drew: all of the viewport's for a whole frame, 0 when
+  // nothing had changed.
+  int rowsDrawn() const { return rowsDrawn_; }
   bool empty() const { return commands_.empty(); }
   size_t vertexCount() const { return vertices_.size(); }
   size_t commandCount() const { return commands_.size(); }
@@ -109,6 +122,20 @@ class DrawList {
   bool Ours(const Command& c) const;
   void QueueDirect(const Command& c);
   std::unordered_map<SDL_Texture*, DepthRaster::Pixels> pixels_;
+  // What each call of a frame drew, for the next frame's partial redraw.
+  struct Drawn {
+    uint64_t signature;
+    int top, bottom;  // surface rows it may touch
+  };
+  uint64_t Signature(const Command& c) const;
+  void RowsOf(const Command& c, int& top, int& bottom) const;
+  std::vector<Drawn> drawn_, drawing_;
+  bool partial_ = true;
+  bool lastValid_ = false;  // the target holds the frame drawn_ describes
+  SDL_Surface* lastSurface_ = nullptr;
+  int lastW_ = 0, lastH_ = 0;
+  float lastMap_[4] = {};
+  int rowsDrawn_ = 0;
 
  public:
   class Segment {

@@ -412,7 +412,10 @@ void SceneRenderer::RenderCanvasTextures(Frame& f) {
   f.worldCanvases = drawn;
   stats_.worldCanvases = drawn.size();
   // The main target no longer holds the last frame: it must be drawn again whatever it shows.
-  if (mainTouched) lastHash_ = 0;
+  if (mainTouched) {
+    lastHash_ = 0;
+    draw_.ForgetFrame();
+  }
   // The scratch goes once no canvas has been redrawn for a while (still screens need none), and a
   // scratch far larger than what this frame drew is made again at the size now needed.
   if (scratch_) {

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/services/AdsSwitch.h"
@@ -105,6 +106,22 @@ TEST_F(AdsChoice, OffTheWonDaysRewardPaysWithoutAnAd) {
   h.Advance(1.1f);
   EXPECT_EQ(h.ui().teProfit, 1300);
   EXPECT_EQ(Opened("level_win_kpra"), 0);
+}
+
+TEST_F(AdsChoice, OffTheOffersShowNoAdMark) {
+  h.ui().bidMoney = 1000;
+  h.ui().EndGame(true);
+  h.Advance(1.1f);
+  auto* mark = engine::GameObject::Find("UI-6/Result/Panel/RewardWin/AdIcon")->GetComponent<engine::Image>();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->isActiveAndEnabled());
+  h.engine().input().QueueKeyDown(engine::KeyCode::A);
+  h.Frames(2);
+  EXPECT_FALSE(mark->enabled()) << "ads off: the offer plays no ad";
+  h.engine().input().QueueKeyUp(engine::KeyCode::A);
+  h.engine().input().QueueKeyDown(engine::KeyCode::A);
+  h.Frames(2);
+  EXPECT_TRUE(mark->enabled());
 }
 
 // The interstitials of a lost day's continue and of the gift wheel's close: shown with ads on,

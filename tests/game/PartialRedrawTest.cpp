@@ -1,0 +1,70 @@
+// A frame drawn again only where it changed must be the frame drawn whole: the start menu's idle
+// motion and the first seconds of a trading day (the camera's move, the chart, the buttons), each
+// frame compared pixel for pixel with a renderer that always draws the whole frame.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/sdl/DrawList.h"
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "game/core/UIManager.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+engine::FontLibrary& Fonts() {
+  static auto* fonts = new engine::FontLibrary();
+  return *fonts;
+}
+
+struct SizeCase {
+  int w, h;
+};
+
+class PartialRedraw : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(PartialRedraw, EqualsTheWholeFrame) {
+  ASSERT_TRUE(Fonts().ok()) << Fonts().error();
+  GameHarness h;
+  h.Boot();
+  engine::Offscreen partial(GetParam().w, GetParam().h), whole(GetParam().w, GetParam().h);
+  ASSERT_TRUE(partial.ok() && whole.ok());
+  whole.Render(h.engine(), Fonts());
+  whole.scene()->drawList().SetPartialRedraw(false);
+  int framesPartly = 0, frames = 0;
+  auto step = [&](const std::string& where) {
+    partial.Render(h.engine(), Fonts());
+    whole.Render(h.engine(), Fonts());
+    const int rows = partial.scene()->drawList().rowsDrawn();
+    if (!partial.scene()->stats().frameReused && rows > 0 && rows < partial.height()) ++framesPartly;
+    ++frames;
+    int differ = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < partial.height(); ++y)
+      for (int x = 0; x < partial.width(); ++x)
+        if (partial.Pixel(x, y) != whole.Pixel(x, y)) {
+          if (differ++ == 0) firstX = x, firstY = y;
+        }
+    ASSERT_EQ(differ, 0) << where << " frame " << frames << ": first at " << firstX << "," << firstY << " (rows drawn "
+                         << rows << ")";
+  };
+  for (int i = 0; i < 90; ++i) {
+    h.driver().Frame();
+    step("start menu");
+  }
+  if (UIManager::instance) UIManager::instance->PlayGame();
+  for (int i = 0; i < 150; ++i) {
+    h.driver().Frame();
+    step("trading day");
+  }
+  // The idle motion moves a few rows only: most frames are drawn in part.
+  EXPECT_GT(framesPartly, frames / 4) << framesPartly << " of " << frames;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PartialRedraw, testing::Values(SizeCase{270, 480}, SizeCase{540, 960}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+}  // namespace
