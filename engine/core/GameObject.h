@@ -87,6 +87,13 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+  // Calls f(T*) for each live component of type T, in order, without making a list.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = FastCast<T>(c.get())) f(t);
+  }
 
  private:
   friend class World;

@@ -28,9 +28,13 @@ namespace {
 constexpr int kHoverRecheckFrames = 10;
 
 bool BlocksRaycasts(const Transform* t) {
-  for (; t; t = t->parent())
-    for (auto* cg : t->gameObject()->GetComponents<CanvasGroup>())
-      if (cg->enabled() && (!cg->blocksRaycasts || cg->alpha <= 0)) return false;
+  for (; t; t = t->parent()) {
+    bool blocks = true;
+    t->gameObject()->ForEachComponent<CanvasGroup>([&blocks](CanvasGroup* cg) {
+      if (cg->enabled() && (!cg->blocksRaycasts || cg->alpha <= 0)) blocks = false;
+    });
+    if (!blocks) return false;
+  }
   return true;
 }
 
@@ -63,8 +67,9 @@ bool ToLocal(const Graphic& g, Vector2 screen, Vector2& local) {
 void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
   GameObject* g = t->gameObject();
   if (!g->activeSelf() || g->isDestroying()) return;
-  for (auto* gr : g->GetComponents<Graphic>())
+  g->ForEachComponent<Graphic>([&out](Graphic* gr) {
     if (gr->enabled()) out.push_back(gr);
+  });
   for (Transform* ch : t->children()) CollectGraphics(ch, out);
 }
 
@@ -100,8 +105,9 @@ Graphic* EventSystem::RaycastUI(Vector2 screen) const {
     if (ao != bo) return ao;
     return a->sortingOrder > b->sortingOrder;
   });
+  std::vector<Graphic*> gs;
   for (Canvas* c : canvases) {
-    std::vector<Graphic*> gs;
+    gs.clear();
     CollectGraphics(c->transform(), gs);
     for (auto it = gs.rbegin(); it != gs.rend(); ++it) {
       Graphic* g = *it;
