@@ -2,6 +2,7 @@
 
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/core/UIManager.h"
+#include "game/ui/PersistentUiPaths.h"
 
 bool DeskPlan::AppliesTo(const AutoplayScreen& screen) const {
   return screen.InScene(static_cast<int>(UIManager::Scenes::Gameplay)) &&
@@ -13,10 +14,10 @@ bool DeskPlan::Decide(AutoplayScreen& screen) {
   if (ui.weekDay == 6) return true;  // the weekend runs its own course: rent, then home
   if (ui.weekDay == 1 && ui.level > 5 && !cityVisited_ && strategy_ != AutoplayStrategy::Idle) {
     cityVisited_ = true;
-    if (screen.PressPath("UI-6/Start/City")) return true;
+    if (screen.PressPath(PersistentUiPaths::kCity)) return true;
   }
   if (ui.weekDay != 1) cityVisited_ = false;
-  if (strategy_ == AutoplayStrategy::Greedy && screen.PressOfferPath("UI-6/Start/GetFreeMoney")) return true;
-  screen.PressPath("UI-6/Start/Play");
+  if (strategy_ == AutoplayStrategy::Greedy && screen.PressOfferPath(PersistentUiPaths::kGetFreeMoney)) return true;
+  screen.PressPath(PersistentUiPaths::kPlay);
   return true;
 }

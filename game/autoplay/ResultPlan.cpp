@@ -2,6 +2,7 @@
 
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/core/UIManager.h"
+#include "game/ui/PersistentUiPaths.h"
 
 using Menu = UIManager::MenuSelect;
 
@@ -16,6 +17,6 @@ bool ResultPlan::Decide(AutoplayScreen& screen) {
   if (strategy_ == AutoplayStrategy::Greedy &&
       screen.PressOfferPath(won ? "UI-6/Result/Panel/RewardWin" : "UI-6/Result/Panel/RewardLose"))
     return true;
-  screen.PressPath("UI-6/Result/Panel/Continue");
+  screen.PressPath(PersistentUiPaths::kContinue);
   return true;
 }

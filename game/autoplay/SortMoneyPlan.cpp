@@ -7,6 +7,7 @@
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/bonus/SortManager.h"
 #include "game/bonus/StackObject.h"
+#include "game/ui/BonusUiPaths.h"
 
 std::pair<int, int> SortMoneyPlan::FirstMove(const Layout& start, int height) {
   auto sorted = [](const Layout& l) {
@@ -40,7 +41,7 @@ std::pair<int, int> SortMoneyPlan::FirstMove(const Layout& start, int height) {
 }
 
 SortManager* SortMoneyPlan::Playing(const AutoplayScreen& screen) {
-  SortManager* s = screen.FindNamedWith<SortManager>("BonusUI");
+  SortManager* s = screen.FindNamedWith<SortManager>(BonusUiPaths::kCanvas);
   if (!s || !screen.SeesWorld() || !s->gameStarted || s->ended() || s->state) return nullptr;
   return s;
 }

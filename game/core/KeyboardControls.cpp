@@ -17,6 +17,7 @@
 #include "game/services/HintPanel.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -186,10 +187,10 @@ void KeyboardControls::Enter() {
     return;
   }
   if (ui->menuSelect == UIManager::MenuSelect::endWin || ui->menuSelect == UIManager::MenuSelect::endLose) {
-    Press(GameObject::Find("UI-6/Result/Panel/Continue"));
+    Press(GameObject::Find(PersistentUiPaths::kContinue));
     return;
   }
-  if (Press(GameObject::Find("UI-6/Start/Play"))) return;
+  if (Press(GameObject::Find(PersistentUiPaths::kPlay))) return;
   // A shop's one button buys the item shown, or selects it when it is owned. Only a button
   // counts: other objects share the name (the "Buy" sound among them).
   for (const char* name : {"Buy", "Select"})

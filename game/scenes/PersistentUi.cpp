@@ -15,6 +15,7 @@
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/services/AdButtonActivator.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/WorldAnchor.h"
@@ -94,7 +95,7 @@ GameObject* MakePopup(Transform* parent, const std::string& name, Vector2 size, 
 }
 
 void BuildStartMenu(UIManager& ui, Transform* canvas) {
-  GameObject* start = UiKit::MakeGroup(canvas, "Start");
+  GameObject* start = UiKit::MakeGroup(canvas, ObjectPath::Name(PersistentUiPaths::kStart));
   Transform* s = start->transform();
 
   // Week and day bar under the day title.
@@ -119,13 +120,15 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
     const char* caption;
     void (UIManager::*fn)();
   };
-  const Nav left[] = {{"Home", kIconHome, "家", &UIManager::GoHome},
-                      {"City", kIconCity, "城市", &UIManager::OpenCityView},
-                      {"Mining", kIconBitcoin, "矿场", &UIManager::OpenBitcoinShop}};
-  const Nav right[] = {{"Upgrade", kIconArrowUp, "升级", &UIManager::OpenUpgradeShop},
-                       {"Stats", kIconChart, "统计", &UIManager::OpenStats},
-                       {"Invest", kIconCoin, "投资", &UIManager::OpenInvestMenu},
-                       {"Settings", kIconSettings, "设置", &UIManager::OpenSettings}};
+  const Nav left[] = {
+      {ObjectPath::Leaf(PersistentUiPaths::kHome).data(), kIconHome, "家", &UIManager::GoHome},
+      {ObjectPath::Leaf(PersistentUiPaths::kCity).data(), kIconCity, "城市", &UIManager::OpenCityView},
+      {ObjectPath::Leaf(PersistentUiPaths::kMining).data(), kIconBitcoin, "矿场", &UIManager::OpenBitcoinShop}};
+  const Nav right[] = {
+      {ObjectPath::Leaf(PersistentUiPaths::kUpgrade).data(), kIconArrowUp, "升级", &UIManager::OpenUpgradeShop},
+      {ObjectPath::Leaf(PersistentUiPaths::kStats).data(), kIconChart, "统计", &UIManager::OpenStats},
+      {ObjectPath::Leaf(PersistentUiPaths::kInvest).data(), kIconCoin, "投资", &UIManager::OpenInvestMenu},
+      {ObjectPath::Leaf(PersistentUiPaths::kSettings).data(), kIconSettings, "设置", &UIManager::OpenSettings}};
   constexpr float kTop = -560, kStep = 190;
   DashboardManager* dashboard = ui.gameObject()->GetComponent<DashboardManager>();
   // The catalogue's marks sit on the buttons that lead to what can be bought.
@@ -133,10 +136,10 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
     GameObject* m = UiKit::MakeMarker(b->transform(), "Exclamation", {-6, -6});
     m->SetActive(false);
     if (!dashboard) return;
-    if (name == "Home") dashboard->exclamationShop = m;
-    if (name == "Invest") dashboard->exclamationRealEstate = m;
-    if (name == "Upgrade") dashboard->exclamationPCUpgrade = m;
-    if (name == "Mining") dashboard->exclamationBitcoin = m;
+    if (name == ObjectPath::Leaf(PersistentUiPaths::kHome)) dashboard->exclamationShop = m;
+    if (name == ObjectPath::Leaf(PersistentUiPaths::kInvest)) dashboard->exclamationRealEstate = m;
+    if (name == ObjectPath::Leaf(PersistentUiPaths::kUpgrade)) dashboard->exclamationPCUpgrade = m;
+    if (name == ObjectPath::Leaf(PersistentUiPaths::kMining)) dashboard->exclamationBitcoin = m;
   };
   float y = kTop;
   for (const Nav& n : left) {
@@ -156,9 +159,11 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
   }
 
   // The free-money offer and the bonus-level replay sit above the play button.
-  Button* free = UiKit::MakeButton(s, "GetFreeMoney", "", Style::Buy, {{0, 500}, {520, 130}, {0.5f, 0}}, [] {
-    if (UIManager::instance) UIManager::instance->ShowRewarded(UIManager::RewardedAds::StoreCoins);
-  });
+  Button* free = UiKit::MakeButton(s, ObjectPath::Name(PersistentUiPaths::kGetFreeMoney), "", Style::Buy,
+                                   {{0, 500}, {520, 130}, {0.5f, 0}}, [] {
+                                     if (UIManager::instance)
+                                       UIManager::instance->ShowRewarded(UIManager::RewardedAds::StoreCoins);
+                                   });
   ui.getFreeMoney = free->gameObject();
   PopIn::Attach(free->gameObject());
   ui.freeMoneyText = free->transform()->Find("Label")->gameObject()->GetComponent<Text>();
@@ -173,8 +178,8 @@ void BuildStartMenu(UIManager& ui, Transform* canvas) {
   MarkRewarded(repeat, UIManager::RewardedAds::RepeatMini);
   repeat->gameObject()->SetActive(false);
 
-  Button* play = UiKit::MakeButton(s, "Play", "开始交易", Style::Primary, {{0, 260}, {640, 190}, {0.5f, 0}},
-                                   Call(&UIManager::PlayGame));
+  Button* play = UiKit::MakeButton(s, ObjectPath::Name(PersistentUiPaths::kPlay), "开始交易", Style::Primary,
+                                   {{0, 260}, {640, 190}, {0.5f, 0}}, Call(&UIManager::PlayGame));
   // The menu's buttons pop in each time the menu comes back.
   PopIn::Attach(play->gameObject());
   for (auto& b : ui.otherButtons) PopIn::Attach(b.Get());
@@ -265,9 +270,10 @@ void BuildGameplayMenu(UIManager& ui, Transform* canvas) {
 }
 
 void BuildResultWindow(UIManager& ui, Transform* canvas) {
-  GameObject* result = UiKit::MakeGroup(canvas, "Result");
+  GameObject* result = UiKit::MakeGroup(canvas, ObjectPath::Name(PersistentUiPaths::kResult));
   PopIn::AttachFade(UiKit::MakeBackdrop(result->transform(), "Backdrop", Color(0, 0, 0, 0.55f))->gameObject());
-  GameObject* panel = UiKit::MakePanel(result->transform(), "Panel", {{0, -40}, {960, 1320}});
+  GameObject* panel =
+      UiKit::MakePanel(result->transform(), ObjectPath::Name(PersistentUiPaths::kResultPanel), {{0, -40}, {960, 1320}});
   PopIn::Attach(panel);
   Transform* p = panel->transform();
 
@@ -305,8 +311,8 @@ void BuildResultWindow(UIManager& ui, Transform* canvas) {
     Sprite adIcon = Icon(kIconAd);
     UiKit::MakeImage(b->transform(), "AdIcon", adIcon, UiKit::kText, {{50, 0}, {64, 64}, {0, 0.5f}});
   }
-  Button* cont = UiKit::MakeButton(p, "Continue", "下一天", Style::Primary, {{0, 170}, {640, 170}, {0.5f, 0}},
-                                   Call(&UIManager::NextLevel));
+  Button* cont = UiKit::MakeButton(p, ObjectPath::Name(PersistentUiPaths::kContinue), "下一天", Style::Primary,
+                                   {{0, 170}, {640, 170}, {0.5f, 0}}, Call(&UIManager::NextLevel));
   ui.continueButtonObject = cont->gameObject();
   // The continue button comes a second after the window, the offers with it: each pops in.
   for (Button* b : {cont, win, lose}) PopIn::Attach(b->gameObject());
@@ -441,7 +447,7 @@ void BuildPopups(UIManager& ui, Transform* canvas) {
 }  // namespace
 
 UIManager* PersistentUi::Build() {
-  GameObject* root = UiKit::MakeCanvas(kCanvas, kCanvasSorting);
+  GameObject* root = UiKit::MakeCanvas(PersistentUiPaths::kCanvas, kCanvasSorting);
   auto* dashboard = root->AddComponent<DashboardManager>();
   dashboard->itemList = Catalogue::Lists();
   dashboard->computers = Catalogue::Computers();
@@ -463,7 +469,7 @@ UIManager* PersistentUi::Build() {
   level->gameObject()->SetActive(false);
 
   Ref<GameObject> money;
-  ui->moneyText = MakeCounterBar(canvas, "MoneyBar", kIconCoin, UiKit::kGold,
+  ui->moneyText = MakeCounterBar(canvas, ObjectPath::Name(PersistentUiPaths::kMoneyBar), kIconCoin, UiKit::kGold,
                                  {{UiKit::kEdge, -UiKit::kEdge}, {500, 110}, {0, 1}, {0, 1}}, money);
   ui->myMoneyBar = money;
   Ref<GameObject> btc;

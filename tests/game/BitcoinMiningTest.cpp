@@ -13,6 +13,7 @@
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/possessions/Epoch.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
@@ -35,7 +36,7 @@ class MineTest : public ::testing::Test {
       h.Boot();
       h.Advance(0.6f);
     }
-    ASSERT_TRUE(h.Click("UI-6/Start/Mining"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kMining));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::BitcoinMining); }, 3));
     h.Advance(0.6f);
     ASSERT_NE(BitcoinUpgradeManager::bitcoinUpgradeManager, nullptr);

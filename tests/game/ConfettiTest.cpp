@@ -18,7 +18,9 @@
 #include "game/bonus/BonusMenu.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/ShopScript.h"
+#include "game/ui/BonusUiPaths.h"
 #include "game/ui/ConfettiOverlay.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -110,7 +112,7 @@ TEST_P(Celebration, PassesAroundWhatIsReadAndEndsSoon) {
 }
 
 void Win(GameHarness& h) {
-  ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
   h.Advance(3.0f);
   BonusMenu* menu = engine::FindObjectOfType<BonusMenu>();
   ASSERT_NE(menu, nullptr);
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         CelebrationCase{"CarPurchase",
                         3,
                         [](GameHarness& h) {
-                          ASSERT_TRUE(h.Click("UI-6/Start/Home"));
+                          ASSERT_TRUE(h.Click(PersistentUiPaths::kHome));
                           ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Home); }, 4));
                           h.Advance(1.0f);
                           ASSERT_TRUE(h.Click("HomeUI/Store"));
@@ -134,10 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                           ASSERT_TRUE(h.Click("ShopUI/Card/Buy"));
                         },
                         {"ShopUI/Card", "ShopUI/Title", "ShopUI/Money"}},
-        CelebrationCase{"SafeCrack", 30, Win, {"BonusUI/EndMenu/Panel", "BonusUI/Banner", "SafeCrackLevel/DoorHinge"}},
-        CelebrationCase{"GraphRace", 20, Win, {"BonusUI/EndMenu/Panel", "BonusUI/Banner"}},
-        CelebrationCase{"SortMoney", 15, Win, {"BonusUI/EndMenu/Panel", "BonusUI/Banner"}},
-        CelebrationCase{"UploadVirus", 40, Win, {"BonusUI/EndMenu/Panel", "BonusUI/Banner"}}),
+        CelebrationCase{
+            "SafeCrack", 30, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner, "SafeCrackLevel/DoorHinge"}},
+        CelebrationCase{"GraphRace", 20, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},
+        CelebrationCase{"SortMoney", 15, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},
+        CelebrationCase{"UploadVirus", 40, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

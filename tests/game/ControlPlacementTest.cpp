@@ -21,6 +21,8 @@
 #include "game/services/DesktopPublisher.h"
 #include "game/services/EventManager.h"
 #include "game/services/Publisher.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
 
@@ -70,7 +72,7 @@ std::function<void(GameHarness&)> Via(const char* button, Scenes s) {
 // Through the home's store menu.
 std::function<void(GameHarness&)> Shop(const char* button, Scenes s) {
   return [button, s](GameHarness& h) {
-    ASSERT_TRUE(h.Click("UI-6/Start/Home"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kHome));
     Reach(h, Scenes::Home);
     ASSERT_TRUE(h.Click("HomeUI/Store"));
     h.Advance(1.0f);
@@ -83,7 +85,7 @@ std::function<void(GameHarness&)> Shop(const char* button, Scenes s) {
 std::function<void(GameHarness&)> AfterPopup(const char* popup) {
   return [popup](GameHarness& h) {
     if (std::string(popup) == "Stats") {
-      ASSERT_TRUE(h.Click("UI-6/Start/Stats"));
+      ASSERT_TRUE(h.Click(PersistentUiPaths::kStats));
     } else {
       h.ui().welcomeBackScreen->SetActive(true);
       h.ui().SetPopupOn();
@@ -105,7 +107,7 @@ std::function<void(GameHarness&)> AfterPopup(const char* popup) {
 // A bonus day's level, played from the start menu.
 std::function<void(GameHarness&)> Bonus(Scenes s) {
   return [s](GameHarness& h) {
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     Reach(h, s);
   };
 }
@@ -203,7 +205,7 @@ class ControlPlacement : public ::testing::TestWithParam<Placement> {
 
   // A bonus level's title banner lies over no text of the scene.
   void CheckBonusBanner(const ScreenProbe& probe, const std::string& shot) {
-    GameObject* banner = GameObject::Find("BonusUI/Banner");
+    GameObject* banner = GameObject::Find(BonusUiPaths::kBanner);
     if (!banner || !banner->activeInHierarchy()) return;
     auto own = probe.RectOf(banner);
     ASSERT_TRUE(own.has_value());
@@ -269,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ControlPlacement,
                                            Placement{"StartMenuAfterWelcomeBack", 3, true, AfterPopup("WelcomeBack")},
                                            Placement{"Trading", 3, false,
                                                      [](GameHarness& h) {
-                                                       ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+                                                       ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
                                                        Settle(h);
                                                      }},
                                            Placement{"Home", 3, false, Via("Home", Scenes::Home)},

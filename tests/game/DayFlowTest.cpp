@@ -11,14 +11,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
 using Scenes = UIManager::Scenes;
 using Menu = UIManager::MenuSelect;
-constexpr const char* kPlay = "UI-6/Start/Play";
-constexpr const char* kContinue = "UI-6/Result/Panel/Continue";
+constexpr const char* kPlay = PersistentUiPaths::kPlay;
+constexpr const char* kContinue = PersistentUiPaths::kContinue;
 
 int Index(Scenes s) { return static_cast<int>(s); }
 
@@ -77,12 +78,12 @@ TEST(DayFlow, AnUnboughtMachineTierIsOfferedAndBlocksPlay) {
   EXPECT_TRUE(h.ui().popUpOn);
   h.Advance(1.8f);
   EXPECT_TRUE(h.ui().tradeUpgradePopup->activeSelf());
-  h.Click("UI-6/Start/Play");  // lands on the popup's backdrop
+  h.Click(PersistentUiPaths::kPlay);  // lands on the popup's backdrop
   EXPECT_EQ(h.ui().GetMenuState(), Menu::start);
   ASSERT_TRUE(h.Click("UI-6/TradeUpgradePopup/Panel/No"));
   EXPECT_FALSE(h.ui().tradeUpgradePopup->activeSelf());
   EXPECT_FALSE(h.ui().popUpOn);
-  ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
   h.Advance(0.6f);
   EXPECT_EQ(h.scene(), Index(Scenes::RotateGraph));
 }

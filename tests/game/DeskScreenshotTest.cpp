@@ -11,6 +11,7 @@
 #include "game/core/UIManager.h"
 #include "game/trading/GameManager.h"
 #include "game/trading/TaxPayScript.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/game/GoldenImage.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
@@ -29,7 +30,7 @@ class DeskScreenshot : public ::testing::Test {
     h.prefs().SetString("longmoney", std::to_string(cash));
     h.Boot();
     h.Advance(1.0f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
   }
   // Renders the frame, checks it holds a picture rather than a blank screen (a flat frame
   // compresses to a few kilobytes) and matches its golden image, and that each named object
@@ -68,9 +69,10 @@ TEST_F(DeskScreenshot, StartView) {
   h.Advance(1.5f);
   // Each round side button with its caption: the word is inside what presses the button.
   Shot("desk_start",
-       {"UI-6/Start/Play", "UI-6/LevelText", "UI-6/MoneyBar", "UI-6/MoneyBar/Amount", "UI-6/Start/Home/Icon",
-        "UI-6/Start/Home/Caption", "UI-6/Start/Stats/Icon", "UI-6/Start/Home", "UI-6/Start/City", "UI-6/Start/Mining",
-        "UI-6/Start/Upgrade", "UI-6/Start/Stats", "UI-6/Start/Invest", "UI-6/Start/Settings"});
+       {PersistentUiPaths::kPlay, "UI-6/LevelText", PersistentUiPaths::kMoneyBar, "UI-6/MoneyBar/Amount",
+        "UI-6/Start/Home/Icon", "UI-6/Start/Home/Caption", "UI-6/Start/Stats/Icon", PersistentUiPaths::kHome,
+        PersistentUiPaths::kCity, PersistentUiPaths::kMining, PersistentUiPaths::kUpgrade, PersistentUiPaths::kStats,
+        PersistentUiPaths::kInvest, PersistentUiPaths::kSettings});
 }
 
 TEST_F(DeskScreenshot, TradeStation) {
@@ -106,11 +108,12 @@ TEST_F(DeskScreenshot, ExchangeStation) {
   const std::string atm = "Desk/ExchangeMachine";
   Shot("desk_exchange_card",
        {atm + "/Body", atm + "/AtmScreen/Bg", atm + "/AtmScreen/Amount", atm + "/AtmScreen/InsertCard/Ask",
-        atm + "/Card", atm + "/LedgeLabel/Text", "UI-6/MoneyBar"});
+        atm + "/Card", atm + "/LedgeLabel/Text", PersistentUiPaths::kMoneyBar});
   h.Hold({540, 900}, 2.0f);
   h.Advance(0.5f);
-  Shot("desk_exchange", {atm + "/Body", atm + "/AtmScreen/Exchange/Dollars", atm + "/AtmScreen/Exchange/Gauge/Track",
-                         atm + "/ExchangeButtonHolder/ExchangeButton", atm + "/LedgeLabel/Text", "UI-6/MoneyBar"});
+  Shot("desk_exchange",
+       {atm + "/Body", atm + "/AtmScreen/Exchange/Dollars", atm + "/AtmScreen/Exchange/Gauge/Track",
+        atm + "/ExchangeButtonHolder/ExchangeButton", atm + "/LedgeLabel/Text", PersistentUiPaths::kMoneyBar});
 }
 
 TEST_F(DeskScreenshot, WonDay) {
@@ -118,16 +121,16 @@ TEST_F(DeskScreenshot, WonDay) {
   h.Advance(1.6f);
   h.ui().TaxStop();
   h.Advance(5.0f);
-  Shot("desk_won", {"UI-6/Result/Panel", "UI-6/Result/Panel/Band", "UI-6/Result/Panel/Band/Title",
-                    "UI-6/Result/Panel/Total/Value", "UI-6/Result/Panel/RewardWin", "UI-6/Result/Panel/Continue"});
+  Shot("desk_won", {PersistentUiPaths::kResultPanel, "UI-6/Result/Panel/Band", "UI-6/Result/Panel/Band/Title",
+                    "UI-6/Result/Panel/Total/Value", "UI-6/Result/Panel/RewardWin", PersistentUiPaths::kContinue});
 }
 
 TEST_F(DeskScreenshot, LostDay) {
   Play(2, 100);
   // Nothing bought: the chart reaches its right edge and the day is lost.
   h.Advance(45.0f);
-  Shot("desk_lost", {"UI-6/Result/Panel", "UI-6/Result/Panel/Band", "UI-6/Result/Panel/Band/Title",
-                     "UI-6/Result/Panel/Total/Value", "UI-6/Result/Panel/RewardLose", "UI-6/Result/Panel/Continue"});
+  Shot("desk_lost", {PersistentUiPaths::kResultPanel, "UI-6/Result/Panel/Band", "UI-6/Result/Panel/Band/Title",
+                     "UI-6/Result/Panel/Total/Value", "UI-6/Result/Panel/RewardLose", PersistentUiPaths::kContinue});
 }
 
 }  // namespace

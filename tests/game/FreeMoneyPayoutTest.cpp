@@ -8,6 +8,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/UIManager.h"
 #include "game/services/AdManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -23,7 +24,7 @@ int64_t CashAfterDayFour(bool takeFreeMoney) {
   h.ui().freeMoneyRewardAmount = 500;
   AdManager::instance->RewardedVideoAvailabilityChangedEvent(true);  // a rewarded ad has loaded
   if (takeFreeMoney) {
-    EXPECT_TRUE(h.Click("UI-6/Start/GetFreeMoney"));
+    EXPECT_TRUE(h.Click(PersistentUiPaths::kGetFreeMoney));
     h.Advance(1.0f);
     EXPECT_EQ(h.ui().longMoney, 1500);
   }
@@ -48,7 +49,7 @@ TEST(FreeMoneyPayout, TheOfferTakenBeforePlayAddsToTheWonDaysPayout) {
 // and after a restart on the same day, and returns the next day.
 TEST(FreeMoneyPayout, TheOfferPaysOncePerDay) {
   auto shown = [] {
-    engine::GameObject* b = engine::GameObject::Find("UI-6/Start/GetFreeMoney");
+    engine::GameObject* b = engine::GameObject::Find(PersistentUiPaths::kGetFreeMoney);
     return b && b->activeInHierarchy();
   };
   std::string stored;
@@ -62,11 +63,11 @@ TEST(FreeMoneyPayout, TheOfferPaysOncePerDay) {
     h.ui().freeMoneyRewardAmount = 200;
     AdManager::instance->RewardedVideoAvailabilityChangedEvent(true);
     ASSERT_TRUE(shown());
-    ASSERT_TRUE(h.Click("UI-6/Start/GetFreeMoney"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kGetFreeMoney));
     EXPECT_FALSE(shown()) << "the taken offer leaves at once";
-    EXPECT_FALSE(h.Click("UI-6/Start/GetFreeMoney"));
+    EXPECT_FALSE(h.Click(PersistentUiPaths::kGetFreeMoney));
     h.Advance(0.2f);
-    EXPECT_FALSE(h.Click("UI-6/Start/GetFreeMoney"));
+    EXPECT_FALSE(h.Click(PersistentUiPaths::kGetFreeMoney));
     // Asked for again (a press that got through, or an ad's late grant), it pays nothing more.
     h.ui().GetFreeMoneySuccess();
     h.Advance(2.0f);
@@ -95,7 +96,7 @@ TEST(FreeMoneyPayout, TheOfferPaysOncePerDay) {
     h.ui().freeMoneyRewardAmount = 300;
     h.ui().ShowFreeMoneyRewardButton(true);
     EXPECT_TRUE(shown()) << "the next day offers it again";
-    ASSERT_TRUE(h.Click("UI-6/Start/GetFreeMoney"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kGetFreeMoney));
     h.Advance(2.0f);
     EXPECT_EQ(h.ui().longMoney, 1500);
   }

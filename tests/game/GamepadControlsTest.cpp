@@ -15,6 +15,7 @@
 #include "game/trading/BidScript.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/TaxPayScript.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/game/TradingFixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ class Gamepad : public TradingDay {
   }
   void PlayTo(int32_t level, State s, int64_t cash = 1000) {
     Boot(level, cash);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     ASSERT_TRUE(
         h.RunUntil([&] { return ui().menuSelect == UIManager::MenuSelect::gameplay && gm().GetGameState() == s; }, 10));
     h.Advance(1.5f);

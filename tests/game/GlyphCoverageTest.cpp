@@ -13,6 +13,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(GlyphCoverage, EveryTextOfEveryScene) {
     }
   };
   gather();
-  ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
   h.Advance(3.0f);
   gather();
   for (int scene = 1; scene < UIManager::kSceneCount; ++scene) {

@@ -16,6 +16,7 @@
 #include "game/possessions/DashboardManager.h"
 #include "game/possessions/HomeManager.h"
 #include "game/scenes/catalogue/Catalogue.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
@@ -57,7 +58,7 @@ class HomeTest : public ::testing::Test {
   void GoHome() {
     h.Boot();
     h.Advance(0.6f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Home"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kHome));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Home); }, 3));
     h.Advance(0.6f);  // the fade in takes presses until it is done
   }

@@ -14,6 +14,7 @@
 #include "game/core/AmountTooltip.h"
 #include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
@@ -134,16 +135,16 @@ TEST_F(Hover, TheResultWindowsTotalInFullAndNothingFromUnderAPopup) {
 
 TEST_F(Hover, AButtonUnderThePointerShowsItAndTheTooltipIsDrawn) {
   Start("1734560");
-  engine::Button* play = engine::GameObject::Find("UI-6/Start/Play")->GetComponent<engine::Button>();
+  engine::Button* play = engine::GameObject::Find(PersistentUiPaths::kPlay)->GetComponent<engine::Button>();
   if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
   ScreenProbe before = h.Probe("hover_none");
   ASSERT_TRUE(before.ok());
-  RestOn(Centre("UI-6/Start/Play"));
+  RestOn(Centre(PersistentUiPaths::kPlay));
   ASSERT_TRUE(play->hovered());
   ScreenProbe over = h.Probe("hover_play");
   ASSERT_TRUE(over.ok());
   // The face is lighter than the plain gold, its label still drawn.
-  const auto box = over.RectOf("UI-6/Start/Play");
+  const auto box = over.RectOf(PersistentUiPaths::kPlay);
   ASSERT_TRUE(box);
   const int plain = before.CountNear(*box, UiKit::kGold, 0.06f);
   EXPECT_GT(plain, box->width() * box->height() / 3);

@@ -26,6 +26,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/UIManager.h"
 #include "game/services/LanguageSwitch.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/game/LabelFaults.h"
 #include "tests/game/TradingFixture.h"
 
@@ -174,7 +175,7 @@ void HomeShop(GameHarness& h, const char* shop) {
   h.Advance(1.5f);
 }
 void Play(GameHarness& h) {
-  EXPECT_TRUE(h.Click("UI-6/Start/Play"));
+  EXPECT_TRUE(h.Click(PersistentUiPaths::kPlay));
   h.Advance(1.5f);
 }
 // The stations of a trading day, as the desk's own label tests reach them.

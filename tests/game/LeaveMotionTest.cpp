@@ -18,6 +18,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/UIManager.h"
 #include "game/services/QuitUI.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 
@@ -196,7 +198,7 @@ class MineLeaveMotion : public LeaveMotion {
  protected:
   // The mine, its tutorial closed with its last page: the tutorial panel is leaving.
   void CloseMineTutorial() {
-    ASSERT_TRUE(h.Click("UI-6/Start/Mining"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kMining));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::BitcoinMining); }, 3));
     h.Advance(0.6f);
     ASSERT_TRUE(h.Click("MiningUI/Tutorial/Panel/Next"));
@@ -274,20 +276,20 @@ TEST_P(ComesAndGoesWithMotion, PopsInWhenShownAndLeavesWhenHidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ComesAndGoesWithMotion,
-                         ::testing::Values(Shown{UIManager::Scenes::Gameplay, "UI-6/Start/Play"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Start/Home"},
+                         ::testing::Values(Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kPlay},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kHome},
                                            Shown{UIManager::Scenes::Gameplay, "UI-6/Start/Home/Exclamation"},
                                            Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/TargetBar"},
                                            Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/BidBar"},
                                            Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/FillBar"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Result/Panel"},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kResultPanel},
                                            Shown{UIManager::Scenes::Gameplay, "UI-6/Stats/Panel"},
                                            Shown{UIManager::Scenes::BitcoinMining, "MiningUI/Tutorial/Panel"},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/StartMenu"},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/StartButton"},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/Tutorial"},
+                                           Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartMenu},
+                                           Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartButton},
+                                           Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kTutorial},
                                            Shown{UIManager::Scenes::SortMoney, "BonusUI/Play/Skip"},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/EndMenu/Panel"},
+                                           Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kEndPanel},
                                            Shown{UIManager::Scenes::CharShop, "ShopUI/AvatarNote"},
                                            Shown{UIManager::Scenes::Home, "HomeUI/StoreMenu/CarShop/Exclamation"}),
                          [](const auto& info) {

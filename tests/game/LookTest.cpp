@@ -23,6 +23,7 @@
 #include "game/core/TutorialScript.h"
 #include "game/scenes/PersistentUi.h"
 #include "game/ui/ConfettiOverlay.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/WorldAnchor.h"
 #include "tests/game/LabelFaults.h"
 #include "tests/game/ScreenPixels.h"
@@ -247,7 +248,7 @@ TEST_F(Look, LostDayKeepsTheCharactersHeadInFrame) {
   EXPECT_GT(s.y, 60);
   EXPECT_LT(s.y, 1860);
   // Not behind the result panel either: the player sees the face of the lost day.
-  const Box panel = ScreenBox("UI-6/Result/Panel");
+  const Box panel = ScreenBox(PersistentUiPaths::kResultPanel);
   EXPECT_FALSE(s.x > panel.x0 && s.x < panel.x1 && s.y > panel.y0 && s.y < panel.y1)
       << "head at " << s.x << "," << s.y << " behind the panel " << panel.y0 << " - " << panel.y1;
 }
@@ -268,9 +269,9 @@ TEST_F(Look, WinConfettiPassesAroundTheResultWindowAndEndsSoon) {
   bool photographed = false;
   for (int frame = 0; frame < 60 * 6; ++frame) {
     h.Frames(1);
-    engine::GameObject* panelGo = engine::GameObject::Find("UI-6/Result/Panel");
+    engine::GameObject* panelGo = engine::GameObject::Find(PersistentUiPaths::kResultPanel);
     if (!panelGo || !panelGo->activeInHierarchy()) continue;
-    const Box panel = ScreenBox("UI-6/Result/Panel"), title = ScreenBox("UI-6/LevelText");
+    const Box panel = ScreenBox(PersistentUiPaths::kResultPanel), title = ScreenBox("UI-6/LevelText");
     const bool titleShown = engine::GameObject::Find("UI-6/LevelText")->activeInHierarchy();
     for (int i = 0; i < overlay.transform()->childCount(); ++i) {
       engine::GameObject* piece = overlay.transform()->GetChild(i)->gameObject();

@@ -29,6 +29,7 @@
 #include "game/services/PushItem.h"
 #include "game/services/TjManager.h"
 #include "game/services/ToolManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogWatch.h"
 
@@ -143,7 +144,7 @@ TEST_F(DesktopAdPanelTest, TitleNamesTheRewardNotThePlacement) {
 TEST_F(DesktopAdPanelTest, ThePanelTakesEveryPressWhileShowing) {
   Open("extra_kpra");
   const auto menu = h.ui().GetMenuState();
-  ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
   EXPECT_EQ(h.ui().GetMenuState(), menu);
   EXPECT_TRUE(desktop.Panel()->IsShowing());
 }

@@ -10,6 +10,7 @@
 #include "game/core/UIManager.h"
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/Epoch.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
@@ -133,7 +134,7 @@ TEST(ReturnBonus, AwayFromTheTradingDayTheCheckWaitsForItsNextLoad) {
   Arrange(h);
   h.Boot();
   h.Advance(0.6f);
-  ASSERT_TRUE(h.Click("UI-6/Start/Home"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kHome));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Home); }, 3));
   h.engine().SendFocus(false);
   h.clock().Advance(900);

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "game/core/UIManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogWatch.h"
 
 namespace {
 
 using Menu = UIManager::MenuSelect;
-constexpr const char* kContinue = "UI-6/Result/Panel/Continue";
+constexpr const char* kContinue = PersistentUiPaths::kContinue;
 
 void BootAt(GameHarness& h, int32_t level, const std::string& cash) {
   h.prefs().SetInt("firstrun", 1);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
@@ -31,27 +32,27 @@ class ScreenProbeTest : public ::testing::Test {
 TEST_F(ScreenProbeTest, APanelDrawnInAnotherColourThanItsOwnFails) {
   ScreenProbe probe = h.Probe("probe_start");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  ASSERT_TRUE(probe.ShowsPanel("UI-6/MoneyBar"));
+  ASSERT_TRUE(probe.ShowsPanel(PersistentUiPaths::kMoneyBar));
   // The scene now says red, the frame shows the panel colour.
-  auto* image = GameObject::Find("UI-6/MoneyBar")->GetComponent<engine::Image>();
+  auto* image = GameObject::Find(PersistentUiPaths::kMoneyBar)->GetComponent<engine::Image>();
   image->color = UiKit::kRed;
-  EXPECT_FALSE(probe.ShowsPanel("UI-6/MoneyBar"));
+  EXPECT_FALSE(probe.ShowsPanel(PersistentUiPaths::kMoneyBar));
   // A slight change is still a change: the panel against the menu's night sky.
   image->color = engine::Color::Hex(0x1B2238);
-  EXPECT_FALSE(probe.ShowsPanel("UI-6/MoneyBar"));
+  EXPECT_FALSE(probe.ShowsPanel(PersistentUiPaths::kMoneyBar));
 }
 
 TEST_F(ScreenProbeTest, ALabelPushedOutOfItsButtonFails) {
-  ASSERT_TRUE(h.Probe("probe_start").ShowsButton("UI-6/Start/Play"));
+  ASSERT_TRUE(h.Probe("probe_start").ShowsButton(PersistentUiPaths::kPlay));
   GameObject::Find("UI-6/Start/Play/Label")->transform()->AsRect()->anchoredPosition.y += 200;
-  EXPECT_FALSE(h.Probe("probe_label_out").ShowsButton("UI-6/Start/Play"));
+  EXPECT_FALSE(h.Probe("probe_label_out").ShowsButton(PersistentUiPaths::kPlay));
 }
 
 TEST_F(ScreenProbeTest, ALabelInTheColourOfItsButtonFails) {
-  GameObject* play = GameObject::Find("UI-6/Start/Play");
+  GameObject* play = GameObject::Find(PersistentUiPaths::kPlay);
   GameObject::Find("UI-6/Start/Play/Label")->GetComponent<engine::Text>()->color =
       play->GetComponent<engine::Image>()->color;
-  EXPECT_FALSE(h.Probe("probe_label_unreadable").ShowsButton("UI-6/Start/Play"));
+  EXPECT_FALSE(h.Probe("probe_label_unreadable").ShowsButton(PersistentUiPaths::kPlay));
 }
 
 TEST_F(ScreenProbeTest, WhatIsCoveredOrHiddenIsNotShown) {
@@ -61,17 +62,17 @@ TEST_F(ScreenProbeTest, WhatIsCoveredOrHiddenIsNotShown) {
   fader->gameObject()->SetActive(true);
   fader->color = engine::Color::black();
   ScreenProbe covered = h.Probe("probe_covered");
-  EXPECT_FALSE(covered.Shows("UI-6/Start/Play"));
+  EXPECT_FALSE(covered.Shows(PersistentUiPaths::kPlay));
   EXPECT_FALSE(covered.Shows("UI-6/LevelText"));
   EXPECT_FALSE(covered.Shows("Desk/Character0/Body/Torso"));
   fader->color = engine::Color::clear();
-  GameObject::Find("UI-6/Start/Play")->SetActive(false);
-  EXPECT_FALSE(h.Probe("probe_hidden").Shows("UI-6/Start/Play"));
+  GameObject::Find(PersistentUiPaths::kPlay)->SetActive(false);
+  EXPECT_FALSE(h.Probe("probe_hidden").Shows(PersistentUiPaths::kPlay));
   EXPECT_FALSE(h.Probe("probe_hidden").Shows("UI-6/No/Such/Object"));
 }
 
 TEST_F(ScreenProbeTest, AWorldButtonInAnotherMaterialFails) {
-  ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
   h.Advance(4.0f);
   const std::string buy = "Desk/TradeMachine0/Console/BuyButtonHolder/BuyButton";
   ScreenProbe probe = h.Probe("probe_trade");

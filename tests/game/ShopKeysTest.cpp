@@ -9,6 +9,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/ShopScript.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -35,9 +36,9 @@ class ShopKeys : public ::testing::TestWithParam<ShopCase> {
     h.Advance(1.0f);
     const ShopCase& c = GetParam();
     if (std::string(c.storeButton).empty()) {
-      ASSERT_TRUE(h.Click("UI-6/Start/Upgrade"));
+      ASSERT_TRUE(h.Click(PersistentUiPaths::kUpgrade));
     } else {
-      ASSERT_TRUE(h.Click("UI-6/Start/Home"));
+      ASSERT_TRUE(h.Click(PersistentUiPaths::kHome));
       ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Home); }, 4));
       h.Advance(1.0f);
       ASSERT_TRUE(h.Click("HomeUI/Store"));

@@ -27,6 +27,7 @@
 #include "game/services/AudioSourceManager.h"
 #include "game/services/HapticsDevice.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -355,7 +356,7 @@ TEST(ShopOffer, TheDesksMachineOfferStaysAtTheDesk) {
   h.Advance(0.9f);  // the screen has faded in; the offer is not up yet
   ASSERT_TRUE(h.ui().popUpOn);
   ASSERT_FALSE(h.ui().tradeUpgradePopup->activeInHierarchy());
-  ASSERT_TRUE(h.Click("UI-6/Start/City"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kCity));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::CityView); }, 3));
   h.Advance(5);
   EXPECT_FALSE(h.ui().tradeUpgradePopup->activeInHierarchy());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/game/GoldenImage.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
@@ -52,8 +53,8 @@ TEST_F(SpineScreenshot, StartMenu) {
   h.Boot();
   h.Advance(1.2f);
   ExpectPicture(h, "spine_start_menu",
-                {"UI-6/Start/Play", "UI-6/LevelText", "UI-6/MoneyBar", "UI-6/MoneyBar/Amount", "UI-6/BtcBar",
-                 "UI-6/BtcBar/Amount", "UI-6/Start/DayBar/Track/Fill", "UI-6/Start/City/Icon",
+                {PersistentUiPaths::kPlay, "UI-6/LevelText", PersistentUiPaths::kMoneyBar, "UI-6/MoneyBar/Amount",
+                 "UI-6/BtcBar", "UI-6/BtcBar/Amount", "UI-6/Start/DayBar/Track/Fill", "UI-6/Start/City/Icon",
                  "UI-6/Start/City/Caption", "UI-6/Start/Invest/Icon", "UI-6/Start/Settings/Caption"});
 }
 
@@ -69,8 +70,8 @@ TEST_F(SpineScreenshot, ResultWindow) {
   h.ui().EndGame(true);
   h.Advance(2.3f);
   ExpectPicture(h, "spine_result_won",
-                {"UI-6/Result/Panel", "UI-6/Result/Panel/Band/Title", "UI-6/Result/Panel/TradeProfit/Value",
-                 "UI-6/Result/Panel/Total/Value", "UI-6/Result/Panel/RewardWin", "UI-6/Result/Panel/Continue"});
+                {PersistentUiPaths::kResultPanel, "UI-6/Result/Panel/Band/Title", "UI-6/Result/Panel/TradeProfit/Value",
+                 "UI-6/Result/Panel/Total/Value", "UI-6/Result/Panel/RewardWin", PersistentUiPaths::kContinue});
 }
 
 }  // namespace

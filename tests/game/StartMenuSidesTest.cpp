@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
@@ -70,7 +71,7 @@ TEST(SidePanels, StatisticsAndInvestOpenTheirPanelsAndCloseAgain) {
   GameHarness h;
   Boot(h);
   UIManager& ui = h.ui();
-  ASSERT_TRUE(h.Click("UI-6/Start/Stats"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kStats));
   h.Advance(0.6f);  // the panel slides and fades in
   EXPECT_TRUE(ui.stats->activeSelf());
   EXPECT_TRUE(ui.popUpOn);
@@ -79,7 +80,7 @@ TEST(SidePanels, StatisticsAndInvestOpenTheirPanelsAndCloseAgain) {
   EXPECT_FALSE(ui.stats->activeSelf());
   EXPECT_FALSE(ui.popUpOn);
 
-  ASSERT_TRUE(h.Click("UI-6/Start/Invest"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kInvest));
   h.Frames(1);
   ASSERT_TRUE(ui.investObject);
   EXPECT_TRUE(ui.investObject->activeSelf());
@@ -90,7 +91,7 @@ TEST(SidePanels, TheStatisticsPanelLeadsToThePlaneShop) {
   GameHarness h;
   Boot(h);
   UIManager& ui = h.ui();
-  ASSERT_TRUE(h.Click("UI-6/Start/Stats"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kStats));
   h.Advance(0.6f);
   ASSERT_TRUE(h.Click("UI-6/Stats/Panel/PlaneShop"));
   EXPECT_FALSE(ui.stats->activeSelf());
@@ -122,7 +123,7 @@ TEST_P(InvestButton, LeadsToTheKindThatPaysRent) {
   const InvestCase& c = GetParam();
   GameHarness h;
   Boot(h);
-  ASSERT_TRUE(h.Click("UI-6/Start/Invest"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kInvest));
   h.Frames(1);
   ASSERT_TRUE(h.Click(std::string("DeskPopups/Invest/Panel/") + c.button));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(c.scene); }, 3)) << c.button;

@@ -12,6 +12,7 @@
 #include "game/trading/BidScript.h"
 #include "game/trading/CameraScript.h"
 #include "game/trading/TaxPayScript.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/game/TradingFixture.h"
 
 namespace {
@@ -229,7 +230,7 @@ TEST_F(Stations, LostDayPaysBackThePurseAndRestartsTheSameDay) {
   ASSERT_TRUE(MenuIs(UIManager::MenuSelect::endLose));
   EXPECT_EQ(gm().gameState, State::Trade);
   h.Advance(1.5f);
-  ASSERT_TRUE(h.Click("UI-6/Result/Panel/Continue"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kContinue));
   ASSERT_TRUE(h.RunUntil([&] { return GameManager::instance && MenuIs(UIManager::MenuSelect::start); }, 5));
   h.Advance(1.0f);
   EXPECT_EQ(h.scene(), 1);

@@ -8,9 +8,9 @@
 //   h.random().Script({3, 0.5f});         // the next draws, in order
 //   h.Boot();                             // scene 0 runs until the first scene has loaded
 //   h.Advance(1.5f); h.Frames(3);         // seconds of 1/60 s frames, or single frames
-//   h.Click("UI-6/Start/Play");           // press and release on the object at that path
+//   h.Click(PersistentUiPaths::kPlay);           // press and release on the object at that path
 //   h.scene();                            // build index of the loaded scene
-//   EXPECT_TRUE(h.Probe("shot").Shows("UI-6/Start/Play"));   // what the frame shows there
+//   EXPECT_TRUE(h.Probe("shot").Shows(PersistentUiPaths::kPlay));   // what the frame shows there
 //
 // A restart: keep `h.StoredPrefs()`, end `h`, then `GameHarness next(stored);` starts from what
 // the game had flushed. A scripted draw outside the range the game asked of it fails the test
@@ -35,6 +35,7 @@
 #include "game/core/UIManager.h"
 #include "game/services/AnalyticsEvent.h"
 #include "game/services/PublisherConfig.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/RecordingHaptics.h"
 #include "tests/support/RecordingPublisher.h"

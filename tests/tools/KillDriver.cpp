@@ -36,6 +36,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/PersistentUiPaths.h"
 
 namespace {
 
@@ -177,11 +178,11 @@ int main(int argc, char** argv) {
                              ui->menuSelect == UIManager::MenuSelect::start && !ui->popUpOn && ui->level > 1;
     if (trip.Step(seed)) {
       // the trip presses for itself
-    } else if (seed % 3 == 0 && onStartMenu && tripDay != ui->level && driver.Click("UI-6/Start/Mining")) {
+    } else if (seed % 3 == 0 && onStartMenu && tripDay != ui->level && driver.Click(PersistentUiPaths::kMining)) {
       tripDay = ui->level;
       trip.Reset();
     } else if (seed % 3 == 1 && onStartMenu && tripDay != ui->level && ui->weekDay != 6 &&
-               driver.Click("UI-6/Start/Home")) {
+               driver.Click(PersistentUiPaths::kHome)) {
       tripDay = ui->level;  // the bot shops from the home view as it does at weekends
     } else {
       bot.Frame();

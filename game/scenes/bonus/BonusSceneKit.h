@@ -10,13 +10,13 @@
 //   BonusSceneKit::Wire(*ui, m);                       // references, x3 and continue buttons
 //   m.startButton->onClick.AddListener(ui, [ui] { ui->StartSorting(); });
 //
-// Paths: "BonusUI/StartMenu", "BonusUI/StartButton", "BonusUI/Tutorial/Text", "BonusUI/Finger",
-// "BonusUI/Banner", "BonusUI/EndMenu/Panel/{Result,Reward,Triple,Continue}". Game UI goes under
-// `play` ("BonusUI/Play"), which lies beneath all the menus.
+// The objects others reach are named by BonusUiPaths (BonusUiPaths::kContinue, ...). Game UI goes
+// under `play` (BonusUiPaths::kPlay), which lies beneath all the menus.
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/ui/BonusUiPaths.h"
 
 namespace engine {
 class GameObject;

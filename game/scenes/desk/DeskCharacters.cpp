@@ -11,6 +11,7 @@
 #include "game/trading/GameManager.h"
 #include "game/ui/ConfettiBurst.h"
 #include "game/ui/ConfettiOverlay.h"
+#include "game/ui/PersistentUiPaths.h"
 
 using namespace engine;
 
@@ -66,9 +67,10 @@ void BuildEffects(Transform* root, GameManager& gm) {
                                          gm.giftConfetti.Get()};
   for (auto& p : gm.purchaseConfetties) bursts.push_back(p.Get());
   // Around the result window, the wheel and the cash: nothing the player reads is covered.
-  ConfettiOverlay::Create(bursts, "Celebration",
-                          {"UI-6/Result/Panel", "UI-6/LevelText", "UI-6/GiftWindow/Rim", "UI-6/GiftWindow/Title",
-                           "UI-6/GiftWindow/Percent", "UI-6/GiftWindow/BoxCaption", "UI-6/MoneyBar"});
+  ConfettiOverlay::Create(
+      bursts, "Celebration",
+      {PersistentUiPaths::kResultPanel, "UI-6/LevelText", "UI-6/GiftWindow/Rim", "UI-6/GiftWindow/Title",
+       "UI-6/GiftWindow/Percent", "UI-6/GiftWindow/BoxCaption", PersistentUiPaths::kMoneyBar});
   GameObject* holder = GameObject::Create("GiftHolder", root);
   holder->transform()->SetLocalPosition({9.04f, 1.45f, -13.56f});
   // Gifts are the catalogue's full-size cars and boats: shown as a model on the desk's scale.

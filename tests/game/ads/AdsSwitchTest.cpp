@@ -15,6 +15,7 @@
 #include "game/core/UIManager.h"
 #include "game/services/AdsSwitch.h"
 #include "game/services/PublisherConfig.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_P(AdsChoiceInterstitial, ShowsOnlyWithAdsOn) {
     h.ui().bidMoney = 100;
     h.ui().EndGame(false);
     h.Advance(3.5f);
-    ASSERT_TRUE(h.Click("UI-6/Result/Panel/Continue"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kContinue));
   } else {
     h.ui().ShowGiftWindow();
     h.Advance(1.5f);

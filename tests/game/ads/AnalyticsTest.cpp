@@ -20,6 +20,7 @@
 #include "game/services/Publisher.h"
 #include "game/services/TJ.h"
 #include "game/services/TjManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST(LevelEvents, AWonDayFinishesUnderItsNumberAndTheNextPlayStartsTheNext) {
   h.prefs().SetInt("review", 1);
   h.Boot();
   h.Advance(0.6f);
-  ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
   EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelStart, "day12"), 1);
   h.ui().EndGame(true);
   h.Advance(1.1f);

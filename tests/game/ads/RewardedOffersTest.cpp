@@ -17,6 +17,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/VekADManager.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -25,7 +26,7 @@ using R = UIManager::RewardedAds;
 using Outcome = RecordingPublisher::AdOutcome;
 constexpr const char* kRewardWin = "UI-6/Result/Panel/RewardWin";
 constexpr const char* kRewardLose = "UI-6/Result/Panel/RewardLose";
-constexpr const char* kContinue = "UI-6/Result/Panel/Continue";
+constexpr const char* kContinue = PersistentUiPaths::kContinue;
 
 class Offers : public ::testing::Test {
  protected:

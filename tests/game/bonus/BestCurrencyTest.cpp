@@ -13,6 +13,7 @@
 #include "game/bonus/MatchManager.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/bonus/CurrencyGames.h"
+#include "game/ui/BonusUiPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -32,11 +33,11 @@ class BestCurrency : public ::testing::Test {
     BootReturningDay(h, kDay, cash);
     CurrencyGames::OpenBestCurrency();
     h.Frames(2);
-    game = GameObject::Find("BonusUI")->GetComponent<BestCurrencyManager>();
+    game = GameObject::Find(BonusUiPaths::kCanvas)->GetComponent<BestCurrencyManager>();
     ASSERT_TRUE(game);
   }
   void Start() {
-    ASSERT_TRUE(h.Click("BonusUI/StartButton"));
+    ASSERT_TRUE(h.Click(BonusUiPaths::kStartButton));
     h.Frames(1);
     ASSERT_TRUE(game->gameStarted);
   }
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BestCurrencyTies,
 
 TEST_F(BestCurrency, RightWrongRightWinsATenthOfTheCash) {
   Open(1'000'000);
-  EXPECT_TRUE(GameObject::Find("BonusUI/StartMenu")->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kStartMenu)->activeInHierarchy());
   Start();
   EXPECT_EQ(game->tutorialText->text, "点击拿起资金");
   Turn({kUSA, kUK, kJapan}, 1);  // the pound: right
@@ -99,16 +100,16 @@ TEST_F(BestCurrency, RightWrongRightWinsATenthOfTheCash) {
   ASSERT_TRUE(game->ended());
   EXPECT_EQ(game->levelResultText->text, "成功!");
   EXPECT_EQ(game->rewardMoney, 100'000);
-  EXPECT_TRUE(GameObject::Find("BonusUI/EndMenu")->activeInHierarchy());          // at once
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kEndMenu)->activeInHierarchy());     // at once
   EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFinish, "day12"), 0);  // no analytics here
   h.Advance(0.4f);
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   h.Advance(1.3f);
   EXPECT_EQ(h.ui().longMoney, 1'100'000);
-  EXPECT_TRUE(GameObject::Find("BonusUI"));
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kCanvas));
   h.Advance(0.4f);
   // Closed where it was opened: the day is not advanced and the scene stays.
-  EXPECT_FALSE(GameObject::Find("BonusUI"));
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kCanvas));
   EXPECT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::Gameplay));
   EXPECT_EQ(h.ui().level, 12);
 }
@@ -126,9 +127,9 @@ TEST_F(BestCurrency, WrongWrongRightLosesAndPaysNothing) {
   EXPECT_EQ(game->levelResultText->text, "失败!");
   EXPECT_EQ(game->rewardMoney, 0);
   EXPECT_FALSE(game->button3x->activeSelf());
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   h.Advance(0.6f);
-  EXPECT_FALSE(GameObject::Find("BonusUI"));
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kCanvas));
   EXPECT_EQ(h.ui().longMoney, 1'000'000);
 }
 
@@ -170,7 +171,7 @@ TEST_F(BestCurrency, ScreenshotOfATurnAndTheEnd) {
   {
     BonusShot shot(h, "bonus_bestcurrency_end");
     ASSERT_TRUE(shot.ok());
-    EXPECT_GT(shot.Share("BonusUI/EndMenu/Panel", Color::Hex(0x2A3350), 0.05f), 0.4);
+    EXPECT_GT(shot.Share(BonusUiPaths::kEndPanel, Color::Hex(0x2A3350), 0.05f), 0.4);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 // Boots the harness as a returning game on `day` with `cash` and every trading machine owned, and
@@ -21,7 +22,7 @@ inline void BootReturningDay(GameHarness& h, int32_t day, int64_t cash) {
 inline bool OpenBonusDay(GameHarness& h, int32_t day, int64_t cash) {
   h.prefs().SetInt("weekday", 2);
   BootReturningDay(h, day, cash);
-  const bool pressed = h.Click("UI-6/Start/Play");
+  const bool pressed = h.Click(PersistentUiPaths::kPlay);
   h.Advance(1.2f);
   return pressed;
 }

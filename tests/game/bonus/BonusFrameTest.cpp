@@ -18,6 +18,7 @@
 #include "game/core/UIManager.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/services/EventManager.h"
+#include "game/ui/BonusUiPaths.h"
 #include "tests/support/GameHarness.h"
 
 using namespace engine;
@@ -25,9 +26,9 @@ using namespace engine;
 namespace {
 
 constexpr int kFrameScene = 40;  // a build index no game scene uses
-constexpr const char* kStart = "BonusUI/StartButton";
-constexpr const char* kContinue = "BonusUI/EndMenu/Panel/Continue";
-constexpr const char* kTriple = "BonusUI/EndMenu/Panel/Triple";
+constexpr const char* kStart = BonusUiPaths::kStartButton;
+constexpr const char* kContinue = BonusUiPaths::kContinue;
+constexpr const char* kTriple = BonusUiPaths::kTriple;
 
 class BonusFrame : public ::testing::Test {
  protected:
@@ -83,35 +84,46 @@ TEST(BonusReward, OneFifthOfTheCashUpToTheCap) {
   EXPECT_EQ(BonusMenu::RewardFor(9'000'000, 10), 250'000);
 }
 
+// What the kit exports is what it builds: every exported path names an object of the menu.
+TEST_F(BonusFrame, EveryExportedPathNamesAnObjectOfTheMenu) {
+  Open(1000);
+  for (const char* path :
+       {BonusUiPaths::kCanvas, BonusUiPaths::kPlay, BonusUiPaths::kStartMenu, BonusUiPaths::kStartButton,
+        BonusUiPaths::kTutorial, BonusUiPaths::kTutorialText, BonusUiPaths::kFinger, BonusUiPaths::kEndMenu,
+        BonusUiPaths::kEndPanel, BonusUiPaths::kResult, BonusUiPaths::kReward, BonusUiPaths::kTriple,
+        BonusUiPaths::kContinue, BonusUiPaths::kBanner, BonusUiPaths::kBannerTitle})
+    EXPECT_NE(GameObject::Find(path), nullptr) << path;
+}
+
 TEST_F(BonusFrame, OpensOnTheStartMenuAndTheStartButtonShowsTheHint) {
   Open(1000);
-  EXPECT_TRUE(Active("BonusUI/StartMenu"));
+  EXPECT_TRUE(Active(BonusUiPaths::kStartMenu));
   EXPECT_TRUE(Active(kStart));
-  EXPECT_TRUE(Active("BonusUI/Banner"));
-  EXPECT_FALSE(Active("BonusUI/Tutorial"));
-  EXPECT_FALSE(Active("BonusUI/Finger"));
-  EXPECT_FALSE(Active("BonusUI/EndMenu"));
+  EXPECT_TRUE(Active(BonusUiPaths::kBanner));
+  EXPECT_FALSE(Active(BonusUiPaths::kTutorial));
+  EXPECT_FALSE(Active(BonusUiPaths::kFinger));
+  EXPECT_FALSE(Active(BonusUiPaths::kEndMenu));
 
   ASSERT_TRUE(h.Click(kStart));
   h.Frames(1);
   EXPECT_TRUE(menu->startMenuClosed);
-  EXPECT_FALSE(Active("BonusUI/StartMenu"));
+  EXPECT_FALSE(Active(BonusUiPaths::kStartMenu));
   EXPECT_FALSE(Active(kStart));
-  EXPECT_FALSE(Active("BonusUI/Banner"));
-  EXPECT_TRUE(Active("BonusUI/Tutorial"));
-  EXPECT_EQ(TextAt("BonusUI/Tutorial/Text"), "提示");
-  EXPECT_TRUE(Active("BonusUI/Finger"));
+  EXPECT_FALSE(Active(BonusUiPaths::kBanner));
+  EXPECT_TRUE(Active(BonusUiPaths::kTutorial));
+  EXPECT_EQ(TextAt(BonusUiPaths::kTutorialText), "提示");
+  EXPECT_TRUE(Active(BonusUiPaths::kFinger));
   EXPECT_TRUE(h.log().Contains("Finger Activated"));
 
   // The finger moves while it is shown.
-  auto* finger = GameObject::Find("BonusUI/Finger")->transform()->AsRect();
+  auto* finger = GameObject::Find(BonusUiPaths::kFinger)->transform()->AsRect();
   Vector2 before = finger->anchoredPosition;
   h.Advance(0.3f);
   EXPECT_GT((finger->anchoredPosition - before).Magnitude(), 5.0f);
 
   menu->StartedClicking();
-  EXPECT_FALSE(Active("BonusUI/Tutorial"));
-  EXPECT_FALSE(Active("BonusUI/Finger"));
+  EXPECT_FALSE(Active(BonusUiPaths::kTutorial));
+  EXPECT_FALSE(Active(BonusUiPaths::kFinger));
 }
 
 TEST_F(BonusFrame, WinPaysOneFifthAndLeavesForTheNextDay) {
@@ -119,8 +131,8 @@ TEST_F(BonusFrame, WinPaysOneFifthAndLeavesForTheNextDay) {
   ASSERT_TRUE(h.Click(kStart));
   menu->EndLevel(true);
   EXPECT_EQ(menu->rewardMoney, 200'000);
-  EXPECT_EQ(TextAt("BonusUI/EndMenu/Panel/Result"), "成功!");
-  EXPECT_EQ(TextAt("BonusUI/EndMenu/Panel/Reward"), "$200K");
+  EXPECT_EQ(TextAt(BonusUiPaths::kResult), "成功!");
+  EXPECT_EQ(TextAt(BonusUiPaths::kReward), "$200K");
   EXPECT_EQ(menu->AdName, "game_win");
   EXPECT_TRUE(menu->ps->isPlaying());
   EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFinish, "day12"), 1);
@@ -128,11 +140,11 @@ TEST_F(BonusFrame, WinPaysOneFifthAndLeavesForTheNextDay) {
 
   // The end menu, the banner and the native ad box's event come 2 s after the end.
   h.Advance(1.9f);
-  EXPECT_FALSE(Active("BonusUI/EndMenu"));
+  EXPECT_FALSE(Active(BonusUiPaths::kEndMenu));
   EXPECT_EQ(yuansCount, 0);
   h.Advance(0.2f);
-  EXPECT_TRUE(Active("BonusUI/EndMenu"));
-  EXPECT_TRUE(Active("BonusUI/Banner"));
+  EXPECT_TRUE(Active(BonusUiPaths::kEndMenu));
+  EXPECT_TRUE(Active(BonusUiPaths::kBanner));
   EXPECT_TRUE(Active(kTriple));
   EXPECT_EQ(yuansCount, 1);
   h.Advance(0.4f);  // the panel's pop-in
@@ -160,7 +172,7 @@ TEST_F(BonusFrame, RichPlayerGetsTheCap) {
   Open(7'000'000);
   menu->EndLevel(true);
   EXPECT_EQ(menu->rewardMoney, 250'000);
-  EXPECT_EQ(TextAt("BonusUI/EndMenu/Panel/Reward"), "$250K");
+  EXPECT_EQ(TextAt(BonusUiPaths::kReward), "$250K");
 }
 
 TEST_F(BonusFrame, NothingToPayLeavesAfterHalfASecond) {
@@ -168,7 +180,7 @@ TEST_F(BonusFrame, NothingToPayLeavesAfterHalfASecond) {
   h.ui().longMoney = 4;  // below the floor the store keeps, as the frame may still see it
   menu->EndLevel(true);
   EXPECT_EQ(menu->rewardMoney, 0);
-  EXPECT_EQ(TextAt("BonusUI/EndMenu/Panel/Reward"), "$0");
+  EXPECT_EQ(TextAt(BonusUiPaths::kReward), "$0");
   h.Advance(2.5f);
   ASSERT_TRUE(h.Click(kContinue));
   EXPECT_EQ(h.ui().bonusEarnings, 0);
@@ -187,8 +199,8 @@ TEST_F(BonusFrame, FailureIsStyledAndPaysNothing) {
   ASSERT_TRUE(h.Click(kStart));
   menu->EndLevel(false);
   EXPECT_EQ(menu->rewardMoney, 0);
-  EXPECT_EQ(TextAt("BonusUI/EndMenu/Panel/Result"), "失败!");
-  EXPECT_EQ(TextAt("BonusUI/EndMenu/Panel/Reward"), "$0");
+  EXPECT_EQ(TextAt(BonusUiPaths::kResult), "失败!");
+  EXPECT_EQ(TextAt(BonusUiPaths::kReward), "$0");
   EXPECT_FALSE(menu->button3x->activeSelf());
   EXPECT_EQ(menu->banner->color, BonusSceneKit::kOrange);
   EXPECT_EQ(menu->AdName, "game_fail");
@@ -196,7 +208,7 @@ TEST_F(BonusFrame, FailureIsStyledAndPaysNothing) {
   EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFail, "day12"), 1);
   EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFinish, "day12"), 0);
   h.Advance(2.1f);
-  EXPECT_TRUE(Active("BonusUI/EndMenu"));
+  EXPECT_TRUE(Active(BonusUiPaths::kEndMenu));
   EXPECT_FALSE(Active(kTriple));
   EXPECT_EQ(yuansCount, 1);
   h.Advance(0.4f);
@@ -280,10 +292,10 @@ class BonusRowTest : public BonusFrame, public ::testing::WithParamInterface<Row
 TEST_P(BonusRowTest, EndMenuTiming) {
   Open(1000, GetParam().row());
   menu->EndLevel(true);
-  EXPECT_EQ(Active("BonusUI/EndMenu"), GetParam().menuAtOnce);
+  EXPECT_EQ(Active(BonusUiPaths::kEndMenu), GetParam().menuAtOnce);
   h.Advance(2.1f);
-  EXPECT_TRUE(Active("BonusUI/EndMenu"));
-  EXPECT_TRUE(Active("BonusUI/Banner"));
+  EXPECT_TRUE(Active(BonusUiPaths::kEndMenu));
+  EXPECT_TRUE(Active(BonusUiPaths::kBanner));
   EXPECT_EQ(yuansCount, GetParam().yuansAfter2s);
 }
 

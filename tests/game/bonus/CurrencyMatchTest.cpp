@@ -11,6 +11,7 @@
 #include "game/bonus/MatchManager.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/bonus/CurrencyGames.h"
+#include "game/ui/BonusUiPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -88,17 +89,17 @@ TEST(CurrencyMatchSetUp, ChoosesThreeCountriesWithAtMostOneFromTheSecondRow) {
 
 TEST_F(CurrencyMatch, RightPairsWin) {
   Open(1'000'000);
-  EXPECT_TRUE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy());
   for (int f = 0; f < 3; ++f) Line(f, NoteOf(f));
   ASSERT_TRUE(game->ended());
   EXPECT_TRUE(game->isGameOver);
   EXPECT_EQ(game->rewardMoney, 200'000);
-  EXPECT_TRUE(GameObject::Find("BonusUI/EndMenu")->activeInHierarchy());
-  EXPECT_FALSE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kEndMenu)->activeInHierarchy());
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy());
   h.Advance(0.4f);
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   h.Advance(2.5f);
-  EXPECT_FALSE(GameObject::Find("BonusUI"));
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kCanvas));
   EXPECT_EQ(h.ui().longMoney, 1'200'000);
   EXPECT_EQ(h.ui().level, 12);
 }
@@ -149,7 +150,7 @@ TEST_F(CurrencyMatch, ScreenshotInPlayAndAtTheEnd) {
   {
     BonusShot shot(h, "bonus_match_end");
     ASSERT_TRUE(shot.ok());
-    EXPECT_GT(shot.Share("BonusUI/EndMenu/Panel", Color::Hex(0x2A3350), 0.05f), 0.4);
+    EXPECT_GT(shot.Share(BonusUiPaths::kEndPanel, Color::Hex(0x2A3350), 0.05f), 0.4);
   }
 }
 

@@ -20,6 +20,8 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
 #include "game/services/EventManager.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
@@ -43,7 +45,7 @@ class FakeMoneyLevel : public ::testing::Test {
     h.prefs().SetString("longmoney", std::to_string(cash));
     h.Boot();
     h.Advance(1.0f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::FakeMoney); }, 3));
     h.random().ClearScript();
     h.random().Script({fakeCount});
@@ -113,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, FakeMoneyDeal, ::testing::Values(2, 3));
 
 TEST_F(FakeMoneyLevel, TheApproachEndsInTheHintTheSweepAndADimmerRoom) {
   Enter(2);
-  EXPECT_TRUE(Active("BonusUI/StartMenu"));
-  EXPECT_FALSE(Active("BonusUI/Tutorial"));
+  EXPECT_TRUE(Active(BonusUiPaths::kStartMenu));
+  EXPECT_FALSE(Active(BonusUiPaths::kTutorial));
   const Vector3 lampStart = manager().blackLight->position();
   // 0.5 s wait and 1 s move: the lamp does not move before the camera has arrived.
   h.Advance(1.4f);
@@ -122,10 +124,10 @@ TEST_F(FakeMoneyLevel, TheApproachEndsInTheHintTheSweepAndADimmerRoom) {
   EXPECT_EQ(manager().blackLightTween, nullptr);
   Approach();
   EXPECT_TRUE(Near(manager().cam->position(), FakeMoneyManager::kCameraPosition, 1e-3f));
-  EXPECT_FALSE(Active("BonusUI/StartMenu"));
-  EXPECT_TRUE(Active("BonusUI/Tutorial"));
-  EXPECT_TRUE(Active("BonusUI/Finger"));
-  EXPECT_EQ(GameObject::Find("BonusUI/Tutorial/Text")->GetComponent<Text>()->text, "点击假币");
+  EXPECT_FALSE(Active(BonusUiPaths::kStartMenu));
+  EXPECT_TRUE(Active(BonusUiPaths::kTutorial));
+  EXPECT_TRUE(Active(BonusUiPaths::kFinger));
+  EXPECT_EQ(GameObject::Find(BonusUiPaths::kTutorialText)->GetComponent<Text>()->text, "点击假币");
   h.Advance(1.0f);
   EXPECT_NEAR(manager().directLight->intensity, FakeMoneyManager::kRoomLightDimmed, 1e-4f);
 }
@@ -192,8 +194,8 @@ TEST_F(FakeMoneyLevel, ShreddingOnlyTheForgeriesCountsUpToFive) {
   EXPECT_TRUE(manager().moneyExplosion->isPlaying());
   EXPECT_TRUE(Near(manager().moneyExplosion->transform()->position(), fakes[0]->transform()->position(), 1e-4f));
   // The first shred hides the hint.
-  EXPECT_FALSE(Active("BonusUI/Tutorial"));
-  EXPECT_FALSE(Active("BonusUI/Finger"));
+  EXPECT_FALSE(Active(BonusUiPaths::kTutorial));
+  EXPECT_FALSE(Active(BonusUiPaths::kFinger));
   EXPECT_EQ(manager().moneyAdded, 1);
   Shred(fakes[1]);
   EXPECT_EQ(manager().moneyAdded, 2);
@@ -285,8 +287,8 @@ TEST_F(FakeMoneyLevel, TheResultComesWithTheCollectNotAfterIt) {
   EXPECT_NEAR(last->transform()->position().y, manager().slots[0]->position().y, 1e-4f) << "not lifted yet";
   // The end menu 2 s after the result.
   h.Advance(1.9f);
-  EXPECT_FALSE(Active("BonusUI/EndMenu"));
-  EXPECT_TRUE(h.RunUntil([&] { return Active("BonusUI/EndMenu"); }, 0.2f));
+  EXPECT_FALSE(Active(BonusUiPaths::kEndMenu));
+  EXPECT_TRUE(h.RunUntil([&] { return Active(BonusUiPaths::kEndMenu); }, 0.2f));
 }
 
 TEST_F(FakeMoneyLevel, AGenuineBillTappedOnItsWayToTheBoxCountsNothing) {
@@ -329,12 +331,11 @@ TEST_F(FakeMoneyLevel, WinningPaysAndReturnsWithoutTheNativeAdBox) {
   Vek::EventManager::eventManager.AddEventListener("OPENYUANS", listener);
   Approach();
   for (FakeMoneyChanger* b : Bills(true)) Shred(b);
-  ASSERT_TRUE(h.RunUntil([&] { return Active("BonusUI/EndMenu"); }, 6));
-  EXPECT_EQ(GameObject::Find("BonusUI/EndMenu/Panel/Reward")->GetComponent<Text>()->text,
-            AbbrevationUtility::Dollars(200000));
+  ASSERT_TRUE(h.RunUntil([&] { return Active(BonusUiPaths::kEndMenu); }, 6));
+  EXPECT_EQ(GameObject::Find(BonusUiPaths::kReward)->GetComponent<Text>()->text, AbbrevationUtility::Dollars(200000));
   h.Advance(1.0f);
   EXPECT_EQ(yuans, 0);
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::Gameplay); }, 5));
   h.Advance(1.0f);
   EXPECT_EQ(h.ui().level, kFakeMoneyDay + 1);
@@ -394,13 +395,13 @@ TEST_F(FakeMoneyShot, EndMenuWithTheScore) {
   Approach();
   Shred(Bills(false)[0]);
   for (FakeMoneyChanger* b : Bills(true)) Shred(b);
-  ASSERT_TRUE(h.RunUntil([&] { return Active("BonusUI/EndMenu"); }, 6));
+  ASSERT_TRUE(h.RunUntil([&] { return Active(BonusUiPaths::kEndMenu); }, 6));
   h.Advance(1.0f);
   ASSERT_EQ(ScoreText(), "4/5");
   ScreenProbe probe = h.Probe("bonus_fake_end");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  for (const char* path : {"BonusUI/EndMenu/Panel", "BonusUI/EndMenu/Panel/Result", "BonusUI/EndMenu/Panel/Reward",
-                           "BonusUI/EndMenu/Panel/Continue", "BonusUI/Banner", "BonusUI/Banner/Title"})
+  for (const char* path : {BonusUiPaths::kEndPanel, BonusUiPaths::kResult, BonusUiPaths::kReward,
+                           BonusUiPaths::kContinue, BonusUiPaths::kBanner, BonusUiPaths::kBannerTitle})
     EXPECT_TRUE(probe.Shows(path));
   auto shot = ShotProbe::Take(h, "bonus_fake_end");
   ASSERT_TRUE(shot);

@@ -13,6 +13,8 @@
 #include "game/bonus/RaceGraphUI.h"
 #include "game/bonus/WindowGraphRace.h"
 #include "game/core/UIManager.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
 
@@ -21,7 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr int kRaceDay = 20;
-constexpr const char* kContinue = "BonusUI/EndMenu/Panel/Continue";
+constexpr const char* kContinue = BonusUiPaths::kContinue;
 
 std::string Invest(int i) { return "BonusUI/Play/Invest" + std::to_string(i + 1); }
 
@@ -38,7 +40,7 @@ class GraphRace : public ::testing::Test {
     h.Boot();
     h.Advance(0.6f);
     h.random().Script(draws);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     h.Advance(1.2f);
     ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::GraphRace));
     manager = FindManager();
@@ -96,8 +98,8 @@ TEST_F(GraphRace, OpeningPricesSetTheStakeAndTheUnits) {
     EXPECT_EQ(g->runTimes, 0);
     EXPECT_EQ(g->valueList.size(), 2u);
   }
-  EXPECT_TRUE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());
-  EXPECT_TRUE(GameObject::Find("BonusUI/StartMenu")->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kStartMenu)->activeInHierarchy());
 }
 
 TEST_F(GraphRace, PricesStayInsideTheCeiling) {
@@ -120,8 +122,8 @@ TEST_F(GraphRace, ChosenLineThatGainsWinsItsGain) {
   ASSERT_TRUE(h.Click(Invest(0)));
   EXPECT_EQ(manager->selection, 0);
   EXPECT_EQ(manager->myBid, 500);
-  EXPECT_FALSE(GameObject::Find("BonusUI/StartMenu")->activeInHierarchy());
-  EXPECT_FALSE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kStartMenu)->activeInHierarchy());
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy());
   // The other buttons grey out, the chosen one stays bright; a second choice changes nothing.
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(ui->selectionButtons[static_cast<size_t>(i)]->interactable());
   EXPECT_EQ(ui->selectionButtons[0]->disabledAlpha, 1.0f);
@@ -139,7 +141,7 @@ TEST_F(GraphRace, ChosenLineThatGainsWinsItsGain) {
   ASSERT_TRUE(h.RunUntil([&] { return manager->finishedLineCount >= 1; }, 60));
   if (manager->finishedLineCount < 3) {
     EXPECT_FALSE(ui->ended());
-    EXPECT_FALSE(GameObject::Find("BonusUI/EndMenu")->activeInHierarchy());
+    EXPECT_FALSE(GameObject::Find(BonusUiPaths::kEndMenu)->activeInHierarchy());
   }
   ASSERT_TRUE(RunRace());
   const int64_t gain = manager->finalValues[0] - 500;
@@ -150,8 +152,8 @@ TEST_F(GraphRace, ChosenLineThatGainsWinsItsGain) {
   EXPECT_EQ(ui->rewardAmount->text, "$" + std::to_string(gain));
   EXPECT_EQ(ui->rewardAmount->color, Color::Hex(0x2ECC71));
   // End menu, banner and the ad box event at once.
-  EXPECT_TRUE(GameObject::Find("BonusUI/EndMenu")->activeInHierarchy());
-  EXPECT_TRUE(GameObject::Find("BonusUI/Banner")->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kEndMenu)->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kBanner)->activeInHierarchy());
 
   ASSERT_TRUE(h.Click(kContinue));
   h.Advance(3.5f);
@@ -200,7 +202,7 @@ TEST_F(GraphRace, ScreenshotsInPlayAndAtTheEnd) {
     EXPECT_GT(shot.Share(Invest(0) + "/Stripe", Color::Hex(0xF5B841)), 0.6);
     EXPECT_GT(shot.Share(Invest(1) + "/Stripe", Color::Hex(0x3EC1F3)), 0.6);
     EXPECT_GT(shot.Share(Invest(2) + "/Stripe", Color::Hex(0xFF6FA5)), 0.6);
-    EXPECT_GT(shot.Share("BonusUI/Banner", Color::Hex(0xF5B841)), 0.5);
+    EXPECT_GT(shot.Share(BonusUiPaths::kBanner, Color::Hex(0xF5B841)), 0.5);
   }
   ASSERT_TRUE(h.Click(Invest(1)));
   h.Advance(5.0f);
@@ -218,10 +220,10 @@ TEST_F(GraphRace, ScreenshotsInPlayAndAtTheEnd) {
   {
     BonusShot shot(h, "bonus_race_end");
     ASSERT_TRUE(shot.ok());
-    EXPECT_GT(shot.Share("BonusUI/EndMenu/Panel", Color::Hex(0x2A3350), 0.05f), 0.4);
+    EXPECT_GT(shot.Share(BonusUiPaths::kEndPanel, Color::Hex(0x2A3350), 0.05f), 0.4);
     const bool won = ui->rewardMoney > 0;
-    EXPECT_GT(shot.Share("BonusUI/Banner", won ? Color::Hex(0xF5B841) : Color::Hex(0xF39C12)), 0.5);
-    EXPECT_GT(shot.Share("BonusUI/EndMenu/Panel/Continue", Color::Hex(0x2A3350), 0.05f), 0.3);
+    EXPECT_GT(shot.Share(BonusUiPaths::kBanner, won ? Color::Hex(0xF5B841) : Color::Hex(0xF39C12)), 0.5);
+    EXPECT_GT(shot.Share(BonusUiPaths::kContinue, Color::Hex(0x2A3350), 0.05f), 0.3);
   }
 }
 

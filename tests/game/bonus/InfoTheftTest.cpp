@@ -22,6 +22,8 @@
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
 #include "game/services/EventManager.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogWatch.h"
@@ -49,7 +51,7 @@ class InfoTheftLevel : public ::testing::Test {
     h.prefs().SetString("longmoney", std::to_string(cash));
     h.Boot();
     h.Advance(1.0f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::InfoTheft); }, 3));
     h.random().ClearScript();
     h.random().Script({point, code});
@@ -59,7 +61,7 @@ class InfoTheftLevel : public ::testing::Test {
     h.Advance(0.5f);
   }
   void Start() {
-    ASSERT_TRUE(h.Click("BonusUI/StartButton"));
+    ASSERT_TRUE(h.Click(BonusUiPaths::kStartButton));
     ASSERT_TRUE(office().searchStarted);
   }
   OfficeManager& office() { return *OfficeManager::officeManager; }
@@ -117,8 +119,8 @@ TEST_P(InfoTheftPaper, LiesAtTheDrawnPlaceWithTheCode) {
   EXPECT_EQ(office().numpadText->text, office().codeString);
   EXPECT_EQ(Cells(), "****");
   // The start menu is up, the view frozen, the keypad away, the login screen on.
-  EXPECT_TRUE(Active("BonusUI/StartMenu"));
-  EXPECT_FALSE(Active("BonusUI/Finger"));
+  EXPECT_TRUE(Active(BonusUiPaths::kStartMenu));
+  EXPECT_FALSE(Active(BonusUiPaths::kFinger));
   EXPECT_TRUE(office().isFound);
   EXPECT_FLOAT_EQ(KeyPadZ(), OfficeManager::kKeyPadAwayZ);
   EXPECT_TRUE(office().screens[0]->activeSelf());
@@ -134,12 +136,12 @@ TEST_F(InfoTheftLevel, TheViewTurnsOnlyWhileSearching) {
   Slide(540, 1000, 1.0f);
   EXPECT_FLOAT_EQ(Yaw(), before) << "not before the start button";
   Start();
-  EXPECT_EQ(TextOf("BonusUI/Tutorial/Text"), "滑动寻找密码");
-  EXPECT_TRUE(Active("BonusUI/Finger"));
+  EXPECT_EQ(TextOf(BonusUiPaths::kTutorialText), "滑动寻找密码");
+  EXPECT_TRUE(Active(BonusUiPaths::kFinger));
   Slide(540, 1000, 1.0f);
   EXPECT_GT(std::abs(Mathf::Repeat(Yaw() - before + 180, 360) - 180), 30);
-  EXPECT_FALSE(Active("BonusUI/Finger")) << "sliding hides the finger";
-  EXPECT_TRUE(Active("BonusUI/Tutorial"));
+  EXPECT_FALSE(Active(BonusUiPaths::kFinger)) << "sliding hides the finger";
+  EXPECT_TRUE(Active(BonusUiPaths::kTutorial));
   FindPaper();
   ASSERT_TRUE(office().isFound);
   h.Advance(1.1f);
@@ -189,8 +191,8 @@ TEST_F(InfoTheftLevel, FindingThePaperBringsTheKeypadAndTheComputer) {
       std::count_if(h.haptics().played.begin(), h.haptics().played.end(), [](auto& p) { return p.continuous; }));
   FindPaper();
   EXPECT_TRUE(office().isFound);
-  EXPECT_EQ(TextOf("BonusUI/Tutorial/Text"), "输入密码");
-  EXPECT_FALSE(Active("BonusUI/Finger"));
+  EXPECT_EQ(TextOf(BonusUiPaths::kTutorialText), "输入密码");
+  EXPECT_FALSE(Active(BonusUiPaths::kFinger));
   EXPECT_EQ(std::count_if(h.haptics().played.begin(), h.haptics().played.end(), [](auto& p) { return p.continuous; }),
             entering + 1);
   h.Advance(0.55f);
@@ -212,7 +214,7 @@ TEST_F(InfoTheftLevel, TypingTheCodeOnTheKeypadWins) {
   PressKey("4");
   EXPECT_EQ(office().keyedString, "4");
   EXPECT_EQ(Cells(), "4***");
-  EXPECT_FALSE(Active("BonusUI/Tutorial")) << "the first digit hides the hint";
+  EXPECT_FALSE(Active(BonusUiPaths::kTutorial)) << "the first digit hides the hint";
   Type("82");
   EXPECT_EQ(Cells(), "482*");
   EXPECT_FALSE(office().ended());
@@ -221,9 +223,9 @@ TEST_F(InfoTheftLevel, TypingTheCodeOnTheKeypadWins) {
   EXPECT_TRUE(office().ended_success());
   EXPECT_FALSE(office().searchStarted);
   // The end menu at once, the banner and the native ad box after 2 s.
-  EXPECT_TRUE(Active("BonusUI/EndMenu"));
-  EXPECT_EQ(TextOf("BonusUI/EndMenu/Panel/Result"), "成功!");
-  EXPECT_EQ(TextOf("BonusUI/EndMenu/Panel/Reward"), AbbrevationUtility::Dollars(200000));
+  EXPECT_TRUE(Active(BonusUiPaths::kEndMenu));
+  EXPECT_EQ(TextOf(BonusUiPaths::kResult), "成功!");
+  EXPECT_EQ(TextOf(BonusUiPaths::kReward), AbbrevationUtility::Dollars(200000));
   EXPECT_TRUE(office().screens[1]->activeSelf());
   EXPECT_FALSE(office().screens[0]->activeSelf());
   EXPECT_FALSE(office().lightAnimator->GetBool("Alarm"));
@@ -233,10 +235,10 @@ TEST_F(InfoTheftLevel, TypingTheCodeOnTheKeypadWins) {
   EXPECT_FLOAT_EQ(KeyPadZ(), OfficeManager::kKeyPadAwayZ);
   h.Advance(1.0f);
   EXPECT_EQ(yuans, 1);
-  EXPECT_TRUE(Active("BonusUI/Banner"));
+  EXPECT_TRUE(Active(BonusUiPaths::kBanner));
   Vek::EventManager::eventManager.RemoveEventListener("OPENYUANS", listener);
 
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::Gameplay); }, 5));
   h.Advance(1.0f);
   EXPECT_EQ(h.ui().level, kOfficeDay + 1);
@@ -322,26 +324,26 @@ TEST_F(InfoTheftLevel, TimeRunsOutAfterTwentySecondsAndTheGuardComes) {
   EXPECT_FALSE(office().ended_success());
   EXPECT_TRUE(office().screens[2]->activeSelf());
   EXPECT_TRUE(office().lightAnimator->GetBool("Alarm"));
-  EXPECT_FALSE(Active("BonusUI/EndMenu")) << "the end menu waits for the door";
+  EXPECT_FALSE(Active(BonusUiPaths::kEndMenu)) << "the end menu waits for the door";
   h.Frames(2);
   EXPECT_EQ(office().lightAnimator->currentState(), "Alarm");
 
   // 1 s later the door opens over 1 s while the camera turns to it and the guard rages.
   h.Advance(1.05f);
   EXPECT_EQ(office().securityAnimator->currentState(), "Angry");
-  EXPECT_FALSE(Active("BonusUI/EndMenu"));
+  EXPECT_FALSE(Active(BonusUiPaths::kEndMenu));
   h.Advance(1.0f);
   EXPECT_TRUE(SameRotation(office().door->rotation(), Quaternion::Euler(OfficeManager::kDoorOpenEuler)));
   EXPECT_TRUE(SameRotation(Eye()->rotation(), Quaternion::Euler(21.93f, -189.85f, 0)));
-  EXPECT_TRUE(Active("BonusUI/EndMenu"));
+  EXPECT_TRUE(Active(BonusUiPaths::kEndMenu));
   EXPECT_EQ(yuans, 1);
-  EXPECT_EQ(TextOf("BonusUI/EndMenu/Panel/Result"), "失败!");
-  EXPECT_EQ(TextOf("BonusUI/EndMenu/Panel/Reward"), AbbrevationUtility::Dollars(0));
-  EXPECT_FALSE(Active("BonusUI/EndMenu/Panel/Triple"));
+  EXPECT_EQ(TextOf(BonusUiPaths::kResult), "失败!");
+  EXPECT_EQ(TextOf(BonusUiPaths::kReward), AbbrevationUtility::Dollars(0));
+  EXPECT_FALSE(Active(BonusUiPaths::kTriple));
   Vek::EventManager::eventManager.RemoveEventListener("OPENYUANS", listener);
 
   // A lost bonus day still counts as a day; nothing is paid.
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::Gameplay); }, 3));
   h.Advance(1.0f);
   EXPECT_EQ(h.ui().level, kOfficeDay + 1);
@@ -362,8 +364,8 @@ TEST_F(InfoTheftLevel, AFaultInTheCountdownEndsTheLevelWithItsWayOut) {
   EXPECT_TRUE(office().ended());
   EXPECT_FALSE(office().ended_success());
   h.Frames(2);
-  EXPECT_TRUE(Active("BonusUI/EndMenu"));
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  EXPECT_TRUE(Active(BonusUiPaths::kEndMenu));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::Gameplay); }, 3));
   h.Advance(1.0f);
   EXPECT_EQ(h.ui().level, kOfficeDay + 1);
@@ -382,7 +384,7 @@ TEST_F(InfoTheftLevel, TheCountdownNeedsTwentyFullSeconds) {
 TEST_F(InfoTheftLevel, ThePaperCountsOnlyDuringTheSearch) {
   Enter();
   FindPaper();
-  EXPECT_TRUE(Active("BonusUI/StartMenu"));
+  EXPECT_TRUE(Active(BonusUiPaths::kStartMenu));
   EXPECT_FLOAT_EQ(KeyPadZ(), OfficeManager::kKeyPadAwayZ);
   Start();
   h.Advance(21.0f);
@@ -444,14 +446,14 @@ TEST_F(InfoTheftShot, SearchTypeAndLose) {
   h.Advance(0.5f);
   ScreenProbe probe = h.Probe("bonus_office_end");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  for (const char* path : {"BonusUI/EndMenu/Panel", "BonusUI/EndMenu/Panel/Result", "BonusUI/EndMenu/Panel/Reward",
-                           "BonusUI/EndMenu/Panel/Continue", "BonusUI/Banner", "BonusUI/Banner/Title"})
+  for (const char* path : {BonusUiPaths::kEndPanel, BonusUiPaths::kResult, BonusUiPaths::kReward,
+                           BonusUiPaths::kContinue, BonusUiPaths::kBanner, BonusUiPaths::kBannerTitle})
     EXPECT_TRUE(probe.Shows(path));
   // The end menu's banner leaves the guard's head in sight, above it and inside the screen.
   const Vector3 head =
       Camera::main()->WorldToScreenPoint(GameObject::Find("Office/Guard/Body/Head")->transform()->position());
   Vector3 banner[4];
-  GameObject* bannerGo = GameObject::Find("BonusUI/Banner");
+  GameObject* bannerGo = GameObject::Find(BonusUiPaths::kBanner);
   ASSERT_NE(bannerGo, nullptr);
   ASSERT_TRUE(bannerGo->activeInHierarchy());
   bannerGo->transform()->AsRect()->GetWorldCorners(banner);

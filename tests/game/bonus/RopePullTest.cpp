@@ -19,6 +19,7 @@
 #include "game/bonus/TangleManager.h"
 #include "game/core/UIManager.h"
 #include "game/trading/ShineCylinder.h"
+#include "game/ui/BonusUiPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/RopePlane.h"
@@ -121,7 +122,7 @@ TEST_F(RopePullLevel, GrabbedBeforeTheLevelStartsAndLeftWhereLetGo) {
   EXPECT_FALSE(rope->holding);
   EXPECT_EQ(rope->delta, (Vector2{0, 0}));
   EXPECT_LT(Vector3::Distance(rope->pos, to), 1.0f);
-  EXPECT_TRUE(GameObject::Find("BonusUI/Finger")->activeInHierarchy()) << "the level's hint stays";
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy()) << "the level's hint stays";
   // No snapping to an end point: a second later it is where it was let go.
   h.Advance(1.0f);
   EXPECT_LT(Vector3::Distance(End(), to), 1.0f);

@@ -12,6 +12,7 @@
 #include "game/bonus/RotateGraphUI.h"
 #include "game/bonus/WindowGraphRotate.h"
 #include "game/core/UIManager.h"
+#include "game/ui/BonusUiPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -59,7 +60,7 @@ class RotateGraph : public ::testing::Test {
     h.random().Script(draws);
   }
   void Start() {
-    ASSERT_TRUE(h.Click("BonusUI/StartButton"));
+    ASSERT_TRUE(h.Click(BonusUiPaths::kStartButton));
     h.Advance(1.1f);
     ASSERT_TRUE(manager->window_Graph->IsFlowing());
   }
@@ -95,11 +96,11 @@ TEST_F(RotateGraph, StartShowsTheHintAndTheLineFollowsASecondLater) {
   Open(1000);
   Flip();  // before the start nothing turns
   EXPECT_EQ(manager->flips, 0);
-  ASSERT_TRUE(h.Click("BonusUI/StartButton"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kStartButton));
   EXPECT_TRUE(manager->gameStarted);
   EXPECT_EQ(ui->tutorialText->text, "点击上下翻转");
-  EXPECT_TRUE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());
-  EXPECT_FALSE(GameObject::Find("BonusUI/Banner")->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy());
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kBanner)->activeInHierarchy());
   h.Advance(0.9f);
   EXPECT_FALSE(manager->window_Graph->IsFlowing());
   h.Advance(0.2f);
@@ -109,7 +110,7 @@ TEST_F(RotateGraph, StartShowsTheHintAndTheLineFollowsASecondLater) {
   EXPECT_LT(opening, 150);
   // The first tap hides the finger.
   Flip();
-  EXPECT_FALSE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy());
 }
 
 TEST_F(RotateGraph, TapsFlipTheScreenAndATapDuringAFlipIsIgnored) {
@@ -140,13 +141,13 @@ TEST_F(RotateGraph, UprightAtTheMiddleWinsAFifthOfTheCash) {
   EXPECT_FALSE(manager->rotated);
   EXPECT_EQ(ui->levelResultText->text, "成功!");
   EXPECT_EQ(ui->rewardMoney, 200'000);
-  EXPECT_TRUE(GameObject::Find("BonusUI/EndMenu")->activeInHierarchy());  // at once
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kEndMenu)->activeInHierarchy());  // at once
   // Taps after the end do not turn the screen.
   h.Tap(kScreenTap);
   h.Advance(0.4f);
   EXPECT_EQ(manager->flips, 0);
   h.Advance(0.5f);
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   h.Advance(3.5f);
   EXPECT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::Gameplay));
   EXPECT_EQ(h.ui().level, kRotateDay + 1);
@@ -163,7 +164,7 @@ TEST_F(RotateGraph, UpsideDownAtTheMiddleLosesAndLeavesAfterTwoSeconds) {
   EXPECT_EQ(ui->levelResultText->text, "失败!");
   EXPECT_EQ(ui->rewardMoney, 0);
   h.Advance(0.5f);
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   h.Advance(1.8f);
   EXPECT_EQ(h.ui().level, kRotateDay);
   h.Advance(0.4f);
@@ -202,7 +203,7 @@ TEST_F(RotateGraph, ScreenshotsInPlayFlippedAndAtTheEnd) {
   {
     BonusShot shot(h, "bonus_rotate_start");
     ASSERT_TRUE(shot.ok());
-    EXPECT_GT(shot.Share("BonusUI/StartButton", Color::Hex(0xF5B841)), 0.5);
+    EXPECT_GT(shot.Share(BonusUiPaths::kStartButton, Color::Hex(0xF5B841)), 0.5);
   }
   Start();
   h.Advance(4.0f);
@@ -227,8 +228,8 @@ TEST_F(RotateGraph, ScreenshotsInPlayFlippedAndAtTheEnd) {
   {
     BonusShot shot(h, "bonus_rotate_end");
     ASSERT_TRUE(shot.ok());
-    EXPECT_GT(shot.Share("BonusUI/EndMenu/Panel/Triple", Color::Hex(0x2ECC71)), 0.4);
-    EXPECT_GT(shot.Share("BonusUI/Banner", Color::Hex(0xF5B841)), 0.5);
+    EXPECT_GT(shot.Share(BonusUiPaths::kTriple, Color::Hex(0x2ECC71)), 0.4);
+    EXPECT_GT(shot.Share(BonusUiPaths::kBanner, Color::Hex(0xF5B841)), 0.5);
   }
 }
 

@@ -14,6 +14,8 @@
 #include "game/bonus/UISafeOpen.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
@@ -74,7 +76,7 @@ class SafeCrackLevel : public ::testing::Test {
     h.prefs().SetString("longmoney", std::to_string(cash));
     h.Boot();
     h.Advance(1.0f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::SafeCrack); }, 3));
     h.random().ClearScript();
     h.random().Script({combination});
@@ -124,9 +126,9 @@ class SafeCrackLevel : public ::testing::Test {
 TEST_F(SafeCrackLevel, InputWaitsForTheCameraThenTheHintShows) {
   Enter(120);
   // The start menu shows during the approach; the hint and the finger do not.
-  EXPECT_TRUE(Active("BonusUI/StartMenu"));
-  EXPECT_FALSE(Active("BonusUI/Tutorial"));
-  EXPECT_FALSE(Active("BonusUI/Finger"));
+  EXPECT_TRUE(Active(BonusUiPaths::kStartMenu));
+  EXPECT_FALSE(Active(BonusUiPaths::kTutorial));
+  EXPECT_FALSE(Active(BonusUiPaths::kFinger));
   Press();
   MoveTo(300);
   h.Advance(1.0f);
@@ -137,10 +139,10 @@ TEST_F(SafeCrackLevel, InputWaitsForTheCameraThenTheHintShows) {
   Approach();
   const Vector3 at = safe()->cam->position();
   EXPECT_NEAR((at - SafeCrack::kCloseCameraPosition).Magnitude(), 0, 1e-3f);
-  EXPECT_FALSE(Active("BonusUI/StartMenu"));
-  EXPECT_TRUE(Active("BonusUI/Tutorial"));
-  EXPECT_TRUE(Active("BonusUI/Finger"));
-  EXPECT_EQ(GameObject::Find("BonusUI/Tutorial/Text")->GetComponent<Text>()->text, "左右滑动转动轮盘");
+  EXPECT_FALSE(Active(BonusUiPaths::kStartMenu));
+  EXPECT_TRUE(Active(BonusUiPaths::kTutorial));
+  EXPECT_TRUE(Active(BonusUiPaths::kFinger));
+  EXPECT_EQ(GameObject::Find(BonusUiPaths::kTutorialText)->GetComponent<Text>()->text, "左右滑动转动轮盘");
 }
 
 TEST_F(SafeCrackLevel, HoldingStillTicksButDoesNotTurn) {
@@ -153,8 +155,8 @@ TEST_F(SafeCrackLevel, HoldingStillTicksButDoesNotTurn) {
   EXPECT_FLOAT_EQ(safe()->angle, 0);
   EXPECT_TRUE(SameRotation(safe()->dial->rotation(), rest));
   // The first held frame counts as the first turn: the hint goes.
-  EXPECT_FALSE(Active("BonusUI/Tutorial"));
-  EXPECT_FALSE(Active("BonusUI/Finger"));
+  EXPECT_FALSE(Active(BonusUiPaths::kTutorial));
+  EXPECT_FALSE(Active(BonusUiPaths::kFinger));
   // A light tick every 0.2 s held: four in a second.
   EXPECT_EQ(h.haptics().Count(HapticPattern::LightImpact) - ticksBefore, 4);
   Release();
@@ -332,14 +334,13 @@ TEST_F(SafeOpened, TheThirdNumberOpensTheSafeAndWins) {
   EXPECT_TRUE(menu()->ps->isPlaying());
 
   // The frame's end menu follows 2 s after the end: one fifth of the cash.
-  EXPECT_FALSE(Active("BonusUI/EndMenu"));
+  EXPECT_FALSE(Active(BonusUiPaths::kEndMenu));
   h.Advance(1.1f);
-  EXPECT_TRUE(Active("BonusUI/EndMenu"));
-  EXPECT_EQ(GameObject::Find("BonusUI/EndMenu/Panel/Result")->GetComponent<Text>()->text, "成功!");
-  EXPECT_EQ(GameObject::Find("BonusUI/EndMenu/Panel/Reward")->GetComponent<Text>()->text,
-            AbbrevationUtility::Dollars(200000));
+  EXPECT_TRUE(Active(BonusUiPaths::kEndMenu));
+  EXPECT_EQ(GameObject::Find(BonusUiPaths::kResult)->GetComponent<Text>()->text, "成功!");
+  EXPECT_EQ(GameObject::Find(BonusUiPaths::kReward)->GetComponent<Text>()->text, AbbrevationUtility::Dollars(200000));
 
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::Gameplay); }, 5));
   h.Advance(1.0f);
   EXPECT_EQ(h.ui().level, kSafeDay + 1);
@@ -372,15 +373,15 @@ TEST_F(SafeCrackShot, InPlayOneLampLitAndTheDialRed) {
   auto start = ShotProbe::Take(h, "bonus_safe_start");
   ASSERT_TRUE(start);
   // The start menu's panel over the vault while the camera comes in.
-  const Color menu = start->AtUi("BonusUI/StartMenu");
+  const Color menu = start->AtUi(BonusUiPaths::kStartMenu);
   EXPECT_NEAR(menu.r, UiKit::kPanel.r, 0.1f);
   EXPECT_NEAR(menu.b, UiKit::kPanel.b, 0.1f);
   // Once the scene has faded in, each part of the start menu in its colour where it is drawn.
   h.Advance(0.4f);
   ScreenProbe probe = h.Probe("bonus_safe_start_menu");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  for (const char* path : {"BonusUI/StartMenu", "BonusUI/StartMenu/Heading", "BonusUI/StartMenu/Rules",
-                           "BonusUI/StartButton", "BonusUI/Banner", "BonusUI/Banner/Title"})
+  for (const char* path : {BonusUiPaths::kStartMenu, "BonusUI/StartMenu/Heading", "BonusUI/StartMenu/Rules",
+                           BonusUiPaths::kStartButton, BonusUiPaths::kBanner, BonusUiPaths::kBannerTitle})
     EXPECT_TRUE(probe.Shows(path));
   Approach();
   h.random().Script({100, 1.0f});
@@ -419,14 +420,14 @@ TEST_F(SafeCrackShot, OpenSafeAndEndMenu) {
   h.Advance(1.5f);
   ScreenProbe probe = h.Probe("bonus_safe_end");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  for (const char* path : {"BonusUI/EndMenu/Panel", "BonusUI/EndMenu/Panel/Result", "BonusUI/EndMenu/Panel/Reward",
-                           "BonusUI/EndMenu/Panel/Triple", "BonusUI/EndMenu/Panel/Continue", "BonusUI/Banner"})
+  for (const char* path : {BonusUiPaths::kEndPanel, BonusUiPaths::kResult, BonusUiPaths::kReward, BonusUiPaths::kTriple,
+                           BonusUiPaths::kContinue, BonusUiPaths::kBanner})
     EXPECT_TRUE(probe.Shows(path));
   auto end = ShotProbe::Take(h, "bonus_safe_end");
   ASSERT_TRUE(end);
   // The x3 button is the green of a buy, the continue button a panel; both off their labels.
-  GameObject* triple = GameObject::Find("BonusUI/EndMenu/Panel/Triple");
-  GameObject* cont = GameObject::Find("BonusUI/EndMenu/Panel/Continue");
+  GameObject* triple = GameObject::Find(BonusUiPaths::kTriple);
+  GameObject* cont = GameObject::Find(BonusUiPaths::kContinue);
   const Vector2 tp{triple->transform()->position().x - 230, triple->transform()->position().y};
   const Vector2 cp{cont->transform()->position().x - 170, cont->transform()->position().y};
   const Color t = end->At(tp);

@@ -13,6 +13,7 @@
 #include "game/bonus/SortManager.h"
 #include "game/bonus/StackObject.h"
 #include "game/core/UIManager.h"
+#include "game/ui/BonusUiPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -28,11 +29,11 @@ class SortMoney : public ::testing::Test {
   void Open(int64_t cash = 1'000'000) {
     ASSERT_TRUE(OpenBonusDay(h, kSortDay, cash));
     ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::SortMoney));
-    sort = GameObject::Find("BonusUI")->GetComponent<SortManager>();
+    sort = GameObject::Find(BonusUiPaths::kCanvas)->GetComponent<SortManager>();
     ASSERT_TRUE(sort);
   }
   void Start() {
-    ASSERT_TRUE(h.Click("BonusUI/StartButton"));
+    ASSERT_TRUE(h.Click(BonusUiPaths::kStartButton));
     h.Advance(0.6f);
     ASSERT_TRUE(sort->gameStarted);
   }
@@ -72,8 +73,8 @@ class SortMoney : public ::testing::Test {
 
 TEST_F(SortMoney, DealsTwoStacksOfThreeAndLeavesTheLastSlotEmpty) {
   Open();
-  EXPECT_TRUE(GameObject::Find("BonusUI/StartMenu")->activeInHierarchy());
-  EXPECT_FALSE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kStartMenu)->activeInHierarchy());
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy());
   int counts[3] = {0, 0, 0};
   for (int s = 0; s < 2; ++s) {
     ASSERT_EQ(sort->GetTopOfStack(s), 2);
@@ -160,7 +161,7 @@ TEST_F(SortMoney, FullSlotMakesTheBundleHopAndStayInHand) {
 TEST_F(SortMoney, SortingEveryColourWinsAfterTheLastMoveEnds) {
   Open(1'000'000);
   Start();
-  EXPECT_TRUE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy());
   // Two moves from sorted: 0 0 1 | 2 2 1 | -.
   Arrange({{0, 0, 1}, {2, 2, 1}, {}});
   Tap(0);
@@ -180,15 +181,15 @@ TEST_F(SortMoney, SortingEveryColourWinsAfterTheLastMoveEnds) {
   EXPECT_EQ(sort->rewardMoney, 200'000);
   EXPECT_EQ(sort->levelResultText->text, "成功!");
   EXPECT_FALSE(sort->skipLevelButton->activeSelf());
-  EXPECT_TRUE(GameObject::Find("BonusUI/EndMenu")->activeInHierarchy());  // at once
-  sort->ClickSlot(0);                                                     // taps after the end move nothing
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kEndMenu)->activeInHierarchy());  // at once
+  sort->ClickSlot(0);                                                          // taps after the end move nothing
   h.Advance(0.6f);
   EXPECT_FALSE(sort->held);
   // A move still running when the player continues is stopped.
   Transform* bundle = sort->stackObjects[0][0]->transform();
   DOMoveY(*bundle, 3.0f, 5.0f);
   ASSERT_TRUE(h.engine().tweens().IsTweening(static_cast<const Object*>(bundle)));
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   EXPECT_FALSE(h.engine().tweens().IsTweening(static_cast<const Object*>(bundle)));
   h.Advance(1.9f);
   EXPECT_EQ(h.ui().level, kSortDay);
@@ -237,8 +238,8 @@ TEST_F(SortMoney, ScreenshotsInPlayAndAtTheEnd) {
   {
     BonusShot shot(h, "bonus_sort_end");
     ASSERT_TRUE(shot.ok());
-    EXPECT_GT(shot.Share("BonusUI/EndMenu/Panel", Color::Hex(0x2A3350), 0.05f), 0.4);
-    EXPECT_GT(shot.Share("BonusUI/Banner", Color::Hex(0xF5B841)), 0.5);
+    EXPECT_GT(shot.Share(BonusUiPaths::kEndPanel, Color::Hex(0x2A3350), 0.05f), 0.4);
+    EXPECT_GT(shot.Share(BonusUiPaths::kBanner, Color::Hex(0xF5B841)), 0.5);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "game/bonus/UntangleUI.h"
 #include "game/core/UIManager.h"
 #include "game/trading/ShineCylinder.h"
+#include "game/ui/BonusUiPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -54,11 +55,11 @@ class Untangle : public ::testing::Test {
 TEST_F(Untangle, PlayStartsAtOnceWithTheEndsShuffled) {
   Open();
   EXPECT_TRUE(tangle->GetGameStarted());
-  EXPECT_FALSE(GameObject::Find("BonusUI/StartMenu")->activeInHierarchy());
-  EXPECT_FALSE(GameObject::Find("BonusUI/StartButton")->activeInHierarchy());
-  EXPECT_TRUE(GameObject::Find("BonusUI/Banner")->activeInHierarchy());
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kStartMenu)->activeInHierarchy());
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kStartButton)->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kBanner)->activeInHierarchy());
   EXPECT_EQ(ui->tutorialText->text, "拖动末尾解开缠绕");
-  EXPECT_TRUE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy());
   EXPECT_FALSE(tangle->CheckWinSituation());
   // Every end sits on its own end point, each taken once; two points stay free.
   std::vector<bool> taken(tangle->endPoints.size(), false);
@@ -100,7 +101,7 @@ TEST_F(Untangle, DraggingFollowsTheFingerAndSnapsToTheNearestFreePoint) {
   EXPECT_LT(Vector3::Distance(EndOf(3), EndPoint(5)), 1.0f);
   EXPECT_FALSE(tangle->endPoints[3]->attached);
   EXPECT_TRUE(tangle->endPoints[5]->attached);
-  EXPECT_FALSE(GameObject::Find("BonusUI/Finger")->activeInHierarchy());  // the first grab hid it
+  EXPECT_FALSE(GameObject::Find(BonusUiPaths::kFinger)->activeInHierarchy());  // the first grab hid it
 }
 
 TEST_F(Untangle, ItsOwnPointWhenThatIsNearestAndBackFromNowhere) {
@@ -135,9 +136,9 @@ TEST_F(Untangle, OrderingTheEndsWinsOnTheLastRelease) {
   EXPECT_EQ(ui->levelResultText->text, "成功!");
   EXPECT_EQ(ui->rewardMoney, 200'000);
   EXPECT_TRUE(ui->ps->isPlaying());
-  EXPECT_TRUE(GameObject::Find("BonusUI/EndMenu")->activeInHierarchy());  // at once
+  EXPECT_TRUE(GameObject::Find(BonusUiPaths::kEndMenu)->activeInHierarchy());  // at once
   h.Advance(2.2f);
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   h.Advance(3.5f);
   EXPECT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::Gameplay));
   EXPECT_EQ(h.ui().level, kUntangleDay + 1);
@@ -250,8 +251,8 @@ TEST_F(Untangle, ScreenshotsInPlayAndAtTheEnd) {
   {
     BonusShot shot(h, "bonus_untangle_end");
     ASSERT_TRUE(shot.ok());
-    EXPECT_GT(shot.Share("BonusUI/EndMenu/Panel", Color::Hex(0x2A3350), 0.05f), 0.4);
-    EXPECT_GT(shot.Share("BonusUI/Banner", Color::Hex(0xF5B841)), 0.5);
+    EXPECT_GT(shot.Share(BonusUiPaths::kEndPanel, Color::Hex(0x2A3350), 0.05f), 0.4);
+    EXPECT_GT(shot.Share(BonusUiPaths::kBanner, Color::Hex(0xF5B841)), 0.5);
   }
 }
 

@@ -19,6 +19,8 @@
 #include "game/bonus/ProcessBlink.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/UIManager.h"
+#include "game/ui/BonusUiPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
@@ -63,14 +65,14 @@ class UploadVirusLevel : public ::testing::Test {
     h.prefs().SetString("longmoney", std::to_string(cash));
     h.Boot();
     h.Advance(1.0f);
-    ASSERT_TRUE(h.Click("UI-6/Start/Play"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::UploadVirus); }, 3));
     // The fade from the desk is over and the start button takes presses.
     h.Advance(0.8f);
     ASSERT_NE(hack(), nullptr);
   }
   void Start() {
-    ASSERT_TRUE(h.Click("BonusUI/StartButton"));
+    ASSERT_TRUE(h.Click(BonusUiPaths::kStartButton));
     ASSERT_TRUE(hack()->codingStarted);
   }
   HackingScript* hack() { return FindObjectOfType<HackingScript>(); }
@@ -111,9 +113,9 @@ class UploadVirusLevel : public ::testing::Test {
 
 TEST_F(UploadVirusLevel, OpensOnTheStartMenuWithTheNeedleAtTheBottom) {
   Enter();
-  EXPECT_TRUE(Active("BonusUI/StartMenu"));
+  EXPECT_TRUE(Active(BonusUiPaths::kStartMenu));
   EXPECT_FALSE(Active("BonusUI/Play/Gauge"));
-  EXPECT_FALSE(Active("BonusUI/EndMenu"));
+  EXPECT_FALSE(Active(BonusUiPaths::kEndMenu));
   EXPECT_EQ(ShownScreen(), HackingScript::kTyping);
   EXPECT_EQ(hack()->hackString, hack()->hackText);
   EXPECT_EQ(hack()->stringLength, static_cast<int32_t>(hack()->hackText.size()));
@@ -130,11 +132,11 @@ TEST_F(UploadVirusLevel, OpensOnTheStartMenuWithTheNeedleAtTheBottom) {
 TEST_F(UploadVirusLevel, StartShowsTheGaugeAndTheFinger) {
   Enter();
   Start();
-  EXPECT_FALSE(Active("BonusUI/StartMenu"));
-  EXPECT_FALSE(Active("BonusUI/StartButton"));
-  EXPECT_FALSE(Active("BonusUI/Banner"));
+  EXPECT_FALSE(Active(BonusUiPaths::kStartMenu));
+  EXPECT_FALSE(Active(BonusUiPaths::kStartButton));
+  EXPECT_FALSE(Active(BonusUiPaths::kBanner));
   EXPECT_TRUE(Active("BonusUI/Play/Gauge"));
-  EXPECT_TRUE(Active("BonusUI/Finger"));
+  EXPECT_TRUE(Active(BonusUiPaths::kFinger));
 }
 
 TEST_F(UploadVirusLevel, WithoutTapsItTypesALetterEveryHalfSecond) {
@@ -156,7 +158,7 @@ TEST_F(UploadVirusLevel, WithoutTapsItTypesALetterEveryHalfSecond) {
   EXPECT_EQ(TextAt("UploadVirusLevel/ScreenMount/Screen/Typing/Code"), hack()->hackText.substr(0, letters));
   EXPECT_FLOAT_EQ(hack()->codeFiller->fillAmount, static_cast<float>(letters) / hack()->stringLength);
   // The finger stays while the needle is low; the typist hardly moves at an end of the gauge.
-  EXPECT_TRUE(Active("BonusUI/Finger"));
+  EXPECT_TRUE(Active(BonusUiPaths::kFinger));
   EXPECT_NEAR(hack()->charAnimator->speed, 0, 1e-3f);
 }
 
@@ -188,7 +190,7 @@ TEST_F(UploadVirusLevel, TappingTooMuchPinsTheNeedleAtTheTopAndTypesSlowly) {
   // Past -150 the finger has done its job.
   ASSERT_TRUE(h.RunUntil([&] { return NeedleX() > -150; }, 2));
   h.Frames(1);
-  EXPECT_FALSE(Active("BonusUI/Finger"));
+  EXPECT_FALSE(Active(BonusUiPaths::kFinger));
 }
 
 TEST_F(UploadVirusLevel, NeedleAtTheMiddleTypesALetterEveryFrameAndTheTypistRuns) {
@@ -220,7 +222,7 @@ TEST_F(UploadVirusLevel, TimeUpRaisesTheAlarmBringsTheGuardAndLoses) {
   EXPECT_FALSE(hack()->ended_success());
   EXPECT_FALSE(hack()->codingStarted);
   EXPECT_FALSE(Active("BonusUI/Play/Gauge"));
-  EXPECT_FALSE(Active("BonusUI/Finger"));
+  EXPECT_FALSE(Active(BonusUiPaths::kFinger));
   EXPECT_EQ(ShownScreen(), HackingScript::kCaught);
   EXPECT_LT(hack()->letterTyped, hack()->stringLength);
   EXPECT_FLOAT_EQ(hack()->charAnimator->speed, 0);
@@ -229,18 +231,18 @@ TEST_F(UploadVirusLevel, TimeUpRaisesTheAlarmBringsTheGuardAndLoses) {
   // The guard climbs to his height in a second; the end menu follows 2 s after the end.
   h.Advance(1.05f);
   EXPECT_NEAR(hack()->securityGuy->position().y, HackingScript::kGuardHeight, 1e-3f);
-  EXPECT_FALSE(Active("BonusUI/EndMenu"));
+  EXPECT_FALSE(Active(BonusUiPaths::kEndMenu));
   h.Advance(1.0f);
-  EXPECT_TRUE(Active("BonusUI/EndMenu"));
-  EXPECT_TRUE(Active("BonusUI/Banner"));
+  EXPECT_TRUE(Active(BonusUiPaths::kEndMenu));
+  EXPECT_TRUE(Active(BonusUiPaths::kBanner));
   EXPECT_EQ(hack()->letterTyped, typed);
-  EXPECT_EQ(TextAt("BonusUI/EndMenu/Panel/Result"), "失败!");
-  EXPECT_EQ(TextAt("BonusUI/EndMenu/Panel/Reward"), AbbrevationUtility::Dollars(0));
-  EXPECT_FALSE(Active("BonusUI/EndMenu/Panel/Triple"));
+  EXPECT_EQ(TextAt(BonusUiPaths::kResult), "失败!");
+  EXPECT_EQ(TextAt(BonusUiPaths::kReward), AbbrevationUtility::Dollars(0));
+  EXPECT_FALSE(Active(BonusUiPaths::kTriple));
   EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFail, "day40"), 1);
 
   // Nothing to pay: continue leaves at once, with the failure's ad.
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   EXPECT_TRUE(Opened("game_fail"));
   EXPECT_FALSE(Opened("level_win"));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::Gameplay); }, 3));
@@ -287,10 +289,10 @@ TEST_F(UploadVirusWon, TheWholeCodeUploadsForTwoSecondsThenWins) {
   EXPECT_EQ(ShownScreen(), HackingScript::kSuccess);
   EXPECT_FALSE(hack()->lightAnimator->GetBool("Alarm"));
   EXPECT_TRUE(hack()->ps->isPlaying());
-  EXPECT_TRUE(Active("BonusUI/EndMenu"));
-  EXPECT_EQ(TextAt("BonusUI/EndMenu/Panel/Result"), "成功!");
-  EXPECT_EQ(TextAt("BonusUI/EndMenu/Panel/Reward"), AbbrevationUtility::Dollars(200000));
-  EXPECT_TRUE(Active("BonusUI/EndMenu/Panel/Triple"));
+  EXPECT_TRUE(Active(BonusUiPaths::kEndMenu));
+  EXPECT_EQ(TextAt(BonusUiPaths::kResult), "成功!");
+  EXPECT_EQ(TextAt(BonusUiPaths::kReward), AbbrevationUtility::Dollars(200000));
+  EXPECT_TRUE(Active(BonusUiPaths::kTriple));
   EXPECT_EQ(h.publisher().Count(AnalyticsEvent::Kind::LevelFinish, "day40"), 1);
   h.Advance(1.05f);
   EXPECT_NEAR(Camera::main()->fieldOfView, 45, 1e-3f);
@@ -299,7 +301,7 @@ TEST_F(UploadVirusWon, TheWholeCodeUploadsForTwoSecondsThenWins) {
 
   // Paid: the money flies in and the level leaves 2 s after continue, with the win's ad.
   h.Advance(1.0f);
-  ASSERT_TRUE(h.Click("BonusUI/EndMenu/Panel/Continue"));
+  ASSERT_TRUE(h.Click(BonusUiPaths::kContinue));
   EXPECT_TRUE(Opened("level_win"));
   EXPECT_FALSE(Opened("game_fail"));
   h.Advance(1.5f);
@@ -392,12 +394,12 @@ TEST_F(UploadVirusShot, CaughtAndTheEndMenu) {
   h.Advance(1.5f);
   ScreenProbe probe = h.Probe("bonus_virus_end");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  for (const char* path : {"BonusUI/EndMenu/Panel", "BonusUI/EndMenu/Panel/Result", "BonusUI/EndMenu/Panel/Reward",
-                           "BonusUI/EndMenu/Panel/Continue", "BonusUI/Banner", "BonusUI/Banner/Title"})
+  for (const char* path : {BonusUiPaths::kEndPanel, BonusUiPaths::kResult, BonusUiPaths::kReward,
+                           BonusUiPaths::kContinue, BonusUiPaths::kBanner, BonusUiPaths::kBannerTitle})
     EXPECT_TRUE(probe.Shows(path));
   auto end = ShotProbe::Take(h, "bonus_virus_end");
   ASSERT_TRUE(end);
-  GameObject* cont = GameObject::Find("BonusUI/EndMenu/Panel/Continue");
+  GameObject* cont = GameObject::Find(BonusUiPaths::kContinue);
   const Color k = end->At({cont->transform()->position().x - 170, cont->transform()->position().y});
   EXPECT_NEAR(k.r, UiKit::kPanel.r, 0.12f) << "continue button";
   EXPECT_NEAR(k.b, UiKit::kPanel.b, 0.12f) << "continue button";
