@@ -52,13 +52,7 @@ class Signal {
   }
 
   void Invoke(Args... args) {
-    struct Depth {
-      int& d;
-      Signal& s;
-      ~Depth() {
-        if (--d == 0) s.Compact();
-      }
-    } depth{++invoking_, *this};
+    InvokeDepth depth{++invoking_, *this};
     // Listeners added from here on wait for the next Invoke.
     const size_t n = slots_.size();
     for (size_t i = 0; i < n && i < slots_.size(); ++i) {
@@ -72,13 +66,7 @@ class Signal {
   // told, with the object the listener was tied to (null when it has none).
   template <class OnFault>
   void InvokeEach(OnFault&& onFault, Args... args) {
-    struct Depth {
-      int& d;
-      Signal& s;
-      ~Depth() {
-        if (--d == 0) s.Compact();
-      }
-    } depth{++invoking_, *this};
+    InvokeDepth depth{++invoking_, *this};
     const size_t n = slots_.size();
     for (size_t i = 0; i < n && i < slots_.size(); ++i) {
       std::shared_ptr<Slot> slot = slots_[i];
@@ -99,6 +87,15 @@ class Signal {
   }
 
  private:
+  // Counts nested invokes; the outermost one drops the listeners disconnected meanwhile.
+  struct InvokeDepth {
+    int& d;
+    Signal& s;
+    ~InvokeDepth() {
+      if (--d == 0) s.Compact();
+    }
+  };
+
   struct Slot : Connection::Link {
     std::function<void(Args...)> fn;
     const Object* ownerObject = nullptr;  // valid while `owner` reads alive
