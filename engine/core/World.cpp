@@ -261,7 +261,10 @@ void World::RunLateUpdate() {
 
 void World::DestroyComponentNow(Behaviour* c) {
   if (c->destroyed_) return;
-  c->Life()->what = "the " + Faults::TypeOf(c) + " on '" + Faults::PathOf(c->gameObject_) + "'";
+  // The description is for a Ref that outlives the component; with none holding the token,
+  // nobody can ever read it, and the many short-lived objects of a frame skip building it.
+  if (c->Life().use_count() > 1)
+    c->Life()->what = "the " + Faults::TypeOf(c) + " on '" + Faults::PathOf(c->gameObject_) + "'";
   DeactivateComponent(c);
   c->destroyed_ = true;
   Touched(c);
@@ -289,7 +292,8 @@ void World::DestroyObjectNow(GameObject* go) {
     called = false;
     for (auto it = sub.rbegin(); it != sub.rend(); ++it) {
       GameObject* g = *it;
-      if (g->Life()->what.empty()) g->Life()->what = "the GameObject '" + Faults::PathOf(g) + "'";
+      if (g->Life().use_count() > 1 && g->Life()->what.empty())
+        g->Life()->what = "the GameObject '" + Faults::PathOf(g) + "'";
       g->destroying_ = true;
       for (size_t i = 0; i < g->components_.size(); ++i) {
         Behaviour* c = g->components_[i].get();
