@@ -497,6 +497,11 @@ bool AppSettings::StoreKey(const std::filesystem::path& path, std::string_view t
     if (!out.empty() && out.back() != '\n') out += '\n';
     out += "\n[" + std::string(table) + "]\n" + set + "\n";
   }
+  return ReplaceFile(path, out, error);
+}
+
+bool AppSettings::ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& error) {
+  engine::FileOps ops;
   if (path.has_parent_path()) {
     if (auto rc = ops.CreateDirectories(path.parent_path())) {
       error = "cannot create " + path.parent_path().string() + ": " + rc.message();
@@ -505,7 +510,7 @@ bool AppSettings::StoreKey(const std::filesystem::path& path, std::string_view t
   }
   const std::filesystem::path temp = path.string() + ".new";
   ops.Remove(temp);
-  if (auto rc = ops.WriteNewFileSynced(temp, out)) {
+  if (auto rc = ops.WriteNewFileSynced(temp, text)) {
     ops.Remove(temp);
     error = "cannot write " + temp.string() + ": " + rc.message();
     return false;

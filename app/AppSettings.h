@@ -54,6 +54,9 @@ struct AppSettings {
   // write leaves the old one. False with `error` when the file cannot be read or written.
   static bool StoreKey(const std::filesystem::path& path, std::string_view table, std::string_view key,
                        std::string_view value, std::string& error);
+  // Replaces the file at `path` with `text` (creating its folder): a new file beside it, synced,
+  // then renamed over it, so a failed write leaves the old one. False with `error` otherwise.
+  static bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& error);
 
   int WindowWidth() const;
   int WindowHeight() const;

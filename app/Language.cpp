@@ -1,12 +1,11 @@
 #include "app/Language.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "app/AppSettings.h"
 #include "engine/core/Translations.h"
 
 namespace fs = std::filesystem;
@@ -159,24 +158,7 @@ bool Language::WriteSetting(const fs::path& path, const std::string& language, s
     lines.emplace_back("[game]");
     lines.push_back(setting);
   }
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  fs::path temp = path;
-  temp += ".tmp-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    for (const std::string& l : lines) out << l << "\n";
-    out.close();
-    if (!out) {
-      fs::remove(temp, ec);
-      error = "cannot write " + temp.string();
-      return false;
-    }
-  }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    error = "cannot replace " + path.string() + ": " + ec.message();
-    return false;
-  }
-  return true;
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return AppSettings::ReplaceFile(path, text, error);
 }
