@@ -75,22 +75,28 @@ uint64_t MixBytes(uint64_t h, const void* p, size_t n) {
 
 }  // namespace
 
+uint64_t DrawList::MixFields(uint64_t h, const Command& c) {
+  auto value = [&](auto v) { h = MixBytes(h, &v, sizeof v); };
+  // Field by field: the struct has padding. Not `first`: where a call's vertices sit in the list
+  // says nothing of what it draws.
+  value(static_cast<int>(c.kind));
+  value(c.texture);
+  value(TextureSerial::Of(c.texture));
+  value(c.blend);
+  value(static_cast<int>(c.depth));
+  value(c.copyInvZ);
+  value(c.count);
+  value(c.dst.x), value(c.dst.y), value(c.dst.w), value(c.dst.h);
+  value(c.src.x), value(c.src.y), value(c.src.w), value(c.src.h);
+  value(c.color.r), value(c.color.g), value(c.color.b), value(c.color.a);
+  return h;
+}
+
 uint64_t DrawList::Hash() const {
   uint64_t h = 1469598103934665603ull;
-  auto value = [&](auto v) { h = MixBytes(h, &v, sizeof v); };
   for (const Command& c : commands_) {
-    // Field by field: the struct has padding.
-    value(static_cast<int>(c.kind));
-    value(c.texture);
-    value(TextureSerial::Of(c.texture));
-    value(c.blend);
-    value(static_cast<int>(c.depth));
-    value(c.copyInvZ);
-    value(c.first);
-    value(c.count);
-    value(c.dst.x), value(c.dst.y), value(c.dst.w), value(c.dst.h);
-    value(c.src.x), value(c.src.y), value(c.src.w), value(c.src.h);
-    value(c.color.r), value(c.color.g), value(c.color.b), value(c.color.a);
+    h = MixFields(h, c);
+    h = MixBytes(h, &c.first, sizeof c.first);
   }
   // SDL_Vertex is floats and bytes with no padding.
   static_assert(sizeof(SDL_Vertex) == 20);
@@ -172,18 +178,7 @@ void DrawList::Issue(const Command& c) {
 }
 
 uint64_t DrawList::Signature(const Command& c) const {
-  uint64_t h = 1469598103934665603ull;
-  auto value = [&](auto v) { h = MixBytes(h, &v, sizeof v); };
-  value(static_cast<int>(c.kind));
-  value(c.texture);
-  value(TextureSerial::Of(c.texture));
-  value(c.blend);
-  value(static_cast<int>(c.depth));
-  value(c.copyInvZ);
-  value(c.count);
-  value(c.dst.x), value(c.dst.y), value(c.dst.w), value(c.dst.h);
-  value(c.src.x), value(c.src.y), value(c.src.w), value(c.src.h);
-  value(c.color.r), value(c.color.g), value(c.color.b), value(c.color.a);
+  uint64_t h = MixFields(1469598103934665603ull, c);
   if (c.kind == Kind::Geometry && c.count > 0) {
     const auto first = static_cast<size_t>(c.first), count = static_cast<size_t>(c.count);
     h = MixBytes(h, vertices_.data() + first, count * sizeof(SDL_Vertex));

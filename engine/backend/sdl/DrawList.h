@@ -127,6 +127,8 @@ class DrawList {
     uint64_t signature;
     int top, bottom;  // surface rows it may touch
   };
+  // A call's own fields in a digest (its place in the vertex list left out).
+  static uint64_t MixFields(uint64_t h, const Command& c);
   uint64_t Signature(const Command& c) const;
   void RowsOf(const Command& c, int& top, int& bottom) const;
   std::vector<Drawn> drawn_, drawing_;
