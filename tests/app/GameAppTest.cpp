@@ -13,6 +13,7 @@
 
 #include "app/GameApp.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/app/ScopedEnv.h"
 #include "tests/app/TempDir.h"
 #include "tests/support/LogWatch.h"
 
@@ -31,27 +32,6 @@ Outcome RunApp(std::vector<std::string> args) {
   int code = GameApp::Run(args, out, err);
   return {code, out.str(), err.str()};
 }
-
-// Sets environment variables for one test and puts the old values back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A save as the game would have left it, placed as the backup only: loading restores it and
 // marks the store changed, so prefs.json appears only if the quit really flushes the store.

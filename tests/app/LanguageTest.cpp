@@ -15,6 +15,7 @@
 #include "app/GameApp.h"
 #include "app/Language.h"
 #include "engine/core/Translations.h"
+#include "tests/app/ScopedEnv.h"
 #include "tests/app/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -29,30 +30,6 @@ std::string FromEnv(const Env& env) {
     return it == env.end() ? nullptr : it->second.c_str();
   });
 }
-
-// Sets (or, with nullopt, unsets) an environment variable for one test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 }  // namespace
 
