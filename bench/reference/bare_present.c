@@ -1,5 +1,6 @@
 /* The reference for a still window: a bare SDL2 program that opens a window of the given size
- * with the same renderer choice as the game (software when the machine has no GPU render node),
+ * with the same renderer choice as the game (software when the machine has no GPU render node and
+ * SDL_RENDER_DRIVER names no GPU driver),
  * then clears and presents it every frame at 60 Hz, handling its events, until it is closed or
  * killed. bench/idle-cpu.sh holds the game's still window to the processor time this takes. */
 #include <SDL2/SDL.h>
@@ -7,6 +8,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 
 static int has_render_node(void) {
   DIR* d = opendir("/dev/dri");
@@ -25,7 +27,8 @@ int main(int argc, char** argv) {
   Uint64 next, period;
   SDL_Window* window;
   SDL_Renderer* renderer = NULL;
-  int gpu = has_render_node();
+  const char* driver = getenv("SDL_RENDER_DRIVER");
+  int gpu = has_render_node() || (driver && *driver && strcasecmp(driver, "software") != 0);
   if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     fprintf(stderr, "bare_present: %s\n", SDL_GetError());

@@ -3,7 +3,9 @@
 // frame compared pixel for pixel with a renderer that always draws the whole frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/DrawList.h"
 #include "engine/backend/sdl/FontLibrary.h"
@@ -34,11 +36,17 @@ TEST_P(PartialRedraw, EqualsTheWholeFrame) {
   whole.Render(h.engine(), Fonts());
   whole.scene()->drawList().SetPartialRedraw(false);
   int framesPartly = 0, frames = 0;
+  std::vector<double> shares;  // of the start menu's frames drawn in part, the share of pixels drawn
   auto step = [&](const std::string& where) {
     partial.Render(h.engine(), Fonts());
     whole.Render(h.engine(), Fonts());
     const int rows = partial.scene()->drawList().rowsDrawn();
-    if (!partial.scene()->stats().frameReused && rows > 0 && rows < partial.height()) ++framesPartly;
+    if (!partial.scene()->stats().frameReused && rows > 0 && !partial.scene()->drawList().drewWhole()) {
+      ++framesPartly;
+      double area = 0;
+      for (const SDL_Rect& r : partial.scene()->drawList().regionDrawn()) area += static_cast<double>(r.w) * r.h;
+      if (where == "start menu") shares.push_back(area / (partial.width() * partial.height()));
+    }
     ++frames;
     int differ = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < partial.height(); ++y)
@@ -60,6 +68,10 @@ TEST_P(PartialRedraw, EqualsTheWholeFrame) {
   }
   // The idle motion moves a few rows only: most frames are drawn in part.
   EXPECT_GT(framesPartly, frames / 4) << framesPartly << " of " << frames;
+  // Boxes around what moves, not whole rows (the rows of the figures are about 40 % of the screen).
+  ASSERT_FALSE(shares.empty());
+  std::sort(shares.begin(), shares.end());
+  EXPECT_LT(shares[shares.size() / 2], 0.3) << "median share of the pixels drawn again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartialRedraw, testing::Values(SizeCase{270, 480}, SizeCase{540, 960}),

@@ -27,9 +27,14 @@ Plane MakePlane(const DepthRaster::Vertex& a, const DepthRaster::Vertex& b, cons
   return {va, (d1 * e2y - d2 * e1y) / area, (d2 * e1x - d1 * e2x) / area};
 }
 
-// Calls span(y, x0, x1) for each row of pixels whose centres are inside the triangle, clipped.
+using Cols = DepthRaster::Cols;
+
+// Calls span(y, xs, xe, x0, x1) for each row of pixels whose centres are inside the triangle:
+// [xs, xe) is the span clipped to `clip`, as a whole frame fills it (its values are stepped from
+// xs), and [x0, x1) the part of it inside `cols`, the pixels to write; never empty.
 template <typename Span>
-void Scan(DepthRaster::Vertex a, DepthRaster::Vertex b, DepthRaster::Vertex c, const SDL_Rect& clip, Span&& span) {
+void ScanIn(DepthRaster::Vertex a, DepthRaster::Vertex b, DepthRaster::Vertex c, const SDL_Rect& clip, Cols cols,
+            Span&& span) {
   if (a.y > b.y) std::swap(a, b);
   if (b.y > c.y) std::swap(b, c);
   if (a.y > b.y) std::swap(a, b);
@@ -44,10 +49,17 @@ void Scan(DepthRaster::Vertex a, DepthRaster::Vertex b, DepthRaster::Vertex c, c
     float xl = xAt(a, c, yc);
     float xr = yc < b.y ? (b.y > a.y ? xAt(a, b, yc) : b.x) : (c.y > b.y ? xAt(b, c, yc) : b.x);
     if (xl > xr) std::swap(xl, xr);
-    int x0 = std::max(clip.x, static_cast<int>(std::ceil(xl - 0.5f)));
-    int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(xr - 0.5f)));
-    if (x1 > x0) span(y, x0, x1);
+    int xs = std::max(clip.x, static_cast<int>(std::ceil(xl - 0.5f)));
+    int xe = std::min(clip.x + clip.w, static_cast<int>(std::ceil(xr - 0.5f)));
+    int x0 = std::max(xs, cols.x0), x1 = std::min(xe, cols.x1);
+    if (x1 > x0) span(y, xs, xe, x0, x1);
   }
+}
+
+// Calls span(y, x0, x1) for each row of pixels whose centres are inside the triangle, clipped.
+template <typename Span>
+void Scan(DepthRaster::Vertex a, DepthRaster::Vertex b, DepthRaster::Vertex c, const SDL_Rect& clip, Span&& span) {
+  ScanIn(a, b, c, clip, Cols{}, [&](int y, int, int, int x0, int x1) { span(y, x0, x1); });
 }
 
 // x / 255, rounded, for x in [0, 255 * 255].
@@ -83,8 +95,8 @@ float DepthRaster::DepthAt(int x, int y) const {
 
 void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
   surface_ = surface;
-  rowTop_ = INT_MIN;
-  rowBottom_ = INT_MAX;
+  limits_.clear();
+  limited_ = false;
   SDL_Rect whole{0, 0, surface->w, surface->h};
   if (!SDL_IntersectRect(&clip, &whole, &clip_)) clip_ = {0, 0, 0, 0};
   if (w_ != surface->w || h_ != surface->h) {
@@ -120,7 +132,7 @@ uint32_t DepthRaster::Pack(float r, float g, float b) const {
 
 void DepthRaster::Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write, bool flat) {
   if (!surface_ || clip_.w <= 0) return;
-  written_ += FillIn(clip_, a, b, c, test, write, flat);
+  written_ += FillIn(clip_, a, b, c, test, write, flat, Cols{});
 }
 
 void DepthRaster::FillAll(const Vertex* v, size_t count, bool test, bool write) {
@@ -193,38 +205,44 @@ void DepthRaster::Queue(OpKind kind, const Vertex* v, size_t count, bool test, b
   ops_.push_back(op);
 }
 
-size_t DepthRaster::RunOps(int bandTop, int bandBottom) {
+size_t DepthRaster::RunOps(const SDL_Rect& area) {
   size_t n = 0;
+  const int bandTop = area.y, bandBottom = area.y + area.h;
   // Triangles stay inside the clip; clears may reach the letterbox bars outside it.
   int ty0 = std::max(bandTop, clip_.y), ty1 = std::min(bandBottom, clip_.y + clip_.h);
   SDL_Rect band{clip_.x, ty0, clip_.w, std::max(ty1 - ty0, 0)};
+  const Cols cols{area.x, area.x + area.w};
   float top = static_cast<float>(band.y), bottom = static_cast<float>(band.y + band.h);
   for (const Op& op : ops_) {
     switch (op.kind) {
       case OpKind::ClearDepth:
       case OpKind::ClearColour: {
         int y0 = std::max(op.rect.y, bandTop), y1 = std::min(op.rect.y + op.rect.h, bandBottom);
+        int x0 = std::max(op.rect.x, cols.x0), x1 = std::min(op.rect.x + op.rect.w, cols.x1);
+        if (x1 <= x0) break;
         for (int y = y0; y < y1; ++y) {
           if (op.kind == OpKind::ClearDepth) {
-            std::fill_n(DepthRow(y) + op.rect.x, op.rect.w, kFar);
+            std::fill(DepthRow(y) + x0, DepthRow(y) + x1, kFar);
           } else {
-            std::fill_n(Row(y) + op.rect.x, op.rect.w, op.pixel);
+            std::fill(Row(y) + x0, Row(y) + x1, op.pixel);
           }
         }
         break;
       }
       case OpKind::Rect: {
         int y0 = std::max(op.rect.y, band.y), y1 = std::min(op.rect.y + op.rect.h, band.y + band.h);
+        int x0 = std::max(op.rect.x, cols.x0), x1 = std::min(op.rect.x + op.rect.w, cols.x1);
+        if (x1 <= x0) break;
         if (op.color.a == 255) {
-          for (int y = y0; y < y1; ++y) std::fill_n(Row(y) + op.rect.x, op.rect.w, op.pixel);
+          for (int y = y0; y < y1; ++y) std::fill(Row(y) + x0, Row(y) + x1, op.pixel);
           break;
         }
         // The software renderer's blended fill: colour and what is there, each scaled and truncated.
         int a = op.color.a, ia = 255 - a;
         int r = op.color.r * a / 255, g = op.color.g * a / 255, b = op.color.b * a / 255;
         for (int y = y0; y < y1; ++y) {
-          uint32_t* row = Row(y) + op.rect.x;
-          for (int x = 0; x < op.rect.w; ++x) {
+          uint32_t* row = Row(y);
+          for (int x = x0; x < x1; ++x) {
             uint32_t d = row[x];
             row[x] = (static_cast<uint32_t>(r + ia * static_cast<int>((d >> rShift_) & 0xFF) / 255) << rShift_) |
                      (static_cast<uint32_t>(g + ia * static_cast<int>((d >> gShift_) & 0xFF) / 255) << gShift_) |
@@ -232,7 +250,7 @@ size_t DepthRaster::RunOps(int bandTop, int bandBottom) {
                      aMask_;
           }
         }
-        n += static_cast<size_t>(std::max(y1 - y0, 0)) * static_cast<size_t>(op.rect.w);
+        n += static_cast<size_t>(std::max(y1 - y0, 0)) * static_cast<size_t>(x1 - x0);
         break;
       }
       case OpKind::Fill:
@@ -244,13 +262,16 @@ size_t DepthRaster::RunOps(int bandTop, int bandBottom) {
           const Vertex& b = queued_[t + 1];
           const Vertex& c = queued_[t + 2];
           if (std::max({a.y, b.y, c.y}) < top || std::min({a.y, b.y, c.y}) > bottom) continue;
+          if (std::max({a.x, b.x, c.x}) < static_cast<float>(cols.x0) - 1 ||
+              std::min({a.x, b.x, c.x}) > static_cast<float>(cols.x1) + 1)
+            continue;
           if (op.kind == OpKind::Fill) {
             auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b; };
-            n += FillIn(band, a, b, c, op.test, op.write, same(a.color, b.color) && same(a.color, c.color));
+            n += FillIn(band, a, b, c, op.test, op.write, same(a.color, b.color) && same(a.color, c.color), cols);
           } else if (op.kind == OpKind::Blend) {
-            n += BlendIn(band, a, b, c, op.test);
+            n += BlendIn(band, a, b, c, op.test, cols);
           } else {
-            n += TextureIn(band, a, b, c, op.tex, op.test);
+            n += TextureIn(band, a, b, c, op.tex, op.test, cols);
           }
         }
         break;
@@ -268,20 +289,48 @@ void DepthRaster::Finish() {
   for (const Op& op : ops_)
     if (op.kind == OpKind::ClearColour)
       top = std::min(top, op.rect.y), bottom = std::max(bottom, op.rect.y + op.rect.h);
-  top = std::max(top, rowTop_);
-  bottom = std::min(bottom, rowBottom_);
-  int rows = bottom - top;
-  if (rows <= 0) {
+  // The areas drawn: the whole width of the rows the work may touch, or the limits within them.
+  areas_.clear();
+  const SDL_Rect whole{0, top, w_, bottom - top};
+  double area = 0;
+  auto add = [&](const SDL_Rect& r) {
+    SDL_Rect in{};
+    if (!SDL_IntersectRect(&r, &whole, &in)) return;
+    areas_.push_back(in);
+    area += static_cast<double>(in.w) * in.h;
+  };
+  if (limited_) {
+    for (const SDL_Rect& r : limits_) add(r);
+  } else {
+    add(whole);
+  }
+  // Each area in bands of rows over the threads, in proportion to its size; every pixel is in
+  // one band.
+  const bool parallel = queuedArea_ >= kParallelPixels && area >= kParallelPixels;
+  bands_.clear();
+  for (const SDL_Rect& r : areas_) {
+    int n = 1;
+    if (parallel)
+      n = std::clamp(static_cast<int>(std::lround(pool.threads() * 3 * static_cast<double>(r.w) * r.h / area)), 1,
+                     std::max(r.h / 16, 1));
+    for (int i = 0; i < n; ++i) {
+      const int y0 = r.y + r.h * i / n, y1 = r.y + r.h * (i + 1) / n;
+      bands_.push_back({r.x, y0, r.w, y1 - y0});
+    }
+  }
+  if (bands_.empty()) {
     ops_.clear();
     queued_.clear();
     queuedArea_ = 0;
     return;
   }
-  int bands = queuedArea_ >= kParallelPixels ? std::min(pool.threads() * 3, std::max(rows / 16, 1)) : 1;
-  bandCounts_.assign(static_cast<size_t>(bands), 0);
-  pool.Run(bands, [&](int i) {
-    bandCounts_[static_cast<size_t>(i)] = RunOps(top + rows * i / bands, top + rows * (i + 1) / bands);
-  });
+  bandCounts_.assign(bands_.size(), 0);
+  if (bands_.size() == 1) {
+    bandCounts_[0] = RunOps(bands_[0]);
+  } else {
+    pool.Run(static_cast<int>(bands_.size()),
+             [&](int i) { bandCounts_[static_cast<size_t>(i)] = RunOps(bands_[static_cast<size_t>(i)]); });
+  }
   for (size_t n : bandCounts_) written_ += n;
   ops_.clear();
   queued_.clear();
@@ -289,25 +338,27 @@ void DepthRaster::Finish() {
 }
 
 size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test,
-                           bool write, bool flat) {
+                           bool write, bool flat, Cols cols) {
   size_t written = 0;
   Plane z = MakePlane(a, b, c, a.invZ, b.invZ, c.invZ);
   if (flat && !test && !write) {
     uint32_t pixel = Pack(a.color.r, a.color.g, a.color.b);
-    Scan(a, b, c, clip, [&](int y, int x0, int x1) {
+    ScanIn(a, b, c, clip, cols, [&](int y, int, int, int x0, int x1) {
       std::fill(Row(y) + x0, Row(y) + x1, pixel);
       written += static_cast<size_t>(x1 - x0);
     });
     return written;
   }
   if (flat) {
-    // Written without branches so the compiler can vectorise it.
+    // Written without branches so the compiler can vectorise it. Stepped from the span's start
+    // xs whatever part [x0, x1) of it is written, so each pixel gets the depth a whole frame gives.
     uint32_t pixel = Pack(a.color.r, a.color.g, a.color.b);
-    Scan(a, b, c, clip, [&](int y, int x0, int x1) {
-      uint32_t* row = Row(y) + x0;
-      int16_t* depth = DepthRow(y) + x0;
-      float z0 = z.At(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f, a.x, a.y);
-      int n = x1 - x0, i = 0;
+    ScanIn(a, b, c, clip, cols, [&](int y, int xs, int xe, int x0, int x1) {
+      uint32_t* row = Row(y) + xs;
+      int16_t* depth = DepthRow(y) + xs;
+      float z0 = z.At(static_cast<float>(xs) + 0.5f, static_cast<float>(y) + 0.5f, a.x, a.y);
+      const int n = xe - xs, lo = x0 - xs, hi = x1 - xs;
+      int i = 0;
       size_t count = 0;
 #ifdef __SSE2__
       if (test) {
@@ -315,13 +366,21 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
         const __m128 step = _mm_set1_ps(z.dx * 4.0f);
         const __m128i colour = _mm_set1_epi32(static_cast<int>(pixel));
         const __m128i bias = _mm_set1_epi32(kKeyBias), centre = _mm_set1_epi32(32767);
+        const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
         __m128 zv = _mm_add_ps(_mm_set1_ps(z0), _mm_mul_ps(_mm_set1_ps(z.dx), _mm_setr_ps(0, 1, 2, 3)));
-        for (; i + 4 <= n; i += 4, zv = _mm_add_ps(zv, step)) {
+        for (; i + 4 <= n && i < hi; i += 4, zv = _mm_add_ps(zv, step)) {
+          if (i + 4 <= lo) continue;
           // DepthKey of four 1/z; the stored keys widened to 32 bits with their sign.
           __m128i key = _mm_sub_epi32(_mm_srai_epi32(_mm_sub_epi32(_mm_castps_si128(zv), bias), kKeyShift), centre);
           __m128i d16 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
           __m128i d = _mm_srai_epi32(_mm_unpacklo_epi16(d16, d16), 16);
           __m128i m = _mm_cmpgt_epi32(key, d);
+          if (i < lo || i + 4 > hi) {
+            // Only the lanes inside [lo, hi).
+            const __m128i at = _mm_add_epi32(lanes, _mm_set1_epi32(i));
+            m = _mm_and_si128(
+                m, _mm_and_si128(_mm_cmpgt_epi32(at, _mm_set1_epi32(lo - 1)), _mm_cmplt_epi32(at, _mm_set1_epi32(hi))));
+          }
           int bits = _mm_movemask_ps(_mm_castsi128_ps(m));
           if (bits == 0) continue;
           auto* px = reinterpret_cast<__m128i*>(row + i);
@@ -336,7 +395,7 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
         }
       }
 #endif
-      for (; i < n; ++i) {
+      for (i = std::max(i, lo); i < hi; ++i) {
         int32_t key = DepthKey(z0 + z.dx * static_cast<float>(i));
         bool pass = !test || key > depth[i];
         if (!pass) continue;
@@ -351,12 +410,19 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
   Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
   Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
   Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
-  Scan(a, b, c, clip, [&](int y, int x0, int x1) {
-    float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
+  ScanIn(a, b, c, clip, cols, [&](int y, int xs, int, int x0, int x1) {
+    float xc = static_cast<float>(xs) + 0.5f, yc = static_cast<float>(y) + 0.5f;
     uint32_t* row = Row(y);
     int16_t* depth = DepthRow(y);
     float zv = z.At(xc, yc, a.x, a.y);
     float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y);
+    // Stepped to x0 as the whole span steps.
+    for (int x = xs; x < x0; ++x) {
+      zv += z.dx;
+      rv += r.dx;
+      gv += g.dx;
+      bv += bl.dx;
+    }
     size_t count = 0;
     for (int x = x0; x < x1; ++x) {
       int32_t key = DepthKey(zv);
@@ -375,20 +441,23 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
   return written;
 }
 
-size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test) {
+size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test,
+                            Cols cols) {
   size_t written = 0;
   Plane z = MakePlane(a, b, c, a.invZ, b.invZ, c.invZ);
   Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
   Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
   Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
   Plane al = MakePlane(a, b, c, a.color.a, b.color.a, c.color.a);
-  Scan(a, b, c, clip, [&](int y, int x0, int x1) {
-    float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
+  ScanIn(a, b, c, clip, cols, [&](int y, int xs, int, int x0, int x1) {
+    float xc = static_cast<float>(xs) + 0.5f, yc = static_cast<float>(y) + 0.5f;
     uint32_t* row = Row(y);
     const int16_t* depth = DepthRow(y);
     float zv = z.At(xc, yc, a.x, a.y);
     float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
           av = al.At(xc, yc, a.x, a.y);
+    for (int x = xs; x < x0; ++x, zv += z.dx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
+    }
     for (int x = x0; x < x1; ++x, zv += z.dx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
       if (test && DepthKey(zv) < depth[x]) continue;
       int ai = std::clamp(static_cast<int>(av + 0.5f), 0, 255);
@@ -403,7 +472,7 @@ size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex&
 }
 
 size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c,
-                              const Pixels& tex, bool test) {
+                              const Pixels& tex, bool test, Cols cols) {
   size_t written = 0;
   float tw = static_cast<float>(tex.w), th = static_cast<float>(tex.h);
   Plane z = MakePlane(a, b, c, a.invZ, b.invZ, c.invZ);
@@ -430,14 +499,16 @@ size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Verte
   Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
   Plane al = MakePlane(a, b, c, a.color.a, b.color.a, c.color.a);
   bool white = uniform && a.color.r == 255 && a.color.g == 255 && a.color.b == 255 && a.color.a == 255;
-  Scan(a, b, c, clip, [&](int y, int x0, int x1) {
-    float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
+  ScanIn(a, b, c, clip, cols, [&](int y, int xs, int, int x0, int x1) {
+    float xc = static_cast<float>(xs) + 0.5f, yc = static_cast<float>(y) + 0.5f;
     uint32_t* row = Row(y);
     const int16_t* depth = DepthRow(y);
     float zv = z.At(xc, yc, a.x, a.y);
     double uv = u0 + udx * (xc - a.x) + udy * (yc - a.y) + 1e-7, vv = v0 + vdx * (xc - a.x) + vdy * (yc - a.y) + 1e-7;
     float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
           av = al.At(xc, yc, a.x, a.y);
+    for (int x = xs; x < x0; ++x, zv += z.dx, uv += udx, vv += vdx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
+    }
     for (int x = x0; x < x1; ++x, zv += z.dx, uv += udx, vv += vdx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
       if (test && DepthKey(zv) < depth[x]) continue;
       int tx = std::clamp(static_cast<int>(uv), 0, tex.w - 1), ty = std::clamp(static_cast<int>(vv), 0, tex.h - 1);

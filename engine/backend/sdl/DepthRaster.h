@@ -43,15 +43,23 @@ class DepthRaster {
     SDL_Rect bounds{0, 0, 0, 0};  // pixels the triangles touch, clipped
   };
 
+  // Columns [x0, x1) of a span that are written.
+  struct Cols {
+    int x0 = INT_MIN, x1 = INT_MAX;
+  };
   // Draws into `surface` (4 bytes per pixel) inside `clip`; the depth buffer follows its size.
-  // Also ends any row limit.
+  // Also ends any limit.
   void Begin(SDL_Surface* surface, const SDL_Rect& clip);
-  // Until the next Begin, every queued op (clears too) touches only the rows [top, bottom). A row
-  // comes out as it would in a whole frame: spans are computed a row at a time, as in the bands.
-  void LimitRows(int top, int bottom) {
-    rowTop_ = top;
-    rowBottom_ = bottom;
+  // Until the next Begin, every queued op (clears too) touches only the pixels of `rects`, which
+  // must not overlap. Those pixels come out as they would in a whole frame: spans are computed a
+  // row at a time, as in the bands, and a span cut by a rectangle's side is still stepped from
+  // where the whole frame starts it, so its depth and colours round the same.
+  void LimitTo(const std::vector<SDL_Rect>& rects) {
+    limits_ = rects;
+    limited_ = true;
   }
+  // The rows [top, bottom) across the whole surface.
+  void LimitRows(int top, int bottom) { LimitTo({SDL_Rect{0, top, w_, bottom - top}}); }
   void ClearDepth();
   // Fills `r` (clipped to the surface) with one colour, in bands over the threads.
   void ClearColour(const SDL_Rect& r, SDL_Color c);
@@ -115,11 +123,12 @@ class DepthRaster {
   static constexpr int kKeyShift = 23 - 11;              // 11 bits of mantissa kept
   uint32_t Pack(float r, float g, float b) const;
   // Fill inside `clip` only; returns the pixels written.
+  // Writing only the columns `cols` of each span.
   size_t FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write,
-                bool flat);
-  size_t BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test);
+                bool flat, Cols cols);
+  size_t BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test, Cols cols);
   size_t TextureIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, const Pixels& tex,
-                   bool test);
+                   bool test, Cols cols);
 
   enum class OpKind { ClearDepth, ClearColour, Rect, Fill, Blend, Textured };
   struct Op {
@@ -132,8 +141,8 @@ class DepthRaster {
     Pixels tex;
   };
   void Queue(OpKind kind, const Vertex* v, size_t count, bool test, bool write, const Pixels* tex);
-  // The queued work on the rows [top, bottom).
-  size_t RunOps(int top, int bottom);
+  // The queued work on the pixels of `area`.
+  size_t RunOps(const SDL_Rect& area);
 
   std::vector<Op> ops_;
   std::vector<Vertex> queued_;
@@ -142,7 +151,9 @@ class DepthRaster {
   SDL_Rect clip_{0, 0, 0, 0};
   int w_ = 0, h_ = 0;
   std::vector<int16_t> depth_;
-  int rowTop_ = INT_MIN, rowBottom_ = INT_MAX;  // LimitRows
+  std::vector<SDL_Rect> limits_;  // LimitTo
+  bool limited_ = false;
+  std::vector<SDL_Rect> areas_, bands_;
   std::vector<size_t> bandCounts_;
   size_t written_ = 0;
   int rShift_ = 16, gShift_ = 8, bShift_ = 0;

@@ -75,7 +75,7 @@ uint64_t MixBytes(uint64_t h, const void* p, size_t n) {
 
 }  // namespace
 
-uint64_t DrawList::MixFields(uint64_t h, const Command& c) {
+uint64_t DrawList::MixFields(uint64_t h, const Command& c, bool withCount) {
   auto value = [&](auto v) { h = MixBytes(h, &v, sizeof v); };
   // Field by field: the struct has padding. Not `first`: where a call's vertices sit in the list
   // says nothing of what it draws.
@@ -85,7 +85,7 @@ uint64_t DrawList::MixFields(uint64_t h, const Command& c) {
   value(c.blend);
   value(static_cast<int>(c.depth));
   value(c.copyInvZ);
-  value(c.count);
+  if (withCount) value(c.count);
   value(c.dst.x), value(c.dst.y), value(c.dst.w), value(c.dst.h);
   value(c.src.x), value(c.src.y), value(c.src.w), value(c.src.h);
   value(c.color.r), value(c.color.g), value(c.color.b), value(c.color.a);
@@ -187,34 +187,139 @@ uint64_t DrawList::Signature(const Command& c) const {
   return h;
 }
 
-void DrawList::RowsOf(const Command& c, int& top, int& bottom) const {
-  // Generous by two rows either way: the fillers' own rounding stays inside.
-  float y0 = 0, y1 = 0;
-  if (c.kind == Kind::ClearDepth || c.kind == Kind::ClearTarget) {
-    top = INT_MIN / 2;
-    bottom = INT_MAX / 2;
+DrawList::Box DrawList::BoxOfVertices(const SDL_Vertex* v, size_t count) const {
+  if (count == 0) return {0, 0, 0, 0};
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (size_t i = 1; i < count; ++i) {
+    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+  }
+  // Surface pixels as the filler maps them; a rectangle is placed from the viewport's corner.
+  // Generous by two pixels either way: the fillers' own rounding stays inside.
+  const float ax = x0 * mapScaleX_ + std::min(mapX_, static_cast<float>(viewportX_));
+  const float bx = x1 * mapScaleX_ + std::max(mapX_, static_cast<float>(viewportX_));
+  const float ay = y0 * mapScaleY_ + std::min(mapY_, static_cast<float>(viewportY_));
+  const float by = y1 * mapScaleY_ + std::max(mapY_, static_cast<float>(viewportY_));
+  return {static_cast<int>(std::floor(std::min(ax, bx))) - 2, static_cast<int>(std::floor(std::min(ay, by))) - 2,
+          static_cast<int>(std::ceil(std::max(ax, bx))) + 2, static_cast<int>(std::ceil(std::max(ay, by))) + 2};
+}
+
+DrawList::Box DrawList::BoxOf(const Command& c) const {
+  if (c.kind == Kind::ClearDepth || c.kind == Kind::ClearTarget)
+    return {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+  if (c.kind == Kind::Geometry)
+    return BoxOfVertices(vertices_.data() + c.first, static_cast<size_t>(std::max(c.count, 0)));
+  const SDL_Vertex corners[2] = {{{c.dst.x, c.dst.y}, {}, {}}, {{c.dst.x + c.dst.w, c.dst.y + c.dst.h}, {}, {}}};
+  return BoxOfVertices(corners, 2);
+}
+
+void DrawList::DiffTriangles(const Command& now, const Command& then, std::vector<Box>& out) const {
+  const SDL_Vertex* a = vertices_.data() + now.first;
+  const SDL_Vertex* b = lastVertices_.data() + then.first;
+  const float* za = invZ_.data() + now.first;
+  const float* zb = lastInvZ_.data() + then.first;
+  const size_t n = static_cast<size_t>(now.count) / 3, m = static_cast<size_t>(then.count) / 3;
+  auto same = [&](size_t i, size_t j) {
+    return std::memcmp(a + 3 * i, b + 3 * j, 3 * sizeof(SDL_Vertex)) == 0 &&
+           std::memcmp(za + 3 * i, zb + 3 * j, 3 * sizeof(float)) == 0;
+  };
+  if (n == m) {
+    // Triangle by triangle: a pixel outside the boxes of every pair that differs meets the same
+    // triangles in the same order in both frames.
+    for (size_t i = 0; i < n; ++i) {
+      if (same(i, i)) continue;
+      out.push_back(BoxOfVertices(a + 3 * i, 3));
+      out.push_back(BoxOfVertices(b + 3 * i, 3));
+    }
     return;
   }
-  if (c.kind == Kind::Geometry) {
-    if (c.count <= 0) {
-      top = bottom = 0;
-      return;
-    }
-    y0 = y1 = vertices_[static_cast<size_t>(c.first)].position.y;
-    for (int i = 1; i < c.count; ++i) {
-      const float y = vertices_[static_cast<size_t>(c.first + i)].position.y;
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-    }
-  } else {
-    y0 = c.dst.y;
-    y1 = c.dst.y + c.dst.h;
+  size_t head = 0, tail = 0;
+  while (head < n && head < m && same(head, head)) ++head;
+  while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
+  // A pixel outside both boxes meets the same triangles in the same order in both frames.
+  if (n - tail > head) out.push_back(BoxOfVertices(a + 3 * head, 3 * (n - tail - head)));
+  if (m - tail > head) {
+    // The last frame's vertices, boxed as they were.
+    Box box = BoxOfVertices(b + 3 * head, 3 * (m - tail - head));
+    out.push_back(box);
   }
-  // Surface rows as the filler maps them; a rectangle is placed from the viewport's corner.
-  const float a = y0 * mapScaleY_ + std::min(mapY_, static_cast<float>(viewportY_));
-  const float b = y1 * mapScaleY_ + std::max(mapY_, static_cast<float>(viewportY_));
-  top = static_cast<int>(std::floor(std::min(a, b))) - 2;
-  bottom = static_cast<int>(std::ceil(std::max(a, b))) + 2;
+}
+
+namespace {
+
+bool Overlap(const DrawList::Box& a, const DrawList::Box& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+}  // namespace
+
+void DrawList::Tiles::Reset(const Box& area) {
+  area_ = area;
+  cols_ = std::max((area.x1 - area.x0 + kSize - 1) / kSize, 0);
+  rows_ = std::max((area.y1 - area.y0 + kSize - 1) / kSize, 0);
+  marked_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), 0);
+  any_ = false;
+}
+
+bool DrawList::Tiles::Span(const Box& b, int& c0, int& r0, int& c1, int& r1) const {
+  const int x0 = std::max(b.x0, area_.x0), y0 = std::max(b.y0, area_.y0);
+  const int x1 = std::min(b.x1, area_.x1), y1 = std::min(b.y1, area_.y1);
+  if (x1 <= x0 || y1 <= y0) return false;
+  c0 = (x0 - area_.x0) / kSize, r0 = (y0 - area_.y0) / kSize;
+  c1 = (x1 - 1 - area_.x0) / kSize + 1, r1 = (y1 - 1 - area_.y0) / kSize + 1;
+  return true;
+}
+
+void DrawList::Tiles::Mark(const Box& b) {
+  int c0, r0, c1, r1;
+  if (!Span(b, c0, r0, c1, r1)) return;
+  for (int r = r0; r < r1; ++r)
+    std::fill_n(marked_.begin() + static_cast<ptrdiff_t>(r) * cols_ + c0, c1 - c0, static_cast<uint8_t>(1));
+  any_ = true;
+}
+
+int DrawList::Tiles::Count(const Box& b, int& all) const {
+  int c0, r0, c1, r1, n = 0;
+  all = 0;
+  if (!Span(b, c0, r0, c1, r1)) return 0;
+  for (int r = r0; r < r1; ++r)
+    for (int c = c0; c < c1; ++c) n += marked_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + c];
+  all = (r1 - r0) * (c1 - c0);
+  return n;
+}
+
+void DrawList::Tiles::Rects(std::vector<SDL_Rect>& out) const {
+  // Runs of marked tiles a tile row at a time, each run joined to the one just above it when it
+  // spans the same columns: rectangles that do not overlap.
+  out.clear();
+  std::vector<size_t> open, next;  // rectangles ending on the row above, by their first column
+  for (int r = 0; r < rows_; ++r) {
+    next.clear();
+    const int y0 = area_.y0 + r * kSize, y1 = std::min(y0 + kSize, area_.y1);
+    for (int c = 0; c < cols_;) {
+      if (!marked_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + c]) {
+        ++c;
+        continue;
+      }
+      int e = c;
+      while (e < cols_ && marked_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + e]) ++e;
+      const int x0 = area_.x0 + c * kSize, x1 = std::min(area_.x0 + e * kSize, area_.x1);
+      bool joined = false;
+      for (size_t k : open)
+        if (out[k].x == x0 && out[k].w == x1 - x0 && out[k].y + out[k].h == y0) {
+          out[k].h = y1 - out[k].y;
+          next.push_back(k);
+          joined = true;
+          break;
+        }
+      if (!joined) {
+        next.push_back(out.size());
+        out.push_back({x0, y0, x1 - x0, y1 - y0});
+      }
+      c = e;
+    }
+    open.swap(next);
+  }
 }
 
 void DrawList::Flush() {
@@ -252,65 +357,87 @@ void DrawList::Flush() {
                   static_cast<int>(std::lround(static_cast<float>(vp.y) * sy)),
                   static_cast<int>(std::lround(static_cast<float>(vp.w) * sx)),
                   static_cast<int>(std::lround(static_cast<float>(vp.h) * sy))};
-    // The rows that changed since the last frame drawn here, when that frame is still there and
-    // every call is ours (the renderer's own calls are not known to stay within rows).
+    // What changed since the last frame drawn here, when that frame is still there and every
+    // call is ours (the renderer's own calls are not known to stay within their boxes).
     rowTop = clip.y;
     rowBottom = clip.y + clip.h;
     drawing_.clear();
     allOurs = true;
     for (const Command& c : commands_) {
-      Drawn d{Signature(c), 0, 0};
-      RowsOf(c, d.top, d.bottom);
-      drawing_.push_back(d);
-      // The renderer's own calls (text and sprites it copies) are drawn whole, inside the rows
+      drawing_.push_back({Signature(c), MixFields(1469598103934665603ull, c, false), BoxOf(c)});
+      // The renderer's own calls (text and sprites it copies) are drawn whole, inside the region
       // drawn again, or not at all; a depth-tested one of its calls would need the whole frame.
       if (c.kind != Kind::ClearDepth && c.kind != Kind::ClearTarget && !Ours(c) && c.depth != Depth::None)
         allOurs = false;
     }
     const float map[4] = {mapScaleX_, mapScaleY_, mapX_, mapY_};
+    region_.clear();
+    region_.push_back({0, 0, direct_->w, direct_->h});
+    drewWhole_ = true;
     if (partial_ && allOurs && lastValid_ && direct_ == lastSurface_ && direct_->w == lastW_ && direct_->h == lastH_ &&
-        std::memcmp(map, lastMap_, sizeof map) == 0) {
-      // The calls alike at both ends are the same pixels; between them, what either frame drew.
+        std::memcmp(map, lastMap_, sizeof map) == 0 && lastCommands_.size() == drawn_.size()) {
+      // The calls alike at both ends are the same pixels; between them, what either frame drew,
+      // or of two calls alike but for their vertices, where their triangles differ.
       const size_t n = drawing_.size(), m = drawn_.size();
       size_t head = 0, tail = 0;
       while (head < n && head < m && drawing_[head].signature == drawn_[head].signature) ++head;
       while (tail < n - head && tail < m - head && drawing_[n - 1 - tail].signature == drawn_[m - 1 - tail].signature)
         ++tail;
-      int top = INT_MAX, bottom = INT_MIN;
-      for (size_t i = head; i < n - tail; ++i)
-        top = std::min(top, drawing_[i].top), bottom = std::max(bottom, drawing_[i].bottom);
-      for (size_t i = head; i < m - tail; ++i)
-        top = std::min(top, drawn_[i].top), bottom = std::max(bottom, drawn_[i].bottom);
-      // A call of the renderer that reaches into those rows is drawn whole: its rows are drawn
-      // again too, until no such call sticks out.
-      for (bool grown = top < bottom; grown;) {
+      boxes_.clear();
+      if (n - tail - head == m - tail - head) {
+        for (size_t i = head; i < n - tail; ++i) {
+          const Command& now = commands_[i];
+          const Command& then = lastCommands_[i];
+          if (drawing_[i].fields == drawn_[i].fields && now.kind == Kind::Geometry && then.kind == Kind::Geometry) {
+            DiffTriangles(now, then, boxes_);
+          } else {
+            boxes_.push_back(drawing_[i].box);
+            boxes_.push_back(drawn_[i].box);
+          }
+        }
+      } else {
+        for (size_t i = head; i < n - tail; ++i) boxes_.push_back(drawing_[i].box);
+        for (size_t i = head; i < m - tail; ++i) boxes_.push_back(drawn_[i].box);
+      }
+      tiles_.Reset({clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
+      for (const Box& b : boxes_) tiles_.Mark(b);
+      // A call of the renderer that reaches into the region is drawn whole: its tiles join the
+      // region, until no such call sticks out.
+      for (bool grown = tiles_.any(); grown;) {
         grown = false;
         for (size_t i = 0; i < n; ++i) {
           const Command& c = commands_[i];
-          const Drawn& d = drawing_[i];
           if (c.kind == Kind::ClearDepth || c.kind == Kind::ClearTarget || Ours(c)) continue;
-          if (d.bottom <= top || d.top >= bottom) continue;
-          if (d.top < top || d.bottom > bottom) {
-            top = std::min(top, d.top);
-            bottom = std::max(bottom, d.bottom);
+          int all = 0;
+          const int in = tiles_.Count(drawing_[i].box, all);
+          if (in > 0 && in < all) {
+            tiles_.Mark(drawing_[i].box);
             grown = true;
           }
         }
       }
-      rowTop = std::max(rowTop, top);
-      rowBottom = std::min(rowBottom, bottom);
-      partly = rowTop > clip.y || rowBottom < clip.y + clip.h;
-      if (rowBottom <= rowTop) {
+      if (!tiles_.any()) {
         // Nothing changed: the target shows this frame already.
         rowsDrawn_ = 0;
         filled_ = 0;
+        region_.clear();
+        drewWhole_ = false;
         Clear();
         return;
       }
+      tiles_.Rects(region_);
+      rowTop = INT_MAX;
+      rowBottom = INT_MIN;
+      for (const SDL_Rect& r : region_) {
+        rowTop = std::min(rowTop, r.y);
+        rowBottom = std::max(rowBottom, r.y + r.h);
+      }
+      partly = true;
+      drewWhole_ = false;
     }
     rowsDrawn_ = rowBottom - rowTop;
     raster_.Begin(direct_, {clip.x, rowTop, clip.w, rowBottom - rowTop});
-    raster_.LimitRows(rowTop, rowBottom);
+    if (partly) raster_.LimitTo(region_);
     raster_.ResetCounters();
     drawn_.swap(drawing_);
     lastSurface_ = direct_;
@@ -360,10 +487,12 @@ void DrawList::Flush() {
       DrawTested(c);
       issued = true;
     } else {
-      // Drawn in part, a call of the renderer outside the rows drawn again is already there.
+      // Drawn in part, a call of the renderer outside the region drawn again is already there.
       if (partly) {
-        const Drawn& d = drawn_[static_cast<size_t>(&c - commands_.data())];
-        if (d.bottom <= rowTop || d.top >= rowBottom) continue;
+        const Box& d = drawn_[static_cast<size_t>(&c - commands_.data())].box;
+        bool touches = false;
+        for (const SDL_Rect& r : region_) touches = touches || Overlap(d, {r.x, r.y, r.x + r.w, r.y + r.h});
+        if (!touches) continue;
       }
       unlock();
       Issue(c);
@@ -373,6 +502,14 @@ void DrawList::Flush() {
   unlock();
   if (direct && issued) SDL_RenderFlush(renderer_);
   filled_ = direct ? raster_.pixelsWritten() : 0;
+  if (lastValid_) {
+    // Kept for the next frame's comparison of triangles.
+    std::swap(lastCommands_, commands_);
+    std::swap(lastVertices_, vertices_);
+    std::swap(lastInvZ_, invZ_);
+  } else {
+    lastCommands_.clear();
+  }
   Clear();
 }
 
@@ -522,6 +659,10 @@ void DrawList::ReleaseBuffers() {
   invZ_ = {};
   drawn_ = {};
   drawing_ = {};
+  lastCommands_ = {};
+  lastVertices_ = {};
+  lastInvZ_ = {};
+  boxes_ = {};
   lastValid_ = false;
   commands_ = {};
   indices_ = {};

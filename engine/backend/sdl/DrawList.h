@@ -66,8 +66,8 @@ class DrawList {
   // Pixels our own filler wrote in the last Flush (the software renderer's are not counted).
   size_t pixelsFilled() const { return filled_; }
   // On a direct target that still holds the last frame drawn here, Flush draws again only the
-  // rows where this frame's calls differ from the last one's (the rows the changed calls touched
-  // then and touch now), when every call is our own filler's. Those rows come out as a whole
+  // rectangles where this frame's calls differ from the last one's (what the changed calls, or the
+  // changed triangles of a call, touched then and touch now). Those pixels come out as a whole
   // frame would draw them; the rest of the target already shows them. On by default.
   void SetPartialRedraw(bool on) {
     partial_ = on;
@@ -78,6 +78,14 @@ class DrawList {
   // Rows of the target the last Flush drew: all of the viewport's for a whole frame, 0 when
   // nothing had changed.
   int rowsDrawn() const { return rowsDrawn_; }
+  // The rectangles of the target the last Flush drew (not overlapping): the whole target for a
+  // whole frame, none when nothing had changed.
+  const std::vector<SDL_Rect>& regionDrawn() const { return region_; }
+  // Surface pixels [x0, x1) x [y0, y1).
+  struct Box {
+    int x0, y0, x1, y1;
+  };
+  bool drewWhole() const { return drewWhole_; }
   bool empty() const { return commands_.empty(); }
   size_t vertexCount() const { return vertices_.size(); }
   size_t commandCount() const { return commands_.size(); }
@@ -125,13 +133,46 @@ class DrawList {
   // What each call of a frame drew, for the next frame's partial redraw.
   struct Drawn {
     uint64_t signature;
-    int top, bottom;  // surface rows it may touch
+    uint64_t fields;  // the call's fields but its vertex count
+    Box box;          // surface pixels it may touch
   };
   // A call's own fields in a digest (its place in the vertex list left out).
-  static uint64_t MixFields(uint64_t h, const Command& c);
+  static uint64_t MixFields(uint64_t h, const Command& c, bool withCount = true);
   uint64_t Signature(const Command& c) const;
-  void RowsOf(const Command& c, int& top, int& bottom) const;
+  Box BoxOf(const Command& c) const;
+  // The surface pixels triangles of render coordinates may touch.
+  Box BoxOfVertices(const SDL_Vertex* v, size_t count) const;
+  // The boxes where the triangles of `now` (this frame) and `then` (the last), two calls alike
+  // but for their vertices, differ: the triangles between their common head and tail.
+  void DiffTriangles(const Command& now, const Command& then, std::vector<Box>& out) const;
   std::vector<Drawn> drawn_, drawing_;
+  // The last frame's calls and vertices, for DiffTriangles.
+  std::vector<Command> lastCommands_;
+  std::vector<SDL_Vertex> lastVertices_;
+  std::vector<float> lastInvZ_;
+  std::vector<Box> boxes_;
+  // Which tiles of the target a partial frame draws again.
+  class Tiles {
+   public:
+    static constexpr int kSize = 16;
+    void Reset(const Box& area);
+    void Mark(const Box& b);
+    // How many of the tiles `b` reaches are marked, and of how many (`all`).
+    int Count(const Box& b, int& all) const;
+    bool any() const { return any_; }
+    // The marked tiles as rectangles that do not overlap, clipped to the area.
+    void Rects(std::vector<SDL_Rect>& out) const;
+
+   private:
+    bool Span(const Box& b, int& c0, int& r0, int& c1, int& r1) const;
+    Box area_{0, 0, 0, 0};
+    int cols_ = 0, rows_ = 0;
+    std::vector<uint8_t> marked_;
+    bool any_ = false;
+  };
+  Tiles tiles_;
+  std::vector<SDL_Rect> region_;
+  bool drewWhole_ = false;
   bool partial_ = true;
   bool lastValid_ = false;  // the target holds the frame drawn_ describes
   SDL_Surface* lastSurface_ = nullptr;
