@@ -8,12 +8,17 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -349,6 +354,56 @@ TEST_F(SdlWindowEvents, AStillFrameIsPresentedAgainWhenTheWindowLosesItsPixels) 
   EXPECT_FALSE(window->DrawFrame(engine, fonts));
   EXPECT_TRUE(window->Present());
   EXPECT_EQ(centre(), 0x2ECC71u);
+}
+
+// A frame drawn again in part reaches the window as those rectangles only: the window then shows
+// the new frame, and the pixels outside what changed are not sent again.
+TEST_F(SdlWindowEvents, AFrameDrawnInPartSendsOnlyWhatChanged) {
+  constexpr int kW = 540, kH = 960;
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2ECC71);
+  GameObject* canvas = GameObject::CreateUI("Overlay");
+  canvas->AddComponent<Canvas>();
+  GameObject* box = GameObject::CreateUI("Box", canvas->transform());
+  RectTransform* rt = box->transform()->AsRect();
+  rt->anchorMin = rt->anchorMax = {0, 0};
+  rt->anchoredPosition = {200, 1500};
+  rt->sizeDelta = {100, 100};
+  box->AddComponent<Image>()->color = Color::Hex(0xE74C3C);
+  engine.Step(1.0f / 60);
+  FontLibrary fonts;
+  auto shown = [&] {
+    std::vector<Uint32> px(static_cast<size_t>(kW * kH));
+    EXPECT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_RGB888, px.data(), kW * 4), 0);
+    for (Uint32& p : px) p &= 0xFFFFFFu;
+    return px;
+  };
+  ASSERT_TRUE(window->DrawFrame(engine, fonts));
+  ASSERT_TRUE(window->Present());
+  // A mark far from the box, in the window only: a whole present would paint it over.
+  SDL_Surface* surface = SDL_GetWindowSurface(window->window());
+  ASSERT_NE(surface, nullptr);
+  SDL_Rect mark{10, 10, 20, 20};
+  SDL_FillRect(surface, &mark, SDL_MapRGB(surface->format, 0, 0, 255));
+  rt->anchoredPosition = {260, 1450};
+  engine.Step(1.0f / 60);
+  ASSERT_TRUE(window->DrawFrame(engine, fonts));
+  ASSERT_FALSE(window->frame()->scene()->drawList().drewWhole());
+  ASSERT_TRUE(window->Present());
+  const std::vector<Uint32> px = shown();
+  const SDL_Surface* frame = window->frame()->surface();
+  int differ = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const bool marked = x >= mark.x && x < mark.x + mark.w && y >= mark.y && y < mark.y + mark.h;
+      if (marked) continue;
+      const Uint32 want = window->frame()->Pixel(x, y);
+      differ += px[static_cast<size_t>(y * kW + x)] != want;
+    }
+  EXPECT_EQ(differ, 0) << "window pixels that are not the frame's";
+  EXPECT_EQ(px[static_cast<size_t>(15 * kW + 15)], 0x0000FFu) << "the whole frame was sent again";
+  EXPECT_EQ(frame->w, kW);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ int SoftwareDriverIndex() {
 // A frame not presented for this long is presented again anyway, in case the window lost its
 // pixels without telling us.
 constexpr uint64_t kPresentAtLeastEveryMs = 1000;
+// More rectangles than this drawn again since the last present are sent as one whole frame.
+constexpr size_t kMostChangedRects = 64;
 
 }  // namespace
 
@@ -308,22 +310,34 @@ bool SdlWindow::DrawFrame(Engine& engine, FontLibrary& fonts) {
   }
   frame_->Render(engine, fonts);
   if (frame_->scene()->stats().frameReused) return false;
-  uploaded_ = false;
-  needPresent_ = true;
-  return true;
+  // What the window lacks of the frame: the whole of it, or the rectangles drawn again.
+  const DrawList& drawn = frame_->scene()->drawList();
+  const bool drew = drawn.drewWhole() || !drawn.regionDrawn().empty();
+  if (drawn.drewWhole()) {
+    changedWhole_ = true;
+    changed_.clear();
+  } else if (!changedWhole_) {
+    changed_.insert(changed_.end(), drawn.regionDrawn().begin(), drawn.regionDrawn().end());
+    // Many small pieces cost more to send one by one than the frame at once.
+    if (changed_.size() > kMostChangedRects) changedWhole_ = true;
+  }
+  return drew;
 }
 
 bool SdlWindow::Present() {
   if (!frame_) return false;
   const uint64_t now = SDL_GetTicks64();
-  if (!needPresent_ && now - lastPresentMs_ < kPresentAtLeastEveryMs) return false;
-  if (!(software_ ? PresentByBlit() : PresentByTexture())) return false;
+  const bool whole = needPresent_ || now - lastPresentMs_ >= kPresentAtLeastEveryMs;
+  if (!whole && !changedWhole_ && changed_.empty()) return false;
+  if (!(software_ ? PresentByBlit(whole || changedWhole_) : PresentByTexture())) return false;
   needPresent_ = false;
+  changedWhole_ = false;
+  changed_.clear();
   lastPresentMs_ = now;
   return true;
 }
 
-bool SdlWindow::PresentByBlit() {
+bool SdlWindow::PresentByBlit(bool whole) {
   // The software renderer draws into the window's own surface: the frame is blitted there, with
   // no texture to hold a second copy of it.
   SDL_Surface* shown = SDL_GetWindowSurface(window_);
@@ -332,6 +346,18 @@ bool SdlWindow::PresentByBlit() {
   // The frame fills its letterbox 1:1 once drawn at the output's size; until then (the first
   // present after a resize) it is scaled into it.
   SDL_Rect box = Letterbox(shown->w, shown->h);
+  if (!whole && box.w == s->w && box.h == s->h) {
+    // Only what was drawn again since the last present: the window surface holds the rest.
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    sent_.clear();
+    bool ok = true;
+    for (const SDL_Rect& r : changed_) {
+      SDL_Rect src = r, dst{box.x + r.x, box.y + r.y, r.w, r.h};
+      ok = ok && SDL_BlitSurface(s, &src, shown, &dst) == 0;
+      sent_.push_back({box.x + r.x, box.y + r.y, r.w, r.h});
+    }
+    return ok && SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size())) == 0;
+  }
   const Uint32 black = SDL_MapRGB(shown->format, 0, 0, 0);
   for (const SDL_Rect& r : Bars(box, shown->w, shown->h)) SDL_FillRect(shown, &r, black);
   SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
@@ -357,9 +383,17 @@ bool SdlWindow::PresentByTexture() {
     }
     textureFailed_ = false;
   }
-  if (!uploaded_) {
+  if (!uploaded_ || changedWhole_ || !changed_.empty()) {
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    uploaded_ = SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch) == 0;
+    if (uploaded_ && !changedWhole_) {
+      // Only the rectangles drawn again since the last upload.
+      for (const SDL_Rect& r : changed_) {
+        const auto* from = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(r.y) * s->pitch + r.x * 4;
+        uploaded_ = uploaded_ && SDL_UpdateTexture(texture_, &r, from, s->pitch) == 0;
+      }
+    } else {
+      uploaded_ = SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch) == 0;
+    }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   }
   int ow = 0, oh = 0;

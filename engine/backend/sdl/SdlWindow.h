@@ -7,7 +7,8 @@
 // the letterboxed screen's size in output pixels), which nothing else writes, and presented
 // through whatever renderer the window has, into the letterbox: blitted into the window surface
 // on the software renderer, or a streaming texture updated from the surface when the frame
-// changed on a GPU one. A frame equal to the last is not drawn again,
+// changed on a GPU one; of a frame drawn again in part, only the rectangles drawn are blitted and
+// sent to the window, or uploaded. A frame equal to the last is not drawn again,
 // but the surface still holds it and is presented whenever the window needs it.
 #include <SDL_rect.h>
 
@@ -101,7 +102,8 @@ class SdlWindow {
   void Handle(const SDL_Event& e, Engine& engine, Requests& out);
   // Present's two ways: a blit into the software renderer's window surface, or an upload of a
   // changed frame into a streaming texture copied into the letterbox.
-  bool PresentByBlit();
+  // `whole`: the whole window, bars too; else only the rectangles changed since the last present.
+  bool PresentByBlit(bool whole);
   bool PresentByTexture();
   // The black bars around `box` in an output of outW x outH.
   static std::vector<SDL_Rect> Bars(const SDL_Rect& box, int outW, int outH);
@@ -116,8 +118,11 @@ class SdlWindow {
   int textureW_ = 0, textureH_ = 0;
   int failedW_ = 0, failedH_ = 0;  // the size a frame could not be made at, last time
   bool textureFailed_ = false;     // and whether its texture could not be made
-  bool uploaded_ = false;          // the texture holds the surface's pixels
-  bool needPresent_ = true;        // the window's pixels may not show the frame
+  bool uploaded_ = false;          // the texture holds the surface's pixels but for changed_
+  bool needPresent_ = true;        // the window's pixels may not show the frame at all
+  // What the frame surface drew since the last present: all of it, or these rectangles.
+  bool changedWhole_ = true;
+  std::vector<SDL_Rect> changed_, sent_;
   uint64_t lastPresentMs_ = 0;
   bool vsync_ = false;
   bool software_ = false;  // SDL's software renderer: the window surface is the output
