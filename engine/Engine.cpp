@@ -38,6 +38,12 @@ Engine::Engine()
       canvases_(std::make_unique<ComponentList<Canvas>>()),
       fitters_(std::make_unique<ComponentList<ContentSizeFitter>>()),
       layoutGroups_(std::make_unique<ComponentList<VerticalLayoutGroup>>()),
+      meshes_(std::make_unique<ComponentList<MeshRenderer>>()),
+      sprites_(std::make_unique<ComponentList<SpriteRenderer>>()),
+      textMeshes_(std::make_unique<ComponentList<TextMesh>>()),
+      lines_(std::make_unique<ComponentList<LineRenderer>>()),
+      particles_(std::make_unique<ComponentList<ParticleSystem>>()),
+      lights_(std::make_unique<ComponentList<Light>>()),
       renderSettings_(std::make_unique<RenderSettings>()) {
   world().SetRectTransformFactory(&RectTransform::Make);
   Provide<TweenManager>(tweens_.get());
@@ -53,6 +59,12 @@ Engine::Engine()
   Provide<ComponentList<Canvas>>(canvases_.get());
   Provide<ComponentList<ContentSizeFitter>>(fitters_.get());
   Provide<ComponentList<VerticalLayoutGroup>>(layoutGroups_.get());
+  Provide<ComponentList<MeshRenderer>>(meshes_.get());
+  Provide<ComponentList<SpriteRenderer>>(sprites_.get());
+  Provide<ComponentList<TextMesh>>(textMeshes_.get());
+  Provide<ComponentList<LineRenderer>>(lines_.get());
+  Provide<ComponentList<ParticleSystem>>(particles_.get());
+  Provide<ComponentList<Light>>(lights_.get());
   Provide<RenderSettings>(renderSettings_.get());
 }
 

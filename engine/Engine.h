@@ -34,6 +34,12 @@ class Camera;
 class Canvas;
 class ContentSizeFitter;
 class VerticalLayoutGroup;
+class MeshRenderer;
+class SpriteRenderer;
+class TextMesh;
+class LineRenderer;
+class ParticleSystem;
+class Light;
 template <class T>
 class ComponentList;
 class RenderSettings;
@@ -88,6 +94,13 @@ class Engine : public Context {
   std::unique_ptr<ComponentList<Canvas>> canvases_;
   std::unique_ptr<ComponentList<ContentSizeFitter>> fitters_;
   std::unique_ptr<ComponentList<VerticalLayoutGroup>> layoutGroups_;
+  // What the renderer draws.
+  std::unique_ptr<ComponentList<MeshRenderer>> meshes_;
+  std::unique_ptr<ComponentList<SpriteRenderer>> sprites_;
+  std::unique_ptr<ComponentList<TextMesh>> textMeshes_;
+  std::unique_ptr<ComponentList<LineRenderer>> lines_;
+  std::unique_ptr<ComponentList<ParticleSystem>> particles_;
+  std::unique_ptr<ComponentList<Light>> lights_;
   std::unique_ptr<RenderSettings> renderSettings_;
 };
 

@@ -37,6 +37,8 @@ class Behaviour : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool e);
   bool isActiveAndEnabled() const;
+  // Destroyed, though not yet freed.
+  bool destroyed() const { return destroyed_; }
 
   // Lifecycle hooks, see the contract above.
   virtual void Awake() {}

@@ -2,12 +2,16 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class LineRenderer : public Behaviour {
  public:
+  // In its engine's list of the kind, which the renderer walks instead of every behaviour.
+  ~LineRenderer() override { ComponentList<LineRenderer>::Leave(this); }
+  void OnAttach() override { ComponentList<LineRenderer>::Join(this); }
   std::vector<Vector3> positions;
   float startWidth = 0.05f;
   float endWidth = 0.05f;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentList.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -10,6 +11,9 @@ enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Quad, Plane };
 
 class MeshRenderer : public Behaviour {
  public:
+  // In its engine's list of the kind, which the renderer walks instead of every behaviour.
+  ~MeshRenderer() override { ComponentList<MeshRenderer>::Leave(this); }
+  void OnAttach() override { ComponentList<MeshRenderer>::Join(this); }
   PrimitiveType mesh = PrimitiveType::Cube;
   MaterialPtr sharedMaterial = std::make_shared<Material>();
   // This renderer's own copy, made on first use so colour changes stay local.

@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class ParticleSystem : public Behaviour {
  public:
+  // In its engine's list of the kind, which the renderer walks instead of every behaviour.
+  ~ParticleSystem() override { ComponentList<ParticleSystem>::Leave(this); }
+  void OnAttach() override { ComponentList<ParticleSystem>::Join(this); }
   struct Particle {
     Vector3 position;  // world
     Vector3 velocity;

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/ScreenPaintTarget.h"
 #include "engine/backend/sdl/SpritePainter.h"
 #include "engine/backend/sdl/TextureSerial.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Screen.h"
@@ -207,44 +208,49 @@ void SceneRenderer::Gather(Engine& engine, Frame& f) {
   leaving_.clear();
   leavingPath_.clear();
   double now = engine.time().unscaledTime;
-  for (Behaviour* b : engine.world().behaviours()) {
-    if (!b) continue;
-    if (!b->isActiveAndEnabled()) {
-      // A hidden canvas is still walked for what is leaving it.
-      auto* c = dynamic_cast<Canvas*>(b);
-      if (!c || c->afterimages.empty() || !c->IsAlive() || c->gameObject()->isDestroying() || !IsRootCanvas(c))
-        continue;
-      GatherLeaving(*c, now);
-      if (c->afterimages.empty()) continue;
+  // Each kind from its engine's list, in the world's order as the world's own list has them.
+  auto each = [&engine](auto* kind, auto&& take) {
+    using T = std::remove_pointer_t<decltype(kind)>;
+    if (auto* list = engine.Find<ComponentList<T>>())
+      for (T* c : list->items())
+        if (c->isActiveAndEnabled()) take(c);
+  };
+  each(static_cast<MeshRenderer*>(nullptr), [&](MeshRenderer* m) {
+    if (visible(m)) f.meshes.push_back(m);
+  });
+  if (auto* canvases = engine.Find<ComponentList<Canvas>>()) {
+    for (Canvas* c : canvases->items()) {
+      if (!c->isActiveAndEnabled()) {
+        // A hidden canvas is still walked for what is leaving it.
+        if (c->destroyed() || c->afterimages.empty() || !c->IsAlive() || c->gameObject()->isDestroying() ||
+            !IsRootCanvas(c))
+          continue;
+        GatherLeaving(*c, now);
+        if (c->afterimages.empty()) continue;
+      } else {
+        if (!IsRootCanvas(c)) continue;
+        if (!c->afterimages.empty()) GatherLeaving(*c, now);
+      }
       if (c->renderMode() == RenderMode::ScreenSpaceOverlay) {
         f.overlays.push_back(c);
-      } else if (visible(b)) {
+      } else if (visible(c)) {
         f.worldCanvases.push_back(c);
       }
-      continue;
-    }
-    if (auto* m = dynamic_cast<MeshRenderer*>(b)) {
-      if (visible(b)) f.meshes.push_back(m);
-    } else if (auto* c = dynamic_cast<Canvas*>(b)) {
-      if (!IsRootCanvas(c)) continue;
-      if (!c->afterimages.empty()) GatherLeaving(*c, now);
-      if (c->renderMode() == RenderMode::ScreenSpaceOverlay) {
-        f.overlays.push_back(c);
-      } else if (visible(b)) {
-        f.worldCanvases.push_back(c);
-      }
-    } else if (auto* s = dynamic_cast<SpriteRenderer*>(b)) {
-      if (visible(b)) f.sprites.push_back(s);
-    } else if (auto* t = dynamic_cast<TextMesh*>(b)) {
-      if (visible(b)) f.texts.push_back(t);
-    } else if (auto* l = dynamic_cast<LineRenderer*>(b)) {
-      if (visible(b)) f.lines.push_back(l);
-    } else if (auto* p = dynamic_cast<ParticleSystem*>(b)) {
-      if (visible(b) && !p->particles().empty()) f.particles.push_back(p);
-    } else if (auto* li = dynamic_cast<Light*>(b)) {
-      f.lights.push_back(li);
     }
   }
+  each(static_cast<SpriteRenderer*>(nullptr), [&](SpriteRenderer* s) {
+    if (visible(s)) f.sprites.push_back(s);
+  });
+  each(static_cast<TextMesh*>(nullptr), [&](TextMesh* t) {
+    if (visible(t)) f.texts.push_back(t);
+  });
+  each(static_cast<LineRenderer*>(nullptr), [&](LineRenderer* l) {
+    if (visible(l)) f.lines.push_back(l);
+  });
+  each(static_cast<ParticleSystem*>(nullptr), [&](ParticleSystem* p) {
+    if (visible(p) && !p->particles().empty()) f.particles.push_back(p);
+  });
+  each(static_cast<Light*>(nullptr), [&](Light* li) { f.lights.push_back(li); });
   std::stable_sort(f.overlays.begin(), f.overlays.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
