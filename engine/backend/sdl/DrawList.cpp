@@ -53,13 +53,24 @@ void DrawList::ClearTarget(SDL_Color c, const SDL_FRect* screen) {
 
 namespace {
 
-// A word at a time: the digest runs over every vertex of every frame.
+// A word at a time: the digest runs over every vertex of every frame. Long runs go four words
+// at a time into four digests of their own, which the processor mixes side by side, then into one.
 uint64_t MixBytes(uint64_t h, const void* p, size_t n) {
   const auto* b = static_cast<const unsigned char*>(p);
-  auto mix = [&h](uint64_t w) {
-    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-    h ^= h >> 29;
+  auto mixInto = [](uint64_t& d, uint64_t w) {
+    d = (d ^ w) * 0x9E3779B97F4A7C15ull;
+    d ^= d >> 29;
   };
+  auto mix = [&h, &mixInto](uint64_t w) { mixInto(h, w); };
+  if (n >= 64) {
+    uint64_t lane[4] = {h, h ^ 0x243F6A8885A308D3ull, h ^ 0x13198A2E03707344ull, h ^ 0xA4093822299F31D0ull};
+    for (; n >= 32; b += 32, n -= 32) {
+      uint64_t w[4];
+      std::memcpy(w, b, 32);
+      for (int k = 0; k < 4; ++k) mixInto(lane[k], w[k]);
+    }
+    for (uint64_t l : lane) mix(l);
+  }
   for (; n >= 8; b += 8, n -= 8) {
     uint64_t w;
     std::memcpy(&w, b, 8);
