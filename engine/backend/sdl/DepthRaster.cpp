@@ -114,6 +114,7 @@ void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
 void DepthRaster::ReleaseBuffers() {
   ops_ = {};
   queued_ = {};
+  bounds_ = {};
 }
 
 void DepthRaster::ClearDepth() {
@@ -197,10 +198,12 @@ void DepthRaster::Queue(OpKind kind, const Vertex* v, size_t count, bool test, b
   if (tex) op.tex = *tex;
   queued_.insert(queued_.end(), v, v + count);
   for (size_t t = 0; t < count; t += 3) {
+    const Bounds b{std::min({v[t].x, v[t + 1].x, v[t + 2].x}), std::min({v[t].y, v[t + 1].y, v[t + 2].y}),
+                   std::max({v[t].x, v[t + 1].x, v[t + 2].x}), std::max({v[t].y, v[t + 1].y, v[t + 2].y})};
+    bounds_.push_back(b);
     // Half the bounding box: about what a triangle covers.
-    float w = std::max({v[t].x, v[t + 1].x, v[t + 2].x}) - std::min({v[t].x, v[t + 1].x, v[t + 2].x});
-    float h = std::max({v[t].y, v[t + 1].y, v[t + 2].y}) - std::min({v[t].y, v[t + 1].y, v[t + 2].y});
-    queuedArea_ += 0.5 * std::min(w, static_cast<float>(clip_.w)) * std::min(h, static_cast<float>(clip_.h));
+    queuedArea_ +=
+        0.5 * std::min(b.x1 - b.x0, static_cast<float>(clip_.w)) * std::min(b.y1 - b.y0, static_cast<float>(clip_.h));
   }
   ops_.push_back(op);
 }
@@ -213,6 +216,7 @@ size_t DepthRaster::RunOps(const SDL_Rect& area) {
   SDL_Rect band{clip_.x, ty0, clip_.w, std::max(ty1 - ty0, 0)};
   const Cols cols{area.x, area.x + area.w};
   float top = static_cast<float>(band.y), bottom = static_cast<float>(band.y + band.h);
+  const float left = static_cast<float>(cols.x0) - 1, right = static_cast<float>(cols.x1) + 1;
   for (const Op& op : ops_) {
     switch (op.kind) {
       case OpKind::ClearDepth:
@@ -258,13 +262,11 @@ size_t DepthRaster::RunOps(const SDL_Rect& area) {
       case OpKind::Textured:
         if (band.h <= 0) break;
         for (size_t t = op.first; t < op.first + op.count; t += 3) {
+          const Bounds& box = bounds_[t / 3];
+          if (box.y1 < top || box.y0 > bottom || box.x1 < left || box.x0 > right) continue;
           const Vertex& a = queued_[t];
           const Vertex& b = queued_[t + 1];
           const Vertex& c = queued_[t + 2];
-          if (std::max({a.y, b.y, c.y}) < top || std::min({a.y, b.y, c.y}) > bottom) continue;
-          if (std::max({a.x, b.x, c.x}) < static_cast<float>(cols.x0) - 1 ||
-              std::min({a.x, b.x, c.x}) > static_cast<float>(cols.x1) + 1)
-            continue;
           if (op.kind == OpKind::Fill) {
             auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b; };
             n += FillIn(band, a, b, c, op.test, op.write, same(a.color, b.color) && same(a.color, c.color), cols);
@@ -307,11 +309,13 @@ void DepthRaster::Finish() {
   // Each area in bands of rows over the threads, in proportion to its size; every pixel is in
   // one band.
   const bool parallel = queuedArea_ >= kParallelPixels && area >= kParallelPixels;
+  // A small area (a frame drawn in part) in fewer bands: each band walks all the work again.
+  const double share = std::min(static_cast<double>(pool.threads() * 3), area / kParallelPixels);
   bands_.clear();
   for (const SDL_Rect& r : areas_) {
     int n = 1;
     if (parallel)
-      n = std::clamp(static_cast<int>(std::lround(pool.threads() * 3 * static_cast<double>(r.w) * r.h / area)), 1,
+      n = std::clamp(static_cast<int>(std::lround(share * static_cast<double>(r.w) * r.h / area)), 1,
                      std::max(r.h / 16, 1));
     for (int i = 0; i < n; ++i) {
       const int y0 = r.y + r.h * i / n, y1 = r.y + r.h * (i + 1) / n;
@@ -321,6 +325,7 @@ void DepthRaster::Finish() {
   if (bands_.empty()) {
     ops_.clear();
     queued_.clear();
+    bounds_.clear();
     queuedArea_ = 0;
     return;
   }
@@ -334,6 +339,7 @@ void DepthRaster::Finish() {
   for (size_t n : bandCounts_) written_ += n;
   ops_.clear();
   queued_.clear();
+  bounds_.clear();
   queuedArea_ = 0;
 }
 

@@ -146,7 +146,11 @@ class DepthRaster {
 
   std::vector<Op> ops_;
   std::vector<Vertex> queued_;
-  double queuedArea_ = 0;  // pixels the queued work may touch, to decide whether to wake the threads
+  struct Bounds {
+    float x0, y0, x1, y1;
+  };
+  std::vector<Bounds> bounds_;  // of each queued triangle
+  double queuedArea_ = 0;       // pixels the queued work may touch, to decide whether to wake the threads
   SDL_Surface* surface_ = nullptr;
   SDL_Rect clip_{0, 0, 0, 0};
   int w_ = 0, h_ = 0;
