@@ -20,7 +20,7 @@ using engine::KeyCode;
 
 struct ShopCase {
   const char* name;
-  const char* storeButton;  // on the home's store menu; empty: from the start menu's upgrade
+  const char* storeButton;  // its button's path on the home's store menu; empty: from the start menu's upgrade
   Scenes scene;
   const char* key;  // the save's status string of the kind
   friend void PrintTo(const ShopCase& c, std::ostream* os) { *os << c.name; }

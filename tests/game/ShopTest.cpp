@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -41,6 +42,7 @@ struct ShopCase {
   const char* object;  // the shop's object
   size_t count;        // items shown
   const char* world;   // the world holding one display spot per item; null for the city's lots
+  friend void PrintTo(const ShopCase& c, std::ostream* os) { *os << c.object; }
 };
 
 class ShopFixture {
