@@ -4,6 +4,8 @@
 // that every path still sits under its parent's.
 //
 //   h.Click(MiningPaths::kUpgrade);
+#include <string>
+
 #include "game/ui/ObjectPath.h"
 
 struct MiningPaths {
@@ -22,6 +24,16 @@ struct MiningPaths {
   static constexpr const char* kWelcome = "MiningUI/Welcome";
   static constexpr const char* kWelcomePanel = "MiningUI/Welcome/Panel";
   static constexpr const char* kCollect = "MiningUI/Welcome/Panel/Collect";
+
+  // The server room: a floor plate per slot and a rig per level, switched on as the mine levels up.
+  static constexpr const char* kRoom = "Room";
+  // Relative to a rig: its glowing front and lid.
+  static constexpr const char* kFront = "Front";
+  static constexpr const char* kLid = "Lid";
+  static std::string SlotName(int i) { return "Slot" + std::to_string(i); }
+  static std::string MachineName(int i) { return "Machine" + std::to_string(i); }
+  static std::string Slot(int i) { return std::string(kRoom) + "/" + SlotName(i); }
+  static std::string Machine(int i) { return std::string(kRoom) + "/" + MachineName(i); }
 };
 
 static_assert(ObjectPath::Parent(MiningPaths::kPriceBar) == MiningPaths::kCanvas);

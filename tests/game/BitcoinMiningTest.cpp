@@ -66,11 +66,16 @@ class MineTest : public ::testing::Test {
 // What the mine exports is what it builds: every exported path names one of its objects.
 TEST_F(MineTest, EveryExportedPathNamesAnObjectOfTheMine) {
   OpenMine();
-  for (const char* path :
-       {MiningPaths::kCanvas, MiningPaths::kPriceBar, MiningPaths::kPanel, MiningPaths::kUpgrade, MiningPaths::kCash,
-        MiningPaths::kBack, MiningPaths::kFinger, MiningPaths::kTutorial, MiningPaths::kTutorialPanel,
-        MiningPaths::kTutorialNext, MiningPaths::kWelcome, MiningPaths::kWelcomePanel, MiningPaths::kCollect})
+  for (const char* path : {MiningPaths::kCanvas, MiningPaths::kPriceBar, MiningPaths::kPanel, MiningPaths::kUpgrade,
+                           MiningPaths::kCash, MiningPaths::kBack, MiningPaths::kFinger, MiningPaths::kTutorial,
+                           MiningPaths::kTutorialPanel, MiningPaths::kTutorialNext, MiningPaths::kWelcome,
+                           MiningPaths::kWelcomePanel, MiningPaths::kCollect, MiningPaths::kRoom})
     EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+  for (int i = 0; i < BitcoinUpgradeManager::kLevels; ++i) {
+    EXPECT_NE(engine::GameObject::Find(MiningPaths::Slot(i)), nullptr) << i;
+    for (const char* part : {MiningPaths::kFront, MiningPaths::kLid})
+      EXPECT_NE(engine::GameObject::Find(MiningPaths::Machine(i) + "/" + part), nullptr) << i << " " << part;
+  }
 }
 
 TEST_F(MineTest, AFreshStoreShowsLevelZeroAFreeUpgradeAndTheTutorial) {
@@ -92,7 +97,7 @@ TEST_F(MineTest, AFreshStoreShowsLevelZeroAFreeUpgradeAndTheTutorial) {
   ASSERT_TRUE(shot.ok());
   EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(MiningPaths::kTutorialNext, {-150, 0}), UiKit::kGold));
   // The empty mine shows its slot plates under the dimmed backdrop, no rig.
-  EXPECT_LT(shot.AtObject("Room/Slot1").g, 0.3f);
+  EXPECT_LT(shot.AtObject(MiningPaths::Slot(1)).g, 0.3f);
 }
 
 TEST_F(MineTest, TheTutorialEndsWithTheFreeUpgradeAndRestartsTheClock) {
@@ -297,13 +302,13 @@ TEST_F(MineTest, TheSceneShowsTheRigsThePanelAndTheUpgradeButton) {
   ScreenPixels shot(h, "mine");
   ASSERT_TRUE(shot.ok());
   // A rig's glowing front, the gold upgrade button, the green sale button, the panel colour.
-  engine::Color front = shot.AtObject("Room/Machine1/Front", {-60, -30});
+  engine::Color front = shot.AtObject(MiningPaths::Machine(1) + "/" + MiningPaths::kFront, {-60, -30});
   EXPECT_GT(front.g, front.r + 0.15f) << ScreenPixels::Describe(front);
   EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(MiningPaths::kUpgrade, {-120, 0}), UiKit::kGold));
   EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(MiningPaths::kCash, {-150, 0}), UiKit::kGreen));
   EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(MiningPaths::kPanel, {0, 20}), UiKit::kPanel));
   // A slot beyond the level stays an empty plate.
-  engine::Color empty = shot.AtObject("Room/Slot20");
+  engine::Color empty = shot.AtObject(MiningPaths::Slot(20));
   EXPECT_LT(ScreenPixels::Distance(empty, engine::Color::Hex(0x3A4568)), 0.35f) << ScreenPixels::Describe(empty);
 }
 
@@ -350,7 +355,7 @@ TEST_P(MineRows, EveryRowShowsBetweenThePriceBarAndThePanel) {
   const auto panel = probe.RectOf(MiningPaths::kPanel);
   ASSERT_TRUE(bar && panel);
   for (int i = 0; i < kLast; ++i) {
-    const std::string rig = "Room/Machine" + std::to_string(i);
+    const std::string rig = MiningPaths::Machine(i);
     const auto box = probe.RectOf(rig);
     ASSERT_TRUE(box) << rig;
     EXPECT_GE(box->y0, bar->y1) << rig << " reaches under the price bar";
@@ -360,7 +365,7 @@ TEST_P(MineRows, EveryRowShowsBetweenThePriceBarAndThePanel) {
   }
   constexpr int kRow = 3;  // rigs stand three to a row
   for (int i = kLast - kRow; i < kLast; ++i)
-    EXPECT_TRUE(probe.ShowsWorldObject("Room/Machine" + std::to_string(i) + "/Lid"));
+    EXPECT_TRUE(probe.ShowsWorldObject(MiningPaths::Machine(i) + "/" + MiningPaths::kLid));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MineRows, ::testing::Values(RowsCase{540, 960}, RowsCase{1080, 1920}),

@@ -44,14 +44,14 @@ Vector3 SlotPosition(int i) {
 
 // A mining rig: a graphite cabinet with a glowing front, vents and a coin badge.
 GameObject* MakeMachine(Transform* parent, int i, const MaterialPtr& glow) {
-  GameObject* root = GameObject::Create("Machine" + std::to_string(i), parent);
+  GameObject* root = GameObject::Create(MiningPaths::MachineName(i), parent);
   root->transform()->SetLocalPosition(SlotPosition(i) + Vector3{0, 0.06f, 0});
   Transform* r = root->transform();
   Block(r, "Cabinet", {0, 0.36f, 0}, {0.8f, 0.72f, 0.6f}, Color::Hex(0x2B2F3A));
   // The front stands proud of the cabinet so that the two never share a plane.
-  GameObject* front = Block(r, "Front", {0, 0.38f, -0.31f}, {0.68f, 0.56f, 0.06f}, Color::Hex(0x1E5E3A));
+  GameObject* front = Block(r, MiningPaths::kFront, {0, 0.38f, -0.31f}, {0.68f, 0.56f, 0.06f}, Color::Hex(0x1E5E3A));
   front->GetComponent<MeshRenderer>()->sharedMaterial = glow;
-  GameObject* lid = Block(r, "Lid", {0, 0.735f, 0}, {0.6f, 0.03f, 0.42f}, Color::Hex(0x1E5E3A));
+  GameObject* lid = Block(r, MiningPaths::kLid, {0, 0.735f, 0}, {0.6f, 0.03f, 0.42f}, Color::Hex(0x1E5E3A));
   lid->GetComponent<MeshRenderer>()->sharedMaterial = glow;
   Block(r, "Vent", {0, 0.18f, -0.35f}, {0.5f, 0.05f, 0.02f}, Color::Hex(0x123822));
   GameObject* coin = GameObject::Create("Coin", r);
@@ -78,7 +78,7 @@ void BuildRoom(BitcoinUpgradeManager& mine) {
   light->transform()->SetLocalEulerAngles({50, -20, 0});
   RenderSettings::SetAmbientLight(Color(0.35f, 0.35f, 0.4f, 1));
 
-  GameObject* room = GameObject::Create("Room");
+  GameObject* room = GameObject::Create(MiningPaths::kRoom);
   Transform* r = room->transform();
   GameObject* floor = Block(r, "Floor", {0, -0.05f, 3.4f}, {6, 0.1f, 10}, Color::Hex(0x2E3446));
   floor->GetComponent<MeshRenderer>()->sortingLayer = -2;
@@ -88,8 +88,8 @@ void BuildRoom(BitcoinUpgradeManager& mine) {
   Block(r, "TrayR", {2.3f, 0.08f, 3.6f}, {0.25f, 0.16f, 8.6f}, Color::Hex(0x1F2433));
   // Floor plates mark every slot, so an empty mine still shows where machines will stand.
   for (int i = 0; i < BitcoinUpgradeManager::kLevels; ++i) {
-    GameObject* plate = Block(r, "Slot" + std::to_string(i), SlotPosition(i) + Vector3{0, 0.01f, 0},
-                              {0.9f, 0.02f, 0.8f}, Color::Hex(0x3A4568));
+    GameObject* plate = Block(r, MiningPaths::SlotName(i), SlotPosition(i) + Vector3{0, 0.01f, 0}, {0.9f, 0.02f, 0.8f},
+                              Color::Hex(0x3A4568));
     plate->GetComponent<MeshRenderer>()->sortingLayer = -1;
   }
   auto glow = std::make_shared<Material>(Color::Hex(0x1E8E4E), "MinerGlow");
