@@ -14,6 +14,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BlingShelf.h"
@@ -31,6 +32,7 @@
 #include "game/ui/CityPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/ShopPaths.h"
+#include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -587,6 +589,25 @@ TEST(ShopBling, CategoriesHaveTheirOwnStringsAndSelections) {
   EXPECT_EQ(f.Caption(), "已购买");
   EXPECT_FALSE(f.Enabled());
   EXPECT_TRUE(shop.soldTag->activeSelf());
+}
+
+// The tab of the category shown is lit gold with a dark label; the others are plain.
+TEST(ShopBling, TheShownCategorysTabIsLit) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::BlingShop, ShopPaths::kBlingShop, 100);
+  auto& shop = dynamic_cast<BlingShopUI&>(s);
+  ASSERT_EQ(shop.categoryTabs.size(), shop.itemList.size());
+  for (int shown : {2, 0, 3}) {
+    shop.ChangeBling(shown);
+    for (size_t i = 0; i < shop.categoryTabs.size(); ++i) {
+      const bool lit = static_cast<int>(i) == shown;
+      EXPECT_EQ(shop.categoryTabs[i]->color, lit ? UiKit::kGold : UiKit::kPanel) << shown << " " << i;
+      auto* label = shop.categoryTabs[i]->gameObject()->GetComponentInChildren<engine::Text>();
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text, shop.itemList[i].name);
+      EXPECT_EQ(label->color, lit ? UiKit::kDarkText : UiKit::kText) << shown << " " << i;
+    }
+  }
 }
 
 TEST(ShopBling, ChangingCategoryAndPressingOnAnOwnedPieceAreLogged) {
