@@ -107,7 +107,7 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
   Button* buy = UiKit::MakeButton(k, ObjectPath::Name(ShopPaths::kBuy), "购买", UiKit::ButtonStyle::Buy,
                                   {{0, 50}, {560, 150}, {0.5f, 0}, {0.5f, 0}}, s, [s] { s->Buy(); });
   shop.buyButton = buy;
-  Text* caption = buy->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+  Text* caption = buy->gameObject()->GetComponentInChildren<Text>();  // the button's label
   caption->fontSize = 56;
   shop.buyText = caption;
 
@@ -124,7 +124,7 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
   out.next = UiKit::MakeButton(k, ObjectPath::Name(ShopPaths::kNext), ">", UiKit::ButtonStyle::Primary,
                                {{-30, -30}, {130, 130}, {1, 1}, {1, 1}}, s, [s] { s->NextPlane(1); });
   for (Button* b : {out.prev, out.next})
-    b->transform()->Find("Label")->gameObject()->GetComponent<Text>()->fontSize = 72;
+    b->gameObject()->GetComponentInChildren<Text>()->fontSize = 72;
   // The badge sits below the next button.
   badge->transform()->AsRect()->anchoredPosition = {-30, -175};
   return out;
