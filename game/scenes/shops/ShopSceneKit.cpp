@@ -123,8 +123,7 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
                                {{30, -30}, {130, 130}, {0, 1}, {0, 1}}, s, [s] { s->NextPlane(-1); });
   out.next = UiKit::MakeButton(k, ObjectPath::Name(ShopPaths::kNext), ">", UiKit::ButtonStyle::Primary,
                                {{-30, -30}, {130, 130}, {1, 1}, {1, 1}}, s, [s] { s->NextPlane(1); });
-  for (Button* b : {out.prev, out.next})
-    b->gameObject()->GetComponentInChildren<Text>()->fontSize = 72;
+  for (Button* b : {out.prev, out.next}) b->gameObject()->GetComponentInChildren<Text>()->fontSize = 72;
   // The badge sits below the next button.
   badge->transform()->AsRect()->anchoredPosition = {-30, -175};
   return out;
