@@ -1,5 +1,5 @@
 #pragma once
-// The paths of the shops' objects that others reach (the tests, the bot, the home's store menu):
+// The paths of the shops' objects that others reach (the tests, the bot, the confetti's clear areas):
 // the shop kit names the shared panel from these and each shop scene its shop and its world, so
 // renaming one is one edit here and the compiler checks that every path still sits under its
 // parent's. The real-estate shop in the city uses the same panel.
