@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # What a still window costs: the game in a real window under Xvfb, next to a bare SDL2 window
 # that clears and presents at 60 Hz (bench/reference/bare_present.c), measured over the same
-# seconds. Screens: the start menu as it plays (the character's idle motion), and the start menu,
-# the bid station and the trade station each held still (F12 with --window-shot: the game stops
-# stepping and only draws and presents), at 540 x 960 and 1080 x 1920, on SDL's software renderer
-# and on its OpenGL one (Mesa). Every program of a round has an X server of its own (so no window
-# covers another) and all of them run at once, so all see the same load; the processor time a
-# process took in the measured seconds (user + system, from /proc) over those seconds is the share
-# of one core it used. Prints min / median / max per screen, size and renderer, and the ratio of
-# the medians to the bare window's.
-# Targets: a held screen at most 2 % of one core; the start menu's idle motion at most 3x the
-# bare window.
+# seconds. Screens: the start menu as it plays (the characters' idle motion), the bid station as
+# it plays, and the start menu, the bid station and the trade station each held still (F12 with
+# --window-shot: the game stops stepping and only builds, draws and presents its frames), at
+# 540 x 960 and 1080 x 1920, on SDL's software renderer and on its OpenGL one (Mesa). Every
+# program of a round has an X server of its own (so no window covers another) and all of them run
+# at once, so all see the same load; the processor time a process took in the measured seconds
+# (user + system, from /proc) over those seconds is the share of one core it used. Prints
+# min / median / max per screen, size and renderer, and the ratio of the medians to the bare
+# window's.
+# Targets: a screen where nothing moves at most 2 % of one core; the start menu's idle motion at
+# most 3x the bare window.
 # Usage: bench/idle-cpu.sh [build-dir (build-release)] [rounds (3)] [seconds (30)]
 # FD_IDLE_RENDERERS ("software opengl") and FD_IDLE_SCALES ("0.5 1") choose the cases;
 # FD_IDLE_PICTURES=DIR keeps each held screen's picture there, to see that it is the screen named.
@@ -37,7 +38,7 @@ cleanup() {
 }
 trap cleanup EXIT
 tick="$(getconf CLK_TCK)"
-screens="start start-held bid-held trade-held"
+screens="start start-held bid bid-held trade-held"
 
 # xserver NAME: a display of its own; sets display.
 xserver() {
@@ -97,11 +98,11 @@ for renderer in $renderers; do
         [ -n "$wid" ] || { echo "no window for $screen" >&2; exit 1; }
         sleep 2
         case "$screen" in
-          bid-held) DISPLAY="$d" xdotool key --window "$wid" Return && sleep 2 ;;
+          bid | bid-held) DISPLAY="$d" xdotool key --window "$wid" Return && sleep 2 ;;
           trade-held) DISPLAY="$d" xdotool key --window "$wid" Return && sleep 2 &&
             DISPLAY="$d" xdotool key --window "$wid" 1 && sleep 2 ;;
         esac
-        if [ "$screen" != start ]; then
+        if [ "${screen%-held}" != "$screen" ]; then
           DISPLAY="$d" xdotool key --window "$wid" F12
           for _ in $(seq 100); do
             [ -s "$work/$renderer-$scale-$r-$screen/held.png" ] && break
@@ -152,7 +153,7 @@ for line in open(sys.argv[1]):
 for case in order:
     bare = statistics.median(shares[case + ("bare",)])
     print(f"{case[0]} {case[1]} (load average {min(loads[case]):.1f} to {max(loads[case]):.1f}):")
-    for screen in ("bare", "start", "start-held", "bid-held", "trade-held"):
+    for screen in ("bare", "start", "start-held", "bid", "bid-held", "trade-held"):
         s = sorted(shares[case + (screen,)])
         if not s:
             continue
