@@ -58,8 +58,6 @@ class DepthRaster {
     limits_ = rects;
     limited_ = true;
   }
-  // The rows [top, bottom) across the whole surface.
-  void LimitRows(int top, int bottom) { LimitTo({SDL_Rect{0, top, w_, bottom - top}}); }
   void ClearDepth();
   // Fills `r` (clipped to the surface) with one colour, in bands over the threads.
   void ClearColour(const SDL_Rect& r, SDL_Color c);
