@@ -1,6 +1,7 @@
 // A frame drawn again only where it changed must be the frame drawn whole: the start menu's idle
 // motion and the first seconds of a trading day (the camera's move, the chart, the buttons), each
-// frame compared pixel for pixel with a renderer that always draws the whole frame.
+// frame compared pixel for pixel with a renderer that always draws the whole frame, and every
+// fifteenth frame with a renderer that has drawn nothing before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +57,19 @@ TEST_P(PartialRedraw, EqualsTheWholeFrame) {
         }
     ASSERT_EQ(differ, 0) << where << " frame " << frames << ": first at " << firstX << "," << firstY << " (rows drawn "
                          << rows << ")";
+    // Now and then against a renderer that has seen no earlier frame: what the two kept from
+    // frame to frame (each mesh's triangles, the world's calls) is what a fresh one makes.
+    if (frames % 15 != 0) return;
+    engine::Offscreen fresh(GetParam().w, GetParam().h);
+    ASSERT_TRUE(fresh.ok());
+    fresh.Render(h.engine(), Fonts());
+    for (int y = 0; y < partial.height(); ++y)
+      for (int x = 0; x < partial.width(); ++x)
+        if (partial.Pixel(x, y) != fresh.Pixel(x, y)) {
+          if (differ++ == 0) firstX = x, firstY = y;
+        }
+    ASSERT_EQ(differ, 0) << where << " frame " << frames << " against a fresh renderer: first at " << firstX << ","
+                         << firstY;
   };
   for (int i = 0; i < 90; ++i) {
     h.driver().Frame();

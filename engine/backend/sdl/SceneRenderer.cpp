@@ -126,6 +126,8 @@ void SceneRenderer::ReleaseBuffers() {
   world_.ReleaseBuffers();
   worldCalls_ = {};
   meshesKept_ = false;
+  meshLast_ = {};
+  meshNext_ = {};
   worldPos_ = {};
   viewPos_ = {};
   lastHash_ = 0;

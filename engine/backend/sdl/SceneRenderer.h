@@ -147,6 +147,20 @@ class SceneRenderer {
   void DrawMeshes(Frame& f, const Matrix4x4& view, Vector3 eye);
   // A digest of everything DrawMeshes reads: equal digests add the very same triangles.
   uint64_t MeshDigest(const Frame& f, const Matrix4x4& view, Vector3 eye) const;
+  // What every mesh is seen through (view, lights, projection), and a mesh's own inputs: a mesh
+  // with both as in the last frame adds the triangles it added then.
+  uint64_t SeenDigest(const Frame& f, const Matrix4x4& view, Vector3 eye) const;
+  static uint64_t OwnDigest(MeshRenderer& mr);
+  struct LightTerm;
+  void DrawMesh(MeshRenderer& mr, const Matrix4x4& view, Vector3 eye, const std::vector<LightTerm>& lights,
+                Color ambient);
+  // Where each mesh's triangles are in the world batch of the last frame that made them.
+  struct MeshKept {
+    uint64_t digest = 0;
+    WorldBatch::Mark from, to;
+  };
+  std::unordered_map<const MeshRenderer*, MeshKept> meshLast_, meshNext_;
+  uint64_t meshSeen_ = 0;
   void DrawSprites(Frame& f, const Matrix4x4& view);
   void DrawTextMeshes(Frame& f, const Matrix4x4& view);
   void DrawLines(Frame& f, const Matrix4x4& view);

@@ -44,7 +44,21 @@ float Quantised(float k) { return std::exp2(std::round(std::log2(std::max(k, 1e-
 
 SDL_Color Lerped(Color a, Color b, float t) { return Painter::ToSdl(Color::Lerp(a, b, t)); }
 
-struct LightTerm {
+// Mixes a value's bytes into a digest, four at a time.
+template <class T>
+void Mix(uint64_t& h, const T& v) {
+  const auto* b = reinterpret_cast<const unsigned char*>(&v);
+  for (size_t i = 0; i < sizeof v; i += 4) {
+    uint32_t w = 0;
+    std::memcpy(&w, b + i, std::min<size_t>(4, sizeof v - i));
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+}
+
+}  // namespace
+
+struct SceneRenderer::LightTerm {
   bool directional;
   Vector3 dir;  // directional: the way the light travels
   Vector3 pos;
@@ -52,7 +66,41 @@ struct LightTerm {
   Vector3 rgb;  // colour times intensity
 };
 
-}  // namespace
+uint64_t SceneRenderer::SeenDigest(const Frame& f, const Matrix4x4& view, Vector3 eye) const {
+  uint64_t h = 0xBB67AE8584CAA73Bull;
+  Mix(h, view.m);
+  Mix(h, eye);
+  Mix(h, world_.nearClip());
+  Mix(h, world_.PixelsPerUnitAt(1));
+  Mix(h, splitMeshes_);
+  Mix(h, RenderSettings::ambientLight());
+  for (Light* l : f.lights) {
+    Mix(h, l);
+    Mix(h, l->type);
+    Mix(h, l->color);
+    Mix(h, l->intensity);
+    Mix(h, l->range);
+    Mix(h, l->transform()->position());
+    Mix(h, l->transform()->forward());
+  }
+  return h;
+}
+
+uint64_t SceneRenderer::OwnDigest(MeshRenderer& mr) {
+  uint64_t h = 0x3C6EF372FE94F82Bull;
+  const Material* mat = mr.sharedMaterial.get();
+  Mix(h, &mr);
+  Mix(h, mr.mesh);
+  Mix(h, mr.sortingLayer);
+  Mix(h, mat);
+  if (mat) {
+    Mix(h, mat->color);
+    Mix(h, mat->emission);
+    Mix(h, mat->unlit);
+  }
+  Mix(h, mr.transform()->localToWorldMatrix().m);
+  return h;
+}
 
 void SceneRenderer::DrawWorld(Frame& f) {
   Camera& cam = *f.camera;
@@ -163,9 +211,34 @@ void SceneRenderer::DrawMeshes(Frame& f, const Matrix4x4& view, Vector3 eye) {
       lights.push_back({false, {}, l->transform()->position(), std::max(l->range, 1e-3f), rgb});
     }
   }
+  // A mesh whose own inputs are the last frame's, seen the same way and in the same light, adds
+  // the triangles it added then (only a moving mesh is made again).
+  const uint64_t seen = SeenDigest(f, view, eye);
+  const bool sameSight = seen == meshSeen_ && !meshLast_.empty();
+  meshSeen_ = seen;
+  meshNext_.clear();
   for (MeshRenderer* mr : f.meshes) {
+    const WorldBatch::Mark from = world_.mark();
+    const uint64_t own = OwnDigest(*mr);
+    if (sameSight) {
+      auto it = meshLast_.find(mr);
+      if (it != meshLast_.end() && it->second.digest == own && world_.AppendFromLast(it->second.from, it->second.to)) {
+        meshNext_[mr] = {own, from, world_.mark()};
+        continue;
+      }
+    }
+    DrawMesh(*mr, view, eye, lights, ambient);
+    meshNext_[mr] = {own, from, world_.mark()};
+  }
+  std::swap(meshLast_, meshNext_);
+}
+
+void SceneRenderer::DrawMesh(MeshRenderer& meshRenderer, const Matrix4x4& view, Vector3 eye,
+                             const std::vector<LightTerm>& lights, Color ambient) {
+  MeshRenderer* mr = &meshRenderer;
+  {
     const Material* mat = mr->sharedMaterial.get();
-    if (!mat || mat->color.a <= 0.002f) continue;
+    if (!mat || mat->color.a <= 0.002f) return;
     const MeshLibrary::Mesh& mesh = MeshLibrary::Get(mr->mesh);
     Matrix4x4 model = mr->transform()->localToWorldMatrix();
     // A mirroring scale turns the triangles inside out.
@@ -178,7 +251,7 @@ void SceneRenderer::DrawMeshes(Frame& f, const Matrix4x4& view, Vector3 eye) {
       viewPos_[i] = view.MultiplyPoint3x4(worldPos_[i]);
       anyInFront = anyInFront || viewPos_[i].z >= world_.nearClip();
     }
-    if (!anyInFront) continue;
+    if (!anyInFront) return;
     world_.SetLayer(mr->sortingLayer);
     Vector3 base{mat->color.r, mat->color.g, mat->color.b};
     Vector3 glow{mat->emission.r, mat->emission.g, mat->emission.b};

@@ -200,6 +200,29 @@ bool WorldBatch::RestoreFromLast(const Mark& m) {
   return true;
 }
 
+bool WorldBatch::AppendFromLast(const Mark& from, const Mark& to) {
+  if (from.items > to.items || from.vertices > to.vertices || to.items > lastItems_.size() ||
+      to.vertices > lastVertices_.size())
+    return false;
+  for (size_t i = from.items; i < to.items; ++i)
+    if (lastItems_[i].copy >= 0 || lastItems_[i].first < from.vertices ||
+        lastItems_[i].first + lastItems_[i].count > to.vertices)
+      return false;
+  // Numbered as they would be if added now: their place in the batch and in its vertices.
+  const auto shift = static_cast<int64_t>(vertices_.size()) - static_cast<int64_t>(from.vertices);
+  for (size_t i = from.items; i < to.items; ++i) {
+    Item it = lastItems_[i];
+    it.order = static_cast<uint32_t>(items_.size());
+    it.first = static_cast<uint32_t>(static_cast<int64_t>(it.first) + shift);
+    items_.push_back(it);
+  }
+  vertices_.insert(vertices_.end(), lastVertices_.begin() + static_cast<ptrdiff_t>(from.vertices),
+                   lastVertices_.begin() + static_cast<ptrdiff_t>(to.vertices));
+  invZ_.insert(invZ_.end(), lastInvZ_.begin() + static_cast<ptrdiff_t>(from.vertices),
+               lastInvZ_.begin() + static_cast<ptrdiff_t>(to.vertices));
+  return true;
+}
+
 bool WorldBatch::SameAsLast() const {
   if (lastVertices_.size() != vertices_.size() || lastItems_.size() != items_.size() ||
       lastCopies_.size() != copies_.size())

@@ -56,6 +56,9 @@ class WorldBatch {
   Mark mark() const { return {items_.size(), vertices_.size()}; }
   // Adds the first items of the last flushed frame, up to its mark `m`; the batch must be empty.
   bool RestoreFromLast(const Mark& m);
+  // Adds the items of the last flushed frame between the marks `from` and `to` (taken in that
+  // frame) as that frame added them; false when the last frame holds no such range.
+  bool AppendFromLast(const Mark& from, const Mark& to);
   // Whether the batch holds exactly what the last flushed frame held.
   bool SameAsLast() const;
 
