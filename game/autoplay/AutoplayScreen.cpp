@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/GiftWindowPaths.h"
 
 using namespace engine;
 using Scenes = UIManager::Scenes;
@@ -71,7 +72,7 @@ AutoplayScreen::Window AutoplayScreen::TopWindow() const {
                                                                 {Window::TradeUpgrade, "UI-6/TradeUpgradePopup"},
                                                                 {Window::Rent, "UI-6/Start/RentMenu"},
                                                                 {Window::Stats, "UI-6/Stats"},
-                                                                {Window::Wheel, "UI-6/GiftWindow"}};
+                                                                {Window::Wheel, GiftWindowPaths::kWindow}};
   for (const auto& [window, path] : kWindows)
     if (Shows(path)) return window;
   return Window::None;

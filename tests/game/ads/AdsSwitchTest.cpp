@@ -15,6 +15,7 @@
 #include "game/core/UIManager.h"
 #include "game/services/AdsSwitch.h"
 #include "game/services/PublisherConfig.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
@@ -146,7 +147,7 @@ TEST_P(AdsChoiceInterstitial, ShowsOnlyWithAdsOn) {
   } else {
     h.ui().ShowGiftWindow();
     h.Advance(1.5f);
-    ASSERT_TRUE(h.Click("UI-6/GiftWindow/Continue"));
+    ASSERT_TRUE(h.Click(GiftWindowPaths::kContinue));
   }
   h.Advance(0.2f);
   EXPECT_EQ(Opened(placement), o.adsOn ? 1 : 0);
