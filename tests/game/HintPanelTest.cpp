@@ -39,6 +39,16 @@ TEST_F(HintPanelTest, BuildsItsOwnCanvasOnFirstUse) {
   EXPECT_NE(engine::GameObject::Find(HintPanelPaths::kHolder), nullptr);
 }
 
+// What the toast exports is what it builds: every exported path names the object it drives.
+TEST_F(HintPanelTest, EveryExportedPathNamesAnObjectOfTheToast) {
+  HintPanel* hint = HintPanel::Instance();
+  hint->Show("钞票添加完成");
+  EXPECT_EQ(engine::GameObject::Find(HintPanelPaths::kHolder), hint->gameObject());
+  EXPECT_NE(engine::GameObject::Find(HintPanelPaths::kCanvas), nullptr);
+  EXPECT_EQ(engine::GameObject::Find(HintPanelPaths::kToast), hint->ImageToast.Get());
+  EXPECT_EQ(engine::GameObject::Find(HintPanelPaths::kText), hint->text->gameObject());
+}
+
 TEST_F(HintPanelTest, AnimatesWhileTheTimeScaleIsZero) {
   engine::Time::SetTimeScale(0);
   HintPanel::Instance()->Show("广告观看失败");

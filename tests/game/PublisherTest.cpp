@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdPanel.h"
@@ -202,6 +203,25 @@ TEST_F(DesktopAdPanelTest, PromotionIconShowsAndHides) {
   EXPECT_TRUE(icon->activeSelf());
   desktop.SetPushItemVisible(false);
   EXPECT_FALSE(icon->activeSelf());
+}
+
+// What the publisher exports is what it builds: with the ad, the banner, the promotion icon and the
+// native panel up, every exported path names one of its objects, and the objects its panel
+// drives are the ones under those paths.
+TEST_F(DesktopAdPanelTest, EveryExportedPathNamesAnObjectOfTheOverlay) {
+  Open("extra_kpra");
+  desktop.OpenAd("banner", {});
+  desktop.SetPushItemVisible(true);
+  desktop.OpenAdYs("load_msg", 100, 100, 0, 0, 1080, 1920);
+  for (const char* path :
+       {PublisherPaths::kOverlay, PublisherPaths::kAdPanel, PublisherPaths::kAdBackdrop, PublisherPaths::kAdCard,
+        PublisherPaths::kAdProgress, PublisherPaths::kAdProgressFill, PublisherPaths::kAdClose, PublisherPaths::kBanner,
+        PublisherPaths::kPushItem, PublisherPaths::kNative, PublisherPaths::kLoadMsg})
+    EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+  AdPanel* panel = desktop.Panel();
+  EXPECT_EQ(engine::GameObject::Find(PublisherPaths::kAdPanel), panel->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(PublisherPaths::kAdProgressFill), panel->progressFill->gameObject());
+  EXPECT_EQ(panel->buttonText->transform()->parent()->gameObject(), engine::GameObject::Find(PublisherPaths::kAdClose));
 }
 
 // The promotion icon lives on the overlay, which outlasts any one publisher: a press after the

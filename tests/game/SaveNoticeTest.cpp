@@ -70,6 +70,15 @@ TEST(SaveNotice, UnreadableSaveIsToldOnScreenAndTheBackupIsPlayed) {
   EXPECT_EQ(Shown(), "");
 }
 
+// What the notice exports is what it builds: every exported path names one of its objects.
+TEST(SaveNotice, EveryExportedPathNamesAnObjectOfTheNotice) {
+  GameHarness h(kBroken, SaveAt(12));
+  Start(h);
+  for (const char* path : {SaveNoticePaths::kCanvas, SaveNoticePaths::kPanel, SaveNoticePaths::kMessage,
+                           SaveNoticePaths::kDetail, SaveNoticePaths::kClose})
+    EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+}
+
 TEST(SaveNotice, OutlastsASceneLoadAndIsNeverShownTwice) {
   GameHarness h(kBroken, SaveAt(12));
   Start(h);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "game/core/KeyboardControls.h"
 #include "game/core/UIManager.h"
 #include "game/services/AdManager.h"
@@ -48,6 +49,23 @@ class ExitPanel : public ::testing::Test {
   }
   GameHarness h;
 };
+
+// What the panel exports is what it builds: every exported path names one of its objects, the
+// ones QuitUI drives among them.
+TEST_F(ExitPanel, EveryExportedPathNamesAnObjectOfThePanel) {
+  Start("oppo");
+  for (const char* path : {P::kCanvas, P::kQuit, P::kBackdrop, P::kPanel, P::kCancel, P::kAffirm, P::kUserAgreement,
+                           P::kPrivacyPolicy, P::kMoreGames, P::kEmail})
+    EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+  QuitUI* quit = QuitUI::Instance;
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(engine::GameObject::Find(P::kCanvas), quit->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kQuit), quit->Quit.Get());
+  EXPECT_EQ(engine::GameObject::Find(P::kCancel), quit->Cancel->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kAffirm), quit->Affirm->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kMoreGames), quit->G_GengDuoJingCai.Get());
+  EXPECT_EQ(engine::GameObject::Find(P::kEmail), quit->Emial.Get());
+}
 
 TEST_F(ExitPanel, EscapeOpensThePanelAndPausesTheGame) {
   Start();

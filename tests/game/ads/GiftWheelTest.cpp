@@ -80,6 +80,26 @@ class GiftWheel : public ::testing::Test {
   GameHarness h;
 };
 
+// What the window exports is what it builds: every exported path names one of its objects, the
+// ones the wheel drives among them, and each segment and prize is on the wheel.
+TEST_F(GiftWheel, EveryExportedPathNamesAnObjectOfTheWindow) {
+  Start(80);
+  for (const char* path :
+       {P::kWindow, P::kWheel, P::kHub, P::kPointer, P::kBox, P::kPercent, P::kOpenGift, P::kAccelerate, P::kContinue})
+    EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+  for (int i = 0; i < SpinTheWheel::kSegments; ++i) {
+    EXPECT_NE(engine::GameObject::Find(P::Segment(i)), nullptr) << P::Segment(i);
+    EXPECT_NE(engine::GameObject::Find(P::Prize(i)), nullptr) << P::Prize(i);
+  }
+  EXPECT_EQ(engine::GameObject::Find(P::kWindow), wheel().gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kWheel), wheel().wheel->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kBox), wheel().giftObject->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kPercent), wheel().percentText->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kOpenGift), wheel().openGiftButton->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kAccelerate), wheel().accelerateButton->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kContinue), wheel().continueButton.Get());
+}
+
 TEST_F(GiftWheel, OpeningAtEightyFillsTheBoxAndOffersTheSpin) {
   Start(80);
   Open();
