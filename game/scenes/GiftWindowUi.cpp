@@ -58,9 +58,9 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   // The rim stays still; the wheel inside it turns.
   Sprite ring;
   ring.kind = SpriteKind::Circle;
-  PopIn::Attach(
-      UiKit::MakeImage(w, "Rim", ring, UiKit::kPanelEdge, {{0, GiftWindowUi::kWheelCentreY}, {2 * R + 36, 2 * R + 36}})
-          ->gameObject());
+  PopIn::Attach(UiKit::MakeImage(w, ObjectPath::Name(P::kRim), ring, UiKit::kPanelEdge,
+                                 {{0, GiftWindowUi::kWheelCentreY}, {2 * R + 36, 2 * R + 36}})
+                    ->gameObject());
   GameObject* wheel =
       UiKit::MakeGroup(w, ObjectPath::Name(P::kWheel), {{0, GiftWindowUi::kWheelCentreY}, {2 * R, 2 * R}});
   PopIn::Attach(wheel);
@@ -131,7 +131,8 @@ SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
   Transform* w = root->transform();
   UiKit::MakeBackdrop(w, "Backdrop", UiKit::kBackground);
   auto* spin = root->AddComponent<SpinTheWheel>();
-  UiKit::MakeText(w, "Title", "幸运转盘", UiKit::kTitle, UiKit::kText, {{0, 745}, {900, 100}}, true);
+  UiKit::MakeText(w, ObjectPath::Name(P::kTitle), "幸运转盘", UiKit::kTitle, UiKit::kText, {{0, 745}, {900, 100}},
+                  true);
 
   BuildWheel(w, *spin);
 
@@ -146,8 +147,8 @@ SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
   cover->fillOrigin = 1;
   cover->fillAmount = 1;
   spin->fillImage = cover;
-  UiKit::MakeText(w, "BoxCaption", "礼盒", UiKit::kCaption, UiKit::kMuted, {{110, -165}, {260, 50}}, false,
-                  TextAnchor::MiddleLeft);
+  UiKit::MakeText(w, ObjectPath::Name(P::kBoxCaption), "礼盒", UiKit::kCaption, UiKit::kMuted, {{110, -165}, {260, 50}},
+                  false, TextAnchor::MiddleLeft);
   spin->percentText = UiKit::MakeText(w, ObjectPath::Name(P::kPercent), "0%", UiKit::kNumber, UiKit::kGold,
                                       {{110, -235}, {260, 90}}, true, TextAnchor::MiddleLeft);
 

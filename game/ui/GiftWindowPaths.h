@@ -11,11 +11,14 @@
 #include "game/ui/PersistentUiPaths.h"
 
 struct GiftWindowPaths {
-  static constexpr const char* kWindow = "UI-6/GiftWindow";       // hidden until a won day
+  static constexpr const char* kWindow = "UI-6/GiftWindow";  // hidden until a won day
+  static constexpr const char* kTitle = "UI-6/GiftWindow/Title";
+  static constexpr const char* kRim = "UI-6/GiftWindow/Rim";      // stays still round the wheel
   static constexpr const char* kWheel = "UI-6/GiftWindow/Wheel";  // turns inside its still rim
   static constexpr const char* kHub = "UI-6/GiftWindow/Hub";
   static constexpr const char* kPointer = "UI-6/GiftWindow/Pointer";
   static constexpr const char* kBox = "UI-6/GiftWindow/Box";  // the gift box and its fill cover
+  static constexpr const char* kBoxCaption = "UI-6/GiftWindow/BoxCaption";
   static constexpr const char* kPercent = "UI-6/GiftWindow/Percent";
   static constexpr const char* kOpenGift = "UI-6/GiftWindow/OpenGift";      // rewarded: spins the wheel
   static constexpr const char* kAccelerate = "UI-6/GiftWindow/Accelerate";  // rewarded: fills the box
@@ -31,10 +34,13 @@ struct GiftWindowPaths {
 };
 
 static_assert(ObjectPath::Parent(GiftWindowPaths::kWindow) == PersistentUiPaths::kCanvas);
+static_assert(ObjectPath::Parent(GiftWindowPaths::kTitle) == GiftWindowPaths::kWindow);
+static_assert(ObjectPath::Parent(GiftWindowPaths::kRim) == GiftWindowPaths::kWindow);
 static_assert(ObjectPath::Parent(GiftWindowPaths::kWheel) == GiftWindowPaths::kWindow);
 static_assert(ObjectPath::Parent(GiftWindowPaths::kHub) == GiftWindowPaths::kWindow);
 static_assert(ObjectPath::Parent(GiftWindowPaths::kPointer) == GiftWindowPaths::kWindow);
 static_assert(ObjectPath::Parent(GiftWindowPaths::kBox) == GiftWindowPaths::kWindow);
+static_assert(ObjectPath::Parent(GiftWindowPaths::kBoxCaption) == GiftWindowPaths::kWindow);
 static_assert(ObjectPath::Parent(GiftWindowPaths::kPercent) == GiftWindowPaths::kWindow);
 static_assert(ObjectPath::Parent(GiftWindowPaths::kOpenGift) == GiftWindowPaths::kWindow);
 static_assert(ObjectPath::Parent(GiftWindowPaths::kAccelerate) == GiftWindowPaths::kWindow);

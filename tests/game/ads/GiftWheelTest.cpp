@@ -84,8 +84,8 @@ class GiftWheel : public ::testing::Test {
 // ones the wheel drives among them, and each segment and prize is on the wheel.
 TEST_F(GiftWheel, EveryExportedPathNamesAnObjectOfTheWindow) {
   Start(80);
-  for (const char* path :
-       {P::kWindow, P::kWheel, P::kHub, P::kPointer, P::kBox, P::kPercent, P::kOpenGift, P::kAccelerate, P::kContinue})
+  for (const char* path : {P::kWindow, P::kTitle, P::kRim, P::kWheel, P::kHub, P::kPointer, P::kBox, P::kBoxCaption,
+                           P::kPercent, P::kOpenGift, P::kAccelerate, P::kContinue})
     EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
   for (int i = 0; i < SpinTheWheel::kSegments; ++i) {
     EXPECT_NE(engine::GameObject::Find(P::Segment(i)), nullptr) << P::Segment(i);
