@@ -76,7 +76,8 @@ AdPanel* DesktopPublisher::Panel() {
   Button* button = UiKit::MakeButton(
       go->transform(), ObjectPath::Name(P::kAdClose), "跳过", UiKit::ButtonStyle::Secondary,
       {{0, 380}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, raw, [raw] { raw->Press(); });
-  panel->buttonText = button->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+  // The button's one text is its label.
+  panel->buttonText = button->gameObject()->GetComponentInChildren<Text>();
   go->SetActive(false);
   panel_ = panel;
   return panel;
