@@ -64,7 +64,7 @@ void Reach(GameHarness& h, Scenes s) {
 // Through the start menu's button, as a player goes.
 std::function<void(GameHarness&)> Via(const char* button, Scenes s) {
   return [button, s](GameHarness& h) {
-    ASSERT_TRUE(h.Click(std::string("UI-6/Start/") + button));
+    ASSERT_TRUE(h.Click(button));
     Reach(h, s);
   };
 }
@@ -274,26 +274,27 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ControlPlacement,
                                                        ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
                                                        Settle(h);
                                                      }},
-                                           Placement{"Home", 3, false, Via("Home", Scenes::Home)},
+                                           Placement{"Home", 3, false, Via(PersistentUiPaths::kHome, Scenes::Home)},
                                            Placement{"HomeStore", 3, false,
                                                      [](GameHarness& h) {
-                                                       Via("Home", Scenes::Home)(h);
+                                                       Via(PersistentUiPaths::kHome, Scenes::Home)(h);
                                                        ASSERT_TRUE(h.Click("HomeUI/Store"));
                                                        h.Advance(1.0f);
                                                      }},
                                            Placement{"CityView", 3, false,
                                                      [](GameHarness& h) {
-                                                       Via("City", Scenes::CityView)(h);
+                                                       Via(PersistentUiPaths::kCity, Scenes::CityView)(h);
                                                        Settle(h, 4.0f);
                                                      }},
                                            Placement{"BitcoinMiningTutorial", 3, false,
-                                                     Via("Mining", Scenes::BitcoinMining)},
+                                                     Via(PersistentUiPaths::kMining, Scenes::BitcoinMining)},
                                            Placement{"BitcoinMining", 3, false,
                                                      [](GameHarness& h) {
                                                        h.prefs().SetInt("btctutorial", 1);
-                                                       Via("Mining", Scenes::BitcoinMining)(h);
+                                                       Via(PersistentUiPaths::kMining, Scenes::BitcoinMining)(h);
                                                      }},
-                                           Placement{"PcShop", 3, false, Via("Upgrade", Scenes::PcShop)},
+                                           Placement{"PcShop", 3, false,
+                                                     Via(PersistentUiPaths::kUpgrade, Scenes::PcShop)},
                                            Placement{"HouseShop", 3, false, Shop("HouseShop", Scenes::HouseShop)},
                                            Placement{"CarShop", 3, false, Shop("CarShop", Scenes::CarShop)},
                                            Placement{"PlaneShop", 3, false, Shop("PlaneShop", Scenes::PlaneShop)},
