@@ -239,7 +239,7 @@ void KeyboardControls::BuildHelp() {
   GameObject* canvas = UiKit::MakeCanvas(KeyHelpPaths::kCanvas, kHelpSorting);
   DontDestroyOnLoad(canvas);
   GameObject* root = UiKit::MakeGroup(canvas->transform(), ObjectPath::Name(KeyHelpPaths::kHelp));
-  UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.7f));
+  UiKit::MakeBackdrop(root->transform(), ObjectPath::Name(KeyHelpPaths::kBackdrop), Color(0, 0, 0, 0.7f));
   const float height = 360 + kRowHeight * static_cast<float>(kHelpLineCount);
   GameObject* panel =
       UiKit::MakePanel(root->transform(), ObjectPath::Name(KeyHelpPaths::kPanel), {{0, 0}, {960, height}});

@@ -53,7 +53,8 @@ void ChooseCharacterScene::Build() {
   light->transform()->SetLocalEulerAngles({50, -30, 0});
   RenderSettings::SetAmbientLight(Color(0.35f, 0.35f, 0.4f, 1));
 
-  GameObject* stage = CreatePrimitive(PrimitiveType::Cylinder, "Stage", nullptr, Color::Hex(0x3A4568));
+  GameObject* stage =
+      CreatePrimitive(PrimitiveType::Cylinder, CharacterChoicePaths::kStage, nullptr, Color::Hex(0x3A4568));
   stage->transform()->SetPosition({0, -0.05f, 0});
   stage->transform()->SetLocalScale({3.8f, 0.05f, 2.0f});
 

@@ -8,6 +8,7 @@
 
 struct CharacterChoicePaths {
   static constexpr const char* kSelection = "CharacterSelection";  // the chooser's own object
+  static constexpr const char* kStage = "Stage";                   // the disc the figures stand on
   // The two figures, pressable as a whole through their body.
   static constexpr const char* kMan = "Man";
   static constexpr const char* kManBody = "Man/Body";

@@ -90,6 +90,9 @@ struct DeskPaths {
   static constexpr const char* kSettings = "DeskPopups/Settings";
   static constexpr const char* kSettingsPanel = "DeskPopups/Settings/Panel";
   static constexpr const char* kSettingsTitle = "DeskPopups/Settings/Panel/Title";
+  static constexpr const char* kSettingsVibration = "DeskPopups/Settings/Panel/Vibration";
+  static constexpr const char* kSettingsMusic = "DeskPopups/Settings/Panel/Music";
+  static constexpr const char* kSettingsPrivacy = "DeskPopups/Settings/Panel/Privacy";
   static constexpr const char* kSettingsLanguage = "DeskPopups/Settings/Panel/Language";
   static constexpr const char* kSettingsLanguageNote = "DeskPopups/Settings/Panel/LanguageNote";
   static constexpr const char* kSettingsAds = "DeskPopups/Settings/Panel/Ads";
@@ -99,6 +102,8 @@ struct DeskPaths {
   static constexpr const char* kSettingsClose = "DeskPopups/Settings/Panel/Close";
   static constexpr const char* kNewGame = "DeskPopups/NewGame";  // the new game's confirmation
   static constexpr const char* kNewGamePanel = "DeskPopups/NewGame/Panel";
+  static constexpr const char* kNewGameTitle = "DeskPopups/NewGame/Panel/Title";
+  static constexpr const char* kNewGameBody = "DeskPopups/NewGame/Panel/Body";
   static constexpr const char* kNewGameStart = "DeskPopups/NewGame/Panel/Start";
   static constexpr const char* kNewGameKeep = "DeskPopups/NewGame/Panel/Keep";
   static constexpr const char* kReview = "DeskPopups/Review";
@@ -109,6 +114,9 @@ struct DeskPaths {
   static std::string ReviewStar(int stars) { return kReviewStarPrefix + std::to_string(stars); }  // 1 to 5
   static constexpr const char* kInvest = "DeskPopups/Invest";
   static constexpr const char* kInvestPanel = "DeskPopups/Invest/Panel";
+  static constexpr const char* kInvestRealEstate = "DeskPopups/Invest/Panel/RealEstate";
+  static constexpr const char* kInvestBoats = "DeskPopups/Invest/Panel/Boats";
+  static constexpr const char* kInvestPlanes = "DeskPopups/Invest/Panel/Planes";
   static constexpr const char* kInvestClose = "DeskPopups/Invest/Panel/Close";
   static constexpr const char* kGiftCanvas = "DeskPopups/GiftCanvas";
   static constexpr const char* kMoneyCollect = "DeskPopups/MoneyCollect";
@@ -165,6 +173,9 @@ static_assert(ObjectPath::Parent(DeskPaths::kXPromo) == DeskPaths::kHud);
 static_assert(ObjectPath::Parent(DeskPaths::kSettings) == DeskPaths::kPopups);
 static_assert(ObjectPath::Parent(DeskPaths::kSettingsPanel) == DeskPaths::kSettings);
 static_assert(ObjectPath::Parent(DeskPaths::kSettingsTitle) == DeskPaths::kSettingsPanel);
+static_assert(ObjectPath::Parent(DeskPaths::kSettingsVibration) == DeskPaths::kSettingsPanel);
+static_assert(ObjectPath::Parent(DeskPaths::kSettingsMusic) == DeskPaths::kSettingsPanel);
+static_assert(ObjectPath::Parent(DeskPaths::kSettingsPrivacy) == DeskPaths::kSettingsPanel);
 static_assert(ObjectPath::Parent(DeskPaths::kSettingsLanguage) == DeskPaths::kSettingsPanel);
 static_assert(ObjectPath::Parent(DeskPaths::kSettingsLanguageNote) == DeskPaths::kSettingsPanel);
 static_assert(ObjectPath::Parent(DeskPaths::kSettingsAds) == DeskPaths::kSettingsPanel);
@@ -174,6 +185,8 @@ static_assert(ObjectPath::Parent(DeskPaths::kSettingsMiniGames) == DeskPaths::kS
 static_assert(ObjectPath::Parent(DeskPaths::kSettingsClose) == DeskPaths::kSettingsPanel);
 static_assert(ObjectPath::Parent(DeskPaths::kNewGame) == DeskPaths::kPopups);
 static_assert(ObjectPath::Parent(DeskPaths::kNewGamePanel) == DeskPaths::kNewGame);
+static_assert(ObjectPath::Parent(DeskPaths::kNewGameTitle) == DeskPaths::kNewGamePanel);
+static_assert(ObjectPath::Parent(DeskPaths::kNewGameBody) == DeskPaths::kNewGamePanel);
 static_assert(ObjectPath::Parent(DeskPaths::kNewGameStart) == DeskPaths::kNewGamePanel);
 static_assert(ObjectPath::Parent(DeskPaths::kNewGameKeep) == DeskPaths::kNewGamePanel);
 static_assert(ObjectPath::Parent(DeskPaths::kReview) == DeskPaths::kPopups);
@@ -183,6 +196,9 @@ static_assert(ObjectPath::Parent(DeskPaths::kReviewLater) == DeskPaths::kReviewP
 static_assert(ObjectPath::Parent(DeskPaths::kReviewStarPrefix) == DeskPaths::kReviewPanel);
 static_assert(ObjectPath::Parent(DeskPaths::kInvest) == DeskPaths::kPopups);
 static_assert(ObjectPath::Parent(DeskPaths::kInvestPanel) == DeskPaths::kInvest);
+static_assert(ObjectPath::Parent(DeskPaths::kInvestRealEstate) == DeskPaths::kInvestPanel);
+static_assert(ObjectPath::Parent(DeskPaths::kInvestBoats) == DeskPaths::kInvestPanel);
+static_assert(ObjectPath::Parent(DeskPaths::kInvestPlanes) == DeskPaths::kInvestPanel);
 static_assert(ObjectPath::Parent(DeskPaths::kInvestClose) == DeskPaths::kInvestPanel);
 static_assert(ObjectPath::Parent(DeskPaths::kGiftCanvas) == DeskPaths::kPopups);
 static_assert(ObjectPath::Parent(DeskPaths::kMoneyCollect) == DeskPaths::kPopups);

@@ -9,6 +9,7 @@
 struct KeyHelpPaths {
   static constexpr const char* kCanvas = "KeyHelp";
   static constexpr const char* kHelp = "KeyHelp/Help";
+  static constexpr const char* kBackdrop = "KeyHelp/Help/Backdrop";
   static constexpr const char* kPanel = "KeyHelp/Help/Panel";
   static constexpr const char* kTitle = "KeyHelp/Help/Panel/Title";
   static constexpr const char* kClose = "KeyHelp/Help/Panel/Close";
@@ -22,6 +23,7 @@ struct KeyHelpPaths {
 };
 
 static_assert(ObjectPath::Parent(KeyHelpPaths::kHelp) == KeyHelpPaths::kCanvas);
+static_assert(ObjectPath::Parent(KeyHelpPaths::kBackdrop) == KeyHelpPaths::kHelp);
 static_assert(ObjectPath::Parent(KeyHelpPaths::kPanel) == KeyHelpPaths::kHelp);
 static_assert(ObjectPath::Parent(KeyHelpPaths::kTitle) == KeyHelpPaths::kPanel);
 static_assert(ObjectPath::Parent(KeyHelpPaths::kClose) == KeyHelpPaths::kPanel);

@@ -9,6 +9,7 @@
 #include "game/trading/BidScript.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/TaxPayScript.h"
+#include "game/ui/KeyHelpPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/game/TradingFixture.h"
 
@@ -111,9 +112,9 @@ TEST_F(Keyboard, QuestionMarkOpensAndClosesTheHelpPanel) {
   Key(KeyCode::Question);
   ASSERT_NE(KeyboardControls::instance, nullptr);
   EXPECT_TRUE(KeyboardControls::instance->HelpShown());
-  engine::GameObject* rows = engine::GameObject::Find("KeyHelp/Help/Panel");
+  engine::GameObject* rows = engine::GameObject::Find(KeyHelpPaths::kPanel);
   ASSERT_NE(rows, nullptr);
-  EXPECT_NE(engine::GameObject::Find("KeyHelp/Help/Panel/Row7"), nullptr);
+  EXPECT_NE(engine::GameObject::Find(KeyHelpPaths::Row(7)), nullptr);
   // While it is up, keys go to it alone: Enter closes it and does not start the day.
   Key(KeyCode::Return);
   EXPECT_FALSE(KeyboardControls::instance->HelpShown());

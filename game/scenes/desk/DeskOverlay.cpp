@@ -155,19 +155,20 @@ void BuildSettings(Transform* popups, UIManager& ui) {
   Transform* p = panel->transform();
   Caption(p, ObjectPath::Name(DeskPaths::kSettingsTitle), "设置", UiKit::kTitle, UiKit::kText,
           {{0, -90}, {880, 100}, {0.5f, 1}}, true);
-  Button* haptics = UiKit::MakeButton(p, "Vibration", "震动  开", Style::Secondary,
+  Button* haptics = UiKit::MakeButton(p, ObjectPath::Name(DeskPaths::kSettingsVibration), "震动  开", Style::Secondary,
                                       {{-220, -250}, {420, 140}, {0.5f, 1}}, Call(&UIManager::ToggleHaptics));
   ui.hapticSettingText = haptics->transform()->Find(UiKit::kLabelName)->gameObject()->GetComponent<Text>();
-  Button* music = UiKit::MakeButton(p, "Music", "音乐 开", Style::Secondary, {{220, -250}, {420, 140}, {0.5f, 1}}, [] {
-    if (AudioSourceManager::Inst) AudioSourceManager::Inst->SetMusicBut();
-  });
+  Button* music = UiKit::MakeButton(p, ObjectPath::Name(DeskPaths::kSettingsMusic), "音乐 开", Style::Secondary,
+                                    {{220, -250}, {420, 140}, {0.5f, 1}}, [] {
+                                      if (AudioSourceManager::Inst) AudioSourceManager::Inst->SetMusicBut();
+                                    });
   if (AudioSourceManager::Inst) {
     AudioSourceManager::Inst->MusicText =
         music->transform()->Find(UiKit::kLabelName)->gameObject()->GetComponent<Text>();
     AudioSourceManager::Inst->SetM();
   }
-  UiKit::MakeButton(p, "Privacy", "隐私政策", Style::Secondary, {{0, -410}, {640, 140}, {0.5f, 1}},
-                    Call(&UIManager::Privacy));
+  UiKit::MakeButton(p, ObjectPath::Name(DeskPaths::kSettingsPrivacy), "隐私政策", Style::Secondary,
+                    {{0, -410}, {640, 140}, {0.5f, 1}}, Call(&UIManager::Privacy));
 
   // The button names the language shown; a press shows the other one at once.
   UiKit::MakeButton(p, ObjectPath::Name(DeskPaths::kSettingsLanguage), "语言：中文", Style::Secondary,
@@ -242,19 +243,19 @@ void BuildInvest(Transform* popups, UIManager& ui) {
   Caption(p, "Title", "投资", UiKit::kTitle, UiKit::kText, {{0, -90}, {880, 100}, {0.5f, 1}}, true);
   Caption(p, "Body", "房产、游艇和飞机每周收取租金", UiKit::kBody, UiKit::kMuted, {{0, -185}, {880, 70}, {0.5f, 1}});
   struct Kind {
-    const char* name;
+    const char* path;
     const char* label;
     std::function<void()> open;
   };
   const Kind kinds[] = {
       // The lots for rent are in the city view.
-      {"RealEstate", "房产", Call(&UIManager::OpenCityView)},
-      {"Boats", "游艇", Call(&UIManager::OpenBoatShop)},
-      {"Planes", "飞机", Call(&UIManager::OpenPlaneShop)},
+      {DeskPaths::kInvestRealEstate, "房产", Call(&UIManager::OpenCityView)},
+      {DeskPaths::kInvestBoats, "游艇", Call(&UIManager::OpenBoatShop)},
+      {DeskPaths::kInvestPlanes, "飞机", Call(&UIManager::OpenPlaneShop)},
   };
   ui.rentExclamations.clear();
   for (int i = 0; i < 3; ++i) {
-    Button* b = UiKit::MakeButton(p, kinds[i].name, kinds[i].label, Style::Secondary,
+    Button* b = UiKit::MakeButton(p, ObjectPath::Name(kinds[i].path), kinds[i].label, Style::Secondary,
                                   {{0, -300 - 180.0f * static_cast<float>(i)}, {700, 150}, {0.5f, 1}}, kinds[i].open);
     GameObject* mark = UiKit::MakeMarker(b->transform(), PersistentUiPaths::kMark, {-20, -20});
     mark->SetActive(false);

@@ -44,10 +44,11 @@ GameObject* BuildSettingsChoices(Transform* panel, Transform* popups, GameObject
       UiKit::MakePanel(confirm->transform(), ObjectPath::Name(DeskPaths::kNewGamePanel), {{0, 0}, {940, 760}});
   PopIn::Attach(box);
   Transform* p = box->transform();
-  Text* title =
-      UiKit::MakeText(p, "Title", "新游戏", UiKit::kTitle, UiKit::kText, {{0, -90}, {880, 100}, {0.5f, 1}}, true);
+  Text* title = UiKit::MakeText(p, ObjectPath::Name(DeskPaths::kNewGameTitle), "新游戏", UiKit::kTitle, UiKit::kText,
+                                {{0, -90}, {880, 100}, {0.5f, 1}}, true);
   title->raycastTarget = false;
-  Text* body = UiKit::MakeText(p, "Body", "从第一天重新开始？\n现在的存档会带日期备份在存档文件夹里。", UiKit::kBody,
+  Text* body = UiKit::MakeText(p, ObjectPath::Name(DeskPaths::kNewGameBody),
+                               "从第一天重新开始？\n现在的存档会带日期备份在存档文件夹里。", UiKit::kBody,
                                UiKit::kMuted, {{0, -270}, {860, 220}, {0.5f, 1}});
   body->raycastTarget = false;
   Ref<GameObject> confirmRef(confirm), settingsRef(settings);
