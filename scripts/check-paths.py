@@ -20,7 +20,9 @@ fixtures and are not read.
   scripts/check-paths.py            check the tree; exit 1 on a finding
   scripts/check-paths.py --only HomeUI ShopUI
                                     show only findings whose literal starts with a prefix
-  scripts/check-paths.py FILE...    check just these files (the planted-literal test uses it)
+  scripts/check-paths.py FILE...    check just these files
+  scripts/check-paths.py --selftest plant literals of each kind in a scratch file and fail
+                                    unless each is caught and nothing else is
 """
 import os
 import re
@@ -119,7 +121,44 @@ def tree_files():
                 yield os.path.join(dirpath, name), os.path.join(rel_dir, name)
 
 
+# <line planted in a scratch test file>, <the literal it must be caught for, or None>
+PLANTS = [
+    ('  h.Click("UI-6/Start/Play");', "UI-6/Start/Play"),
+    ('  GameObject::Find("HomeManager");', "HomeManager"),
+    ('  Transform* t = m->transform()->Find("ScreenMount/IdleScreen");', "ScreenMount/IdleScreen"),
+    ('  screen.PressNamed("Continue");', "Continue"),
+    ('  static const char* const kNext[] = {"Next", "Desk/Popup/Next"};', "Desk/Popup/Next"),
+    ('  auto* go = Find("Desk/TradeMachine" + std::to_string(i));', "Desk/TradeMachine"),
+    ('  FindNamedWith<Button>("BuyButton");', "BuyButton"),
+    ('  Put("Fixture/Ok");  // a root the file declares', None),
+    ('  // h.Click("UI-6/Start/Play") in a comment', None),
+    ('  std::string share = "share/locale";', None),
+    ('  h.Click(PersistentUiPaths::kPlay);', None),
+    ('  Text("4/5");', None),
+]
+
+
+def selftest():
+    import tempfile
+    status = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        for line, literal in PLANTS:
+            path = os.path.join(tmp, "PlantTest.cpp")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("// check-paths: fixture roots Fixture\nvoid Plant() {\n" + line + "\n}\n")
+            got = [b[2] for b in findings(path, "PlantTest.cpp")]
+            want = [literal] if literal else []
+            if got != want:
+                print(f"check-paths selftest: {line.strip()!r} gave {got}, expected {want}")
+                status = 1
+    if status == 0:
+        print(f"check-paths selftest: {len(PLANTS)} plants, each caught or let through as it should be")
+    return status
+
+
 def main(argv):
+    if argv == ["--selftest"]:
+        return selftest()
     only = []
     files = []
     if argv and argv[0] == "--only":
