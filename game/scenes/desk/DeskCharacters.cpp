@@ -70,7 +70,7 @@ void BuildEffects(Transform* root, GameManager& gm) {
   // Around the result window, the wheel and the cash: nothing the player reads is covered.
   ConfettiOverlay::Create(
       bursts, "Celebration",
-      {PersistentUiPaths::kResultPanel, "UI-6/LevelText", "UI-6/GiftWindow/Rim", "UI-6/GiftWindow/Title",
+      {PersistentUiPaths::kResultPanel, PersistentUiPaths::kLevelText, "UI-6/GiftWindow/Rim", "UI-6/GiftWindow/Title",
        "UI-6/GiftWindow/Percent", "UI-6/GiftWindow/BoxCaption", PersistentUiPaths::kMoneyBar});
   GameObject* holder = GameObject::Create("GiftHolder", root);
   holder->transform()->SetLocalPosition({9.04f, 1.45f, -13.56f});

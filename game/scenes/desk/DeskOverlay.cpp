@@ -99,9 +99,9 @@ void BuildTutorial(Transform* hud, UIManager& ui, const GameManager& gm) {
 
   // The finger points up at the buy and sell buttons as the trade view shows them, from below
   // and outside each one, so it covers neither the step's text above nor the button's label.
-  std::string machine = "Desk/TradeMachine" + std::to_string(SelectedTier(gm));
-  GameObject* buy = GameObject::Find(machine + "/Console/BuyButtonHolder");
-  GameObject* sell = GameObject::Find(machine + "/Console/SellButtonHolder");
+  const std::string machine = DeskPaths::TradeMachine(SelectedTier(gm));
+  GameObject* buy = GameObject::Find(DeskPaths::Under(machine, DeskPaths::kBuyButtonHolder));
+  GameObject* sell = GameObject::Find(DeskPaths::Under(machine, DeskPaths::kSellButtonHolder));
   for (int i = 0; i < 4; ++i) {
     GameObject* target = (i % 2 == 0) ? buy : sell;
     Vector2 p = target ? TradeViewScreenPoint(target->transform()->position()) : Vector2{540, 400};
