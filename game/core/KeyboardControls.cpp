@@ -1,7 +1,5 @@
 #include "game/core/KeyboardControls.h"
 
-#include <span>
-
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -21,6 +19,7 @@
 #include "game/ui/KeyHelpPaths.h"
 #include "game/ui/ObjectPath.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/ShopPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -96,10 +95,6 @@ bool KeyboardControls::InPlay() {
 }
 
 GameObject* KeyboardControls::FindActive(const std::string& name) { return ObjectFinder::FindActive(name); }
-
-GameObject* KeyboardControls::FindActiveButton(const std::string& name) {
-  return ObjectFinder::FindActive(name, [](const GameObject& go) { return go.GetComponent<Button>() != nullptr; });
-}
 
 bool KeyboardControls::Press(GameObject* go) {
   if (!go || !go->activeInHierarchy()) return false;
@@ -193,10 +188,8 @@ void KeyboardControls::Enter() {
     return;
   }
   if (Press(GameObject::Find(PersistentUiPaths::kPlay))) return;
-  // A shop's one button buys the item shown, or selects it when it is owned. Only a button
-  // counts: other objects share the name (the "Buy" sound among them).
-  for (const char* name : {"Buy", "Select"})
-    if (Press(FindActiveButton(name))) return;
+  // A shop's one button buys the item shown, or selects it when it is owned.
+  Press(GameObject::Find(ShopPaths::kBuy));
 }
 
 void KeyboardControls::Stake(int index) {
@@ -209,12 +202,7 @@ void KeyboardControls::Stake(int index) {
   if (!Press(FindActive(DeskPaths::kAllInNoRv))) Press(FindActive(DeskPaths::kAllInRv));
 }
 
-void KeyboardControls::Browse(bool next) {
-  static const char* const kNext[] = {"Next", "NextButton", "Right"};
-  static const char* const kPrevious[] = {"Previous", "PreviousButton", "Prev", "Left"};
-  for (const char* name : next ? std::span<const char* const>(kNext) : std::span<const char* const>(kPrevious))
-    if (Press(FindActive(name))) return;
-}
+void KeyboardControls::Browse(bool next) { Press(GameObject::Find(next ? ShopPaths::kNext : ShopPaths::kPrev)); }
 
 bool KeyboardControls::HelpShown() const { return helpPanel && helpPanel->activeInHierarchy(); }
 
