@@ -15,8 +15,8 @@
 #include "game/core/UIManager.h"
 #include "tests/support/GameHarness.h"
 
-// The widget below is the test's own object.
-// check-paths: fixture roots SceneWidget
+// The widgets below are the test's own objects.
+// check-paths: fixture roots SceneWidget Services
 
 namespace {
 
