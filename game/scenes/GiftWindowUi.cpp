@@ -11,6 +11,7 @@
 #include "game/possessions/SpinTheWheel.h"
 #include "game/ui/GiftWindowPaths.h"
 #include "game/ui/ObjectPath.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/UiKit.h"
 
@@ -46,7 +47,8 @@ Color PrizeColor(Prize p) {
 }
 
 void AddAdIcon(Button* b) {
-  UiKit::MakeImage(b->transform(), "AdIcon", Icon(kIconAd), UiKit::kText, {{50, 0}, {64, 64}, {0, 0.5f}});
+  UiKit::MakeImage(b->transform(), PersistentUiPaths::kAdIcon, Icon(kIconAd), UiKit::kText,
+                   {{50, 0}, {64, 64}, {0, 0.5f}});
 }
 
 void Offer(UIManager::RewardedAds reason) {
@@ -154,7 +156,7 @@ SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
 
   Button* open = UiKit::MakeButton(w, ObjectPath::Name(P::kOpenGift), "旋转轮盘", Style::Buy, {{0, -470}, {640, 170}},
                                    [] { Offer(UIManager::RewardedAds::UnlockGift); });
-  Text* openLabel = open->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+  Text* openLabel = open->transform()->Find(UiKit::kLabelName)->gameObject()->GetComponent<Text>();
   openLabel->fontSize = 48;
   openLabel->wrap = true;
   spin->spinButtonText = openLabel;
