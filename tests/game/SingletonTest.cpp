@@ -78,8 +78,6 @@ TEST_F(TimerTest, CountingTimerCountsToTheEnd) {
 
 class Widget : public MonoSingleton<Widget> {};
 
-// A singleton of this file that names where its holder goes.
-// check-paths: fixture roots Services
 class Placed : public MonoSingleton<Placed> {
  public:
   static MonoSingletonPath SingletonPath() { return MonoSingletonPath("Services/Placed"); }
