@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/Tr.h"
 #include "game/scenes/catalogue/TradeMachines.h"
 #include "game/scenes/desk/DeskBuilder.h"
@@ -55,9 +56,11 @@ void BuildShowroom(Transform* root, int32_t offeredTier) {
   UiKit::MakeBackdrop(screen->transform(), "Bg", Color::Hex(0x0D1220))->raycastTarget = false;
   UiKit::MakeText(screen->transform(), "New", "新交易机", 56, UiKit::kText, {{0, 130}, {600, 80}}, true);
   UiKit::MakeText(screen->transform(), "Name", offer.name, 64, offer.accent, {{0, 20}, {600, 90}}, true);
-  UiKit::MakeText(screen->transform(), "Limit",
-                  tr("交易限额 ${}", AbbrevationUtility::AbbreviateNumber(offer.maxTradeAmount)), 48, UiKit::kGold,
-                  {{0, -100}, {600, 70}}, true);
+  Text* limit = UiKit::MakeText(screen->transform(), "Limit",
+                                tr("交易限额 ${}", AbbrevationUtility::AbbreviateNumber(offer.maxTradeAmount)), 48,
+                                UiKit::kGold, {{0, -100}, {600, 70}}, true);
+  ExactAmount::Show(limit, limit->text,
+                    tr("交易限额 ${}", ExactAmount::Grouped(ExactAmount::Magnitude(offer.maxTradeAmount))));
 }
 
 }  // namespace Desk
