@@ -21,6 +21,7 @@
 #include "game/ui/BonusUiPaths.h"
 #include "game/ui/ConfettiOverlay.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/SafeCrackPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {"ShopUI/Card", "ShopUI/Title", "ShopUI/Money"}},
         CelebrationCase{
-            "SafeCrack", 30, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner, "SafeCrackLevel/DoorHinge"}},
+            "SafeCrack", 30, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner, SafeCrackPaths::kDoorHinge}},
         CelebrationCase{"GraphRace", 20, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},
         CelebrationCase{"SortMoney", 15, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},
         CelebrationCase{"UploadVirus", 40, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}}),

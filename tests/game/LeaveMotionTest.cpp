@@ -20,6 +20,7 @@
 #include "game/services/QuitUI.h"
 #include "game/ui/BonusUiPaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/SortMoneyPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 
@@ -288,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ComesAndGoesWithMotion,
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartMenu},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartButton},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kTutorial},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/Play/Skip"},
+                                           Shown{UIManager::Scenes::SortMoney, SortMoneyPaths::kSkip},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kEndPanel},
                                            Shown{UIManager::Scenes::CharShop, "ShopUI/AvatarNote"},
                                            Shown{UIManager::Scenes::Home, "HomeUI/StoreMenu/CarShop/Exclamation"}),
