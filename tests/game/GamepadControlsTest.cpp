@@ -16,6 +16,7 @@
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/TaxPayScript.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/ShopPaths.h"
 #include "tests/game/TradingFixture.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(Gamepad, TheShouldersBrowseAShop) {
   Boot(30, 100);
   ui().SelectScene(UIManager::Scenes::HouseShop);
   h.Advance(1.5f);
-  engine::GameObject* go = engine::GameObject::Find("HouseShop");
+  engine::GameObject* go = engine::GameObject::Find(ShopPaths::kHouseShop);
   ASSERT_NE(go, nullptr);
   ShopScript* shop = go->GetComponent<ShopScript>();
   ASSERT_NE(shop, nullptr);
