@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -65,7 +66,7 @@ void Reach(GameHarness& h, Scenes s) {
 // Through the start menu's button, as a player goes.
 std::function<void(GameHarness&)> Via(const char* button, Scenes s) {
   return [button, s](GameHarness& h) {
-    ASSERT_TRUE(h.Click(std::string("UI-6/Start/") + button));
+    ASSERT_TRUE(h.Click(button));
     Reach(h, s);
   };
 }
@@ -83,23 +84,17 @@ std::function<void(GameHarness&)> Shop(const char* button, Scenes s) {
 }
 
 // The start menu after one of its popups opened and closed by its own button.
-std::function<void(GameHarness&)> AfterPopup(const char* popup) {
-  return [popup](GameHarness& h) {
-    if (std::string(popup) == "Stats") {
+std::function<void(GameHarness&)> AfterPopup(const char* popup, const char* close) {
+  return [popup, close](GameHarness& h) {
+    if (std::string_view(popup) == PersistentUiPaths::kStatsWindow) {
       ASSERT_TRUE(h.Click(PersistentUiPaths::kStats));
     } else {
       h.ui().welcomeBackScreen->SetActive(true);
       h.ui().SetPopupOn();
     }
     h.Advance(1.0f);
-    GameObject* panel = nullptr;
-    for (GameObject* go : h.engine().world().AllObjects())
-      if (go->name == popup && go->activeInHierarchy()) panel = go;
-    ASSERT_NE(panel, nullptr) << popup;
-    std::string close;
-    for (engine::Button* b : panel->GetComponentsInChildren<engine::Button>())
-      if (b->gameObject()->name == "Close" || b->gameObject()->name == "Collect") close = PathOf(b->gameObject());
-    ASSERT_FALSE(close.empty()) << popup;
+    GameObject* window = GameObject::Find(popup);
+    ASSERT_TRUE(window && window->activeInHierarchy()) << popup;
     ASSERT_TRUE(h.Click(close));
     h.Advance(1.5f);
   };
@@ -269,32 +264,35 @@ TEST_P(ControlPlacement, ClearOfTheEdgesAndTheBanner) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, ControlPlacement,
     ::testing::Values(Placement{"StartMenu", 3, true, [](GameHarness&) {}},
-                      Placement{"StartMenuAfterStats", 3, true, AfterPopup("Stats")},
-                      Placement{"StartMenuAfterWelcomeBack", 3, true, AfterPopup("WelcomeBack")},
+                      Placement{"StartMenuAfterStats", 3, true,
+                                AfterPopup(PersistentUiPaths::kStatsWindow, PersistentUiPaths::kStatsClose)},
+                      Placement{"StartMenuAfterWelcomeBack", 3, true,
+                                AfterPopup(PersistentUiPaths::kWelcomeBack, PersistentUiPaths::kWelcomeCollect)},
                       Placement{"Trading", 3, false,
                                 [](GameHarness& h) {
                                   ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
                                   Settle(h);
                                 }},
-                      Placement{"Home", 3, false, Via("Home", Scenes::Home)},
+                      Placement{"Home", 3, false, Via(PersistentUiPaths::kHome, Scenes::Home)},
                       Placement{"HomeStore", 3, false,
                                 [](GameHarness& h) {
-                                  Via("Home", Scenes::Home)(h);
+                                  Via(PersistentUiPaths::kHome, Scenes::Home)(h);
                                   ASSERT_TRUE(h.Click(HomePaths::kStore));
                                   h.Advance(1.0f);
                                 }},
                       Placement{"CityView", 3, false,
                                 [](GameHarness& h) {
-                                  Via("City", Scenes::CityView)(h);
+                                  Via(PersistentUiPaths::kCity, Scenes::CityView)(h);
                                   Settle(h, 4.0f);
                                 }},
-                      Placement{"BitcoinMiningTutorial", 3, false, Via("Mining", Scenes::BitcoinMining)},
+                      Placement{"BitcoinMiningTutorial", 3, false,
+                                Via(PersistentUiPaths::kMining, Scenes::BitcoinMining)},
                       Placement{"BitcoinMining", 3, false,
                                 [](GameHarness& h) {
                                   h.prefs().SetInt("btctutorial", 1);
-                                  Via("Mining", Scenes::BitcoinMining)(h);
+                                  Via(PersistentUiPaths::kMining, Scenes::BitcoinMining)(h);
                                 }},
-                      Placement{"PcShop", 3, false, Via("Upgrade", Scenes::PcShop)},
+                      Placement{"PcShop", 3, false, Via(PersistentUiPaths::kUpgrade, Scenes::PcShop)},
                       Placement{"HouseShop", 3, false, Shop(HomePaths::kHouseShop, Scenes::HouseShop)},
                       Placement{"CarShop", 3, false, Shop(HomePaths::kCarShop, Scenes::CarShop)},
                       Placement{"PlaneShop", 3, false, Shop(HomePaths::kPlaneShop, Scenes::PlaneShop)},

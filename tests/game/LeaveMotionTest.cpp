@@ -245,7 +245,7 @@ TEST_F(MineLeaveMotion, AWindowDestroyedWhileLeavingIsNoLongerDrawn) {
 // What comes up during play pops in when shown and leaves when hidden, in each scene.
 struct Shown {
   UIManager::Scenes scene;
-  const char* path;
+  std::string path;
 };
 
 class ComesAndGoesWithMotion : public ::testing::TestWithParam<Shown> {};
@@ -282,12 +282,13 @@ TEST_P(ComesAndGoesWithMotion, PopsInWhenShownAndLeavesWhenHidden) {
 INSTANTIATE_TEST_SUITE_P(Scenes, ComesAndGoesWithMotion,
                          ::testing::Values(Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kPlay},
                                            Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kHome},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Start/Home/Exclamation"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/TargetBar"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/BidBar"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/FillBar"},
+                                           Shown{UIManager::Scenes::Gameplay,
+                                                 PersistentUiPaths::MarkOf(PersistentUiPaths::kHome)},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kTargetBar},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kBidBar},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kFillBar},
                                            Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kResultPanel},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Stats/Panel"},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kStatsPanel},
                                            Shown{UIManager::Scenes::BitcoinMining, MiningPaths::kTutorialPanel},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartMenu},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartButton},
