@@ -9,6 +9,7 @@ bool GraphRacePlan::AppliesTo(const AutoplayScreen& screen) const {
 }
 
 bool GraphRacePlan::Decide(AutoplayScreen& screen) {
+  // Careful invests in the top line, greedy in the bottom one, idle in the middle.
   const int line = strategy_ == AutoplayStrategy::Careful ? 0 : strategy_ == AutoplayStrategy::Greedy ? 2 : 1;
   return screen.PressNamed(GraphRacePaths::InvestName(line));
 }
