@@ -68,7 +68,7 @@ void BuildUntangleGraphScene() {
   camGo->GetComponent<Camera>()->farClipPlane = 6000;
   camGo->GetComponent<Camera>()->nearClipPlane = 10;
   if (GameObject* light = GameObject::Find(BonusUiPaths::kLight)) light->transform()->SetLocalEulerAngles({35, 200, 0});
-  LayerMask::SetLayerName(kObstacleLayer, "RopeObstacle");
+  LayerMask::SetLayerName(kObstacleLayer, UntanglePaths::kObstacleLayer);
 
   Transform* room = GameObject::Create(UntanglePaths::kRoom)->transform();
   Shape(PrimitiveType::Cube, room, "Wall", {0, 0, -60}, {1400, 2200, 20}, Color::Hex(0x243052));

@@ -40,7 +40,7 @@ class RopePullLevel : public ::testing::Test {
     ASSERT_TRUE(OpenBonusDay(h, kUntangleDay, 1'000'000));
     ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::UntangleGraph));
     tangle = GameObject::Find(UntanglePaths::kManager)->GetComponent<TangleManager>();
-    const int obstacles = LayerMask::NameToLayer("RopeObstacle");
+    const int obstacles = LayerMask::NameToLayer(UntanglePaths::kObstacleLayer);
     ASSERT_GE(obstacles, 0);
     World& world = h.engine().world();
     world.BeginBuild();
