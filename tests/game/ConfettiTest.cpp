@@ -22,6 +22,7 @@
 #include "game/ui/ConfettiOverlay.h"
 #include "game/ui/HomePaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/SafeCrackPaths.h"
 #include "game/ui/ShopPaths.h"
 #include "tests/support/GameHarness.h"
 
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {ShopPaths::kCard, ShopPaths::kTitle, ShopPaths::kMoney}},
         CelebrationCase{
-            "SafeCrack", 30, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner, "SafeCrackLevel/DoorHinge"}},
+            "SafeCrack", 30, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner, SafeCrackPaths::kDoorHinge}},
         CelebrationCase{"GraphRace", 20, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},
         CelebrationCase{"SortMoney", 15, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},
         CelebrationCase{"UploadVirus", 40, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}}),

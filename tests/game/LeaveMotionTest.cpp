@@ -24,6 +24,7 @@
 #include "game/ui/MiningPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/ShopPaths.h"
+#include "game/ui/SortMoneyPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ComesAndGoesWithMotion,
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartMenu},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartButton},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kTutorial},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/Play/Skip"},
+                                           Shown{UIManager::Scenes::SortMoney, SortMoneyPaths::kSkip},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kEndPanel},
                                            Shown{UIManager::Scenes::CharShop, ShopPaths::kAvatarNote},
                                            Shown{UIManager::Scenes::Home, HomePaths::kCarShopMark}),
