@@ -113,7 +113,13 @@ class DepthRaster {
   static int16_t Store(int32_t key) { return static_cast<int16_t>(std::clamp(key, -32768, 32767)); }
   static constexpr int32_t kKeyBias = (127 - 16) << 23;  // the float bits of 2^-16
   static constexpr int kKeyShift = 23 - 11;              // 11 bits of mantissa kept
-  uint32_t Pack(float r, float g, float b) const;
+  // Called for every pixel of a shaded span: kept here so it is inlined.
+  uint32_t Pack(float r, float g, float b) const {
+    auto channel = [](float v, int shift) {
+      return static_cast<uint32_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)) << shift;
+    };
+    return channel(r, rShift_) | channel(g, gShift_) | channel(b, bShift_) | aMask_;
+  }
   // Fill inside `clip` only; returns the pixels written.
   size_t FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write,
                 bool flat);
@@ -137,7 +143,11 @@ class DepthRaster {
 
   std::vector<Op> ops_;
   std::vector<Vertex> queued_;
-  double queuedArea_ = 0;  // pixels the queued work may touch, to decide whether to wake the threads
+  struct RowSpan {
+    float top, bottom;
+  };
+  std::vector<RowSpan> rowSpans_;  // each queued triangle's lowest and highest y
+  double queuedArea_ = 0;          // pixels the queued work may touch, to decide whether to wake the threads
   SDL_Surface* surface_ = nullptr;
   SDL_Rect clip_{0, 0, 0, 0};
   int w_ = 0, h_ = 0;
