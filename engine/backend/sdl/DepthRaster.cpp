@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/DepthRaster.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <type_traits>
 
@@ -284,9 +285,7 @@ size_t DepthRaster::RunOps(int bandTop, int bandBottom) {
 
 void DepthRaster::Finish() {
   if (ops_.empty()) return;
-  RasterPool& pool = RasterPool::Shared();
-  // Small work is not worth waking the threads for.
-  constexpr double kParallelPixels = 12000;
+  RasterPool& pool = pool_ ? *pool_ : RasterPool::Shared();
   int top = clip_.y, bottom = clip_.y + clip_.h;
   for (const Op& op : ops_)
     if (op.kind == OpKind::ClearColour)
@@ -301,19 +300,31 @@ void DepthRaster::Finish() {
     queuedArea_ = 0;
     return;
   }
+  // How many threads: the tuner's choice, measured on the first jobs of a screen's area or more
+  // (a frame's main job; the small ones around it would compare unlike work).
+  ThreadTuner& tuner = pool.tuner();
+  const bool large = queuedArea_ >= ThreadTuner::kMinPixels;
+  const bool sample = large && queuedArea_ >= static_cast<double>(w_) * h_ && !tuner.settled();
+  const int use = large ? tuner.Next(sample) : 1;
   // Bands small enough that a band's colour and depth rows stay in a core's own cache from the
   // clear through every layer drawn over them, and at least three a thread, so the others take
   // over the rest of a thread that is held up.
   constexpr int kBandBytes = 384 * 1024;
   int bands = 1;
-  if (queuedArea_ >= kParallelPixels) {
+  if (queuedArea_ >= ThreadTuner::kMinPixels) {
     const int bandRows = std::max(16, kBandBytes / std::max(w_ * 6, 1));
-    bands = std::max({std::min(pool.threads() * 3, rows / 16), rows / bandRows, 1});
+    bands = std::max({std::min(use * 3, rows / 16), rows / bandRows, 1});
   }
   bandCounts_.assign(static_cast<size_t>(bands), 0);
-  pool.Run(bands, [&](int i) {
-    bandCounts_[static_cast<size_t>(i)] = RunOps(top + rows * i / bands, top + rows * (i + 1) / bands);
-  });
+  const auto start = std::chrono::steady_clock::now();
+  pool.Run(
+      bands,
+      [&](int i) {
+        bandCounts_[static_cast<size_t>(i)] = RunOps(top + rows * i / bands, top + rows * (i + 1) / bands);
+      },
+      use);
+  if (sample)
+    tuner.Record(use, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), queuedArea_);
   for (size_t n : bandCounts_) written_ += n;
   ops_.clear();
   queued_.clear();

@@ -70,6 +70,8 @@ class DepthRaster {
   // A rectangle of surface pixels (clipped) in one colour, blended when its alpha is below 255.
   void QueueRect(const SDL_Rect& r, SDL_Color c);
   void Finish();
+  // The pool the bands run on (the process's own unless set; tests compare sizes).
+  void UsePool(class RasterPool* pool) { pool_ = pool; }
   bool pending() const { return !ops_.empty(); }
   // `flat`: every vertex has the first one's colour (the common case, filled a span at a time).
   void Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write, bool flat);
@@ -142,6 +144,7 @@ class DepthRaster {
   size_t RunOps(int top, int bottom);
 
   std::vector<Op> ops_;
+  class RasterPool* pool_ = nullptr;
   std::vector<Vertex> queued_;
   struct RowSpan {
     float top, bottom;
