@@ -106,6 +106,23 @@ TEST(ThreadTuner, JobsThatAreNoSamplesRunOnTheCountKept) {
   EXPECT_EQ(tuner.Next(false), 2);
 }
 
+TEST(ThreadTuner, ChoosesAgainAfterAWhileAsTheLoadChanges) {
+  // Busy cores at first (two threads gain nothing), free ones later: after kRecheck jobs the
+  // choice is made again and finds the gain; a given count is never tried again.
+  ThreadTuner tuner(2, false), given(2, true);
+  ASSERT_GE(Settle(tuner, [](int n, int) { return (n == 2 ? 10.0 : 10.0) * 1e-9; }), 0);
+  EXPECT_EQ(tuner.chosen(), 1);
+  for (int i = 1; i < ThreadTuner::kRecheck; ++i) EXPECT_EQ(tuner.Next(true), 1);
+  EXPECT_TRUE(tuner.settled());
+  EXPECT_EQ(tuner.Next(true), 1);  // the first sample of the new trial, on the count kept
+  EXPECT_FALSE(tuner.settled());
+  tuner.Record(1, 10e-9 * kPixels, kPixels);
+  ASSERT_GE(Settle(tuner, [](int n, int) { return (n == 2 ? 5.0 : 10.0) * 1e-9; }), 0);
+  EXPECT_EQ(tuner.chosen(), 2);
+  for (int i = 0; i < 2 * ThreadTuner::kRecheck; ++i) ASSERT_EQ(given.Next(true), 2);
+  EXPECT_TRUE(given.settled());
+}
+
 TEST(ThreadTuner, AJobOnACountOutsideTheTrialIsIgnored) {
   // A job the caller ran on another count (say a small pool's own) must not be taken for either side.
   ThreadTuner tuner(4, false);

@@ -304,8 +304,9 @@ void DepthRaster::Finish() {
   // (a frame's main job; the small ones around it would compare unlike work).
   ThreadTuner& tuner = pool.tuner();
   const bool large = queuedArea_ >= ThreadTuner::kMinPixels;
-  const bool sample = large && queuedArea_ >= static_cast<double>(w_) * h_ && !tuner.settled();
-  const int use = large ? tuner.Next(sample) : 1;
+  const bool candidate = large && queuedArea_ >= static_cast<double>(w_) * h_;
+  const int use = large ? tuner.Next(candidate) : 1;
+  const bool sample = candidate && !tuner.settled();
   // Bands small enough that a band's colour and depth rows stay in a core's own cache from the
   // clear through every layer drawn over them, and at least three a thread, so the others take
   // over the rest of a thread that is held up.

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-ThreadTuner::ThreadTuner(int most, bool fixed) : most_(std::max(most, 1)) {
-  if (fixed || most_ == 1) {
+ThreadTuner::ThreadTuner(int most, bool fixed) : most_(std::max(most, 1)), fixed_(fixed || most_ == 1) {
+  if (fixed_) {
     best_ = most_;
     settled_ = true;
   }
@@ -15,6 +15,11 @@ int ThreadTuner::Candidate() const { return std::min(best_ * 2, most_); }
 
 int ThreadTuner::Next(bool sample) {
   std::lock_guard<std::mutex> lock(mutex_);
+  if (settled_ && sample && !fixed_ && ++sinceSettled_ >= kRecheck) {
+    best_ = 1;
+    settled_ = false;
+    sinceSettled_ = 0;
+  }
   if (settled_ || !sample) return best_;
   return tryCandidate_ ? Candidate() : best_;
 }
