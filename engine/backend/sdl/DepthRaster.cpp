@@ -52,6 +52,14 @@ void Scan(DepthRaster::Vertex a, DepthRaster::Vertex b, DepthRaster::Vertex c, c
   }
 }
 
+// The bits set in a 16-bit mask, without the library call a popcount is on the baseline CPU.
+inline unsigned Ones16(unsigned x) {
+  x = x - ((x >> 1) & 0x5555u);
+  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+  x = (x + (x >> 4)) & 0x0F0Fu;
+  return (x + (x >> 8)) & 0x1Fu;
+}
+
 // x / 255, rounded, for x in [0, 255 * 255].
 inline int Div255(int x) {
   x += 128;
@@ -389,7 +397,7 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
           fill(px, _mm_unpacklo_epi16(m, m));
           fill(px + 1, _mm_unpackhi_epi16(m, m));
           if (write) _mm_storeu_si128(dp, _mm_or_si128(_mm_and_si128(m, key), _mm_andnot_si128(m, d)));
-          count += static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(bits))) / 2;
+          count += static_cast<size_t>(Ones16(static_cast<unsigned>(bits))) / 2;
         }
         if (i + 4 <= n) {
           __m128i k32 = keys(zv);
@@ -402,7 +410,7 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
             if (write)
               _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i),
                                _mm_or_si128(_mm_and_si128(m, key), _mm_andnot_si128(m, d)));
-            count += static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(bits))) / 2;
+            count += static_cast<size_t>(Ones16(static_cast<unsigned>(bits))) / 2;
           }
           i += 4;
         }
