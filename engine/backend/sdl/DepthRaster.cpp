@@ -428,6 +428,15 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
     });
     return written;
   }
+  // Pack with the shifts in locals (see TextureIn).
+  const int rs = rShift_, gs = gShift_, bs = bShift_;
+  const uint32_t alpha = aMask_;
+  auto pack = [&](float rv, float gv, float bv) {
+    auto channel = [](float v, int shift) {
+      return static_cast<uint32_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)) << shift;
+    };
+    return channel(rv, rs) | channel(gv, gs) | channel(bv, bs) | alpha;
+  };
   Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
   Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
   Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
@@ -441,7 +450,7 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
     for (int x = x0; x < x1; ++x) {
       int32_t key = DepthKey(zv);
       if (!test || key > depth[x]) {
-        row[x] = Pack(rv, gv, bv);
+        row[x] = pack(rv, gv, bv);
         if (write) depth[x] = Store(key);
         ++count;
       }
@@ -457,6 +466,8 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
 
 size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test) {
   size_t written = 0;
+  const int rs = rShift_, gs = gShift_, bs = bShift_;  // locals: see TextureIn
+  const uint32_t alpha = aMask_;
   Plane z = MakePlane(a, b, c, a.invZ, b.invZ, c.invZ);
   Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
   Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
@@ -475,7 +486,7 @@ size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex&
       if (ai == 0) continue;
       row[x] =
           Over(row[x], std::clamp(static_cast<int>(rv + 0.5f), 0, 255), std::clamp(static_cast<int>(gv + 0.5f), 0, 255),
-               std::clamp(static_cast<int>(bv + 0.5f), 0, 255), ai, rShift_, gShift_, bShift_, aMask_);
+               std::clamp(static_cast<int>(bv + 0.5f), 0, 255), ai, rs, gs, bs, alpha);
       ++written;
     }
   });
@@ -512,6 +523,12 @@ size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Verte
   bool white = uniform && a.color.r == 255 && a.color.g == 255 && a.color.b == 255 && a.color.a == 255;
   // Texels laid out as the surface's pixels: an opaque one is written as it is.
   const bool native = rShift_ == 16 && gShift_ == 8 && bShift_ == 0;
+  // Kept in locals: for the compiler a store to the surface might change any field read here,
+  // which it would then load again for every pixel.
+  const int rs = rShift_, gs = gShift_, bs = bShift_, lastU = tex.w - 1, lastV = tex.h - 1;
+  const uint32_t alpha = aMask_;
+  const uint32_t* const texels = tex.data;
+  const size_t pitch = static_cast<size_t>(tex.pitch);
   // One loop for each case, so the per-pixel work has no branch the case decides.
   auto spans = [&](auto testing, auto plain) {
     constexpr bool kTest = decltype(testing)::value, kWhite = decltype(plain)::value;
@@ -530,11 +547,11 @@ size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Verte
         if constexpr (kTest) {
           if (DepthKey(zv) < depth[x]) continue;
         }
-        int tx = std::clamp(static_cast<int>(uv), 0, tex.w - 1), ty = std::clamp(static_cast<int>(vv), 0, tex.h - 1);
-        uint32_t s = tex.data[static_cast<size_t>(ty) * static_cast<size_t>(tex.pitch) + static_cast<size_t>(tx)];
+        int tx = std::clamp(static_cast<int>(uv), 0, lastU), ty = std::clamp(static_cast<int>(vv), 0, lastV);
+        uint32_t s = texels[static_cast<size_t>(ty) * pitch + static_cast<size_t>(tx)];
         int sa = static_cast<int>(s >> 24);
         if (kWhite && sa == 255 && native) {
-          row[x] = (s & 0xFFFFFFu) | aMask_;
+          row[x] = (s & 0xFFFFFFu) | alpha;
           ++written;
           continue;
         }
@@ -555,12 +572,12 @@ size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Verte
         if (sa < 255) {
           uint32_t d = row[x];
           int ia = 255 - sa;
-          sr = sr * sa / 255 + ia * static_cast<int>((d >> rShift_) & 0xFF) / 255;
-          sg = sg * sa / 255 + ia * static_cast<int>((d >> gShift_) & 0xFF) / 255;
-          sb = sb * sa / 255 + ia * static_cast<int>((d >> bShift_) & 0xFF) / 255;
+          sr = sr * sa / 255 + ia * static_cast<int>((d >> rs) & 0xFF) / 255;
+          sg = sg * sa / 255 + ia * static_cast<int>((d >> gs) & 0xFF) / 255;
+          sb = sb * sa / 255 + ia * static_cast<int>((d >> bs) & 0xFF) / 255;
         }
-        row[x] = (static_cast<uint32_t>(sr) << rShift_) | (static_cast<uint32_t>(sg) << gShift_) |
-                 (static_cast<uint32_t>(sb) << bShift_) | aMask_;
+        row[x] = (static_cast<uint32_t>(sr) << rs) | (static_cast<uint32_t>(sg) << gs) |
+                 (static_cast<uint32_t>(sb) << bs) | alpha;
         ++written;
       }
     });
