@@ -1,6 +1,9 @@
 #include "engine/backend/sdl/ThreadTuner.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -40,13 +43,22 @@ void ThreadTuner::Record(int threads, double seconds, double pixels) {
 }
 
 void ThreadTuner::Compare() {
-  const bool pays = Median(candidateCosts_) <= Median(bestCosts_) * kGain;
-  if (pays) best_ = Candidate();
+  const double kept = Median(bestCosts_), tried = Median(candidateCosts_);
+  const bool pays = tried <= kept * kGain;
+  const int from = best_, to = Candidate();
+  if (pays) best_ = to;
   // The winner's samples came from jobs beside the loser's; the next step measures anew.
   bestCosts_.clear();
   candidateCosts_.clear();
   tryCandidate_ = false;
-  if (!pays || best_ == most_) settled_ = true;
+  if (!pays || best_ == most_) {
+    settled_ = true;
+    // Which count the frames are drawn with, and why, for whoever wonders at a frame's time.
+    char line[160];
+    std::snprintf(line, sizeof line, "raster threads: %d of %d (a pixel %.2f ns on %d, %.2f ns on %d)", best_, most_,
+                  kept * 1e9, from, tried * 1e9, to);
+    Log::Info(line);
+  }
 }
 
 bool ThreadTuner::settled() const {
