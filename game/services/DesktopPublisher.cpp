@@ -20,6 +20,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdPanel.h"
 #include "game/services/AdPlacements.h"
+#include "game/services/AdsSwitch.h"
 #include "game/services/DesktopAdNetwork.h"
 #include "game/services/HintPanel.h"
 #include "game/services/PublisherConfig.h"
@@ -35,6 +36,16 @@ namespace {
 constexpr const char* kLoadMsg = "load_msg";
 constexpr const char* kBanner = "banner";
 }  // namespace
+
+DesktopPublisher::DesktopPublisher() {
+  adsSwitch_ = AdsSwitch::Changed().Connect([this](bool) { ShowPlaceholders(); });
+}
+
+void DesktopPublisher::ShowPlaceholders() {
+  const bool on = AdsSwitch::On();
+  if (banner_) banner_->SetActive(bannerWanted_ && on);
+  if (loadMsg_) loadMsg_->SetActive(loadMsgWanted_ && on);
+}
 
 GameObject* DesktopPublisher::Overlay() {
   if (overlay_) return overlay_.Get();
@@ -114,7 +125,8 @@ void DesktopPublisher::OpenAd(const std::string& adName, AdCallback callBackFun)
       banner_ = strip->gameObject();
       if (AdManager::instance) AdManager::instance->BannerAdLoadedEvent();
     }
-    banner_->SetActive(true);
+    bannerWanted_ = true;
+    ShowPlaceholders();
     return;
   }
   const bool rewarded = static_cast<bool>(callBackFun);
@@ -172,12 +184,14 @@ void DesktopPublisher::OpenAdYs(const std::string& adName, float width, float he
   auto* rt = loadMsg_->transform()->AsRect();
   rt->sizeDelta = {width * sx, height * sy};
   rt->anchoredPosition = {x * sx, static_cast<float>(Screen::kHeight) - (y + height) * sy};
-  loadMsg_->SetActive(true);
+  loadMsgWanted_ = true;
+  ShowPlaceholders();
 }
 
 void DesktopPublisher::CloseAd(const std::string& adName) {
-  if (adName == kLoadMsg && loadMsg_) loadMsg_->SetActive(false);
-  if (adName == kBanner && banner_) banner_->SetActive(false);
+  if (adName == kLoadMsg) loadMsgWanted_ = false;
+  if (adName == kBanner) bannerWanted_ = false;
+  ShowPlaceholders();
 }
 
 std::string DesktopPublisher::ToJsonLine(const AnalyticsEvent& event, int64_t utcSeconds) {

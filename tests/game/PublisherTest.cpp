@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdPanel.h"
+#include "game/services/AdsSwitch.h"
 #include "game/services/CoreManager.h"
 #include "game/services/DesktopPublisher.h"
 #include "game/services/EventManager.h"
@@ -194,6 +195,37 @@ TEST_F(DesktopAdPanelTest, LoadMsgAndBannerArePlaceholders) {
   EXPECT_FALSE(desktop.Panel()->IsShowing());
   desktop.CloseAd("banner");
   EXPECT_FALSE(banner->activeSelf());
+}
+
+// The player who turned ads off sees neither the banner nor the native box, whenever the game
+// asks for them, and sees what the game still wants once ads are on again.
+TEST_F(DesktopAdPanelTest, WithAdsOffTheBannerAndTheNativeBoxStayHidden) {
+  struct Restore {
+    ~Restore() { AdsSwitch::Set(true); }
+  } restore;
+  AdsSwitch::Set(false);
+  desktop.OpenAd("banner", {});
+  desktop.OpenAdYs("load_msg", 1026, 1026, 27, 882, 1080, 1920);
+  engine::GameObject* banner = engine::GameObject::Find(PublisherPaths::kBanner);
+  engine::GameObject* msg = engine::GameObject::Find(PublisherPaths::kLoadMsg);
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(msg, nullptr);
+  EXPECT_FALSE(banner->activeSelf());
+  EXPECT_FALSE(msg->activeSelf());
+
+  AdsSwitch::Set(true);
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_TRUE(msg->activeSelf());
+
+  AdsSwitch::Set(false);
+  EXPECT_FALSE(banner->activeSelf());
+  EXPECT_FALSE(msg->activeSelf());
+
+  // Closed while ads were off: nothing comes back with them.
+  desktop.CloseAd("load_msg");
+  AdsSwitch::Set(true);
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_FALSE(msg->activeSelf());
 }
 
 TEST_F(DesktopAdPanelTest, PromotionIconShowsAndHides) {
