@@ -1,7 +1,9 @@
 #include "engine/backend/sdl/DepthRaster.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/backend/sdl/RasterPool.h"
 #ifdef __SSE2__
@@ -50,6 +52,14 @@ void Scan(DepthRaster::Vertex a, DepthRaster::Vertex b, DepthRaster::Vertex c, c
   }
 }
 
+// The bits set in a 16-bit mask, without the library call a popcount is on the baseline CPU.
+inline unsigned Ones16(unsigned x) {
+  x = x - ((x >> 1) & 0x5555u);
+  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+  x = (x + (x >> 4)) & 0x0F0Fu;
+  return (x + (x >> 8)) & 0x1Fu;
+}
+
 // x / 255, rounded, for x in [0, 255 * 255].
 inline int Div255(int x) {
   x += 128;
@@ -64,10 +74,6 @@ inline uint32_t Over(uint32_t dst, int r, int g, int b, int a, int rs, int gs, i
   return (static_cast<uint32_t>(Div255(r * a + dr * ia)) << rs) |
          (static_cast<uint32_t>(Div255(g * a + dg * ia)) << gs) |
          (static_cast<uint32_t>(Div255(b * a + db * ia)) << bs) | alpha;
-}
-
-uint32_t Channel(float v, int shift) {
-  return static_cast<uint32_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)) << shift;
 }
 
 }  // namespace
@@ -102,6 +108,7 @@ void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
 void DepthRaster::ReleaseBuffers() {
   ops_ = {};
   queued_ = {};
+  rowSpans_ = {};
 }
 
 void DepthRaster::ClearDepth() {
@@ -112,10 +119,6 @@ void DepthRaster::ClearDepth() {
 void DepthRaster::ClearColour(const SDL_Rect& r, SDL_Color c) {
   QueueClearColour(r, c);
   Finish();
-}
-
-uint32_t DepthRaster::Pack(float r, float g, float b) const {
-  return Channel(r, rShift_) | Channel(g, gShift_) | Channel(b, bShift_) | aMask_;
 }
 
 void DepthRaster::Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write, bool flat) {
@@ -187,7 +190,9 @@ void DepthRaster::Queue(OpKind kind, const Vertex* v, size_t count, bool test, b
   for (size_t t = 0; t < count; t += 3) {
     // Half the bounding box: about what a triangle covers.
     float w = std::max({v[t].x, v[t + 1].x, v[t + 2].x}) - std::min({v[t].x, v[t + 1].x, v[t + 2].x});
-    float h = std::max({v[t].y, v[t + 1].y, v[t + 2].y}) - std::min({v[t].y, v[t + 1].y, v[t + 2].y});
+    const float y0 = std::min({v[t].y, v[t + 1].y, v[t + 2].y}), y1 = std::max({v[t].y, v[t + 1].y, v[t + 2].y});
+    float h = y1 - y0;
+    rowSpans_.push_back({y0, y1});
     queuedArea_ += 0.5 * std::min(w, static_cast<float>(clip_.w)) * std::min(h, static_cast<float>(clip_.h));
   }
   ops_.push_back(op);
@@ -224,7 +229,32 @@ size_t DepthRaster::RunOps(int bandTop, int bandBottom) {
         int r = op.color.r * a / 255, g = op.color.g * a / 255, b = op.color.b * a / 255;
         for (int y = y0; y < y1; ++y) {
           uint32_t* row = Row(y) + op.rect.x;
-          for (int x = 0; x < op.rect.w; ++x) {
+          int x = 0;
+#ifdef __SSE2__
+          // Four pixels at a time, each byte as its own lane: d * ia fits 16 bits, and
+          // (v * 0x8081) >> 23 is v / 255 truncated for every 16-bit v.
+          if (((rShift_ | gShift_ | bShift_) & 7) == 0) {
+            const uint32_t colourBits = (static_cast<uint32_t>(r) << rShift_) | (static_cast<uint32_t>(g) << gShift_) |
+                                        (static_cast<uint32_t>(b) << bShift_);
+            const uint32_t channels = (0xFFu << rShift_) | (0xFFu << gShift_) | (0xFFu << bShift_);
+            const __m128i add = _mm_set1_epi32(static_cast<int>(colourBits));
+            const __m128i keep = _mm_set1_epi32(static_cast<int>(channels));
+            const __m128i alpha = _mm_set1_epi32(static_cast<int>(aMask_));
+            const __m128i scale = _mm_set1_epi16(static_cast<int16_t>(ia)), zero = _mm_setzero_si128();
+            const __m128i magic = _mm_set1_epi16(static_cast<int16_t>(0x8081));
+            for (; x + 4 <= op.rect.w; x += 4) {
+              auto* px = reinterpret_cast<__m128i*>(row + x);
+              __m128i d = _mm_loadu_si128(px);
+              __m128i lo =
+                  _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), scale), magic), 7);
+              __m128i hi =
+                  _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), scale), magic), 7);
+              __m128i out = _mm_add_epi8(_mm_packus_epi16(lo, hi), add);
+              _mm_storeu_si128(px, _mm_or_si128(_mm_and_si128(out, keep), alpha));
+            }
+          }
+#endif
+          for (; x < op.rect.w; ++x) {
             uint32_t d = row[x];
             row[x] = (static_cast<uint32_t>(r + ia * static_cast<int>((d >> rShift_) & 0xFF) / 255) << rShift_) |
                      (static_cast<uint32_t>(g + ia * static_cast<int>((d >> gShift_) & 0xFF) / 255) << gShift_) |
@@ -240,10 +270,12 @@ size_t DepthRaster::RunOps(int bandTop, int bandBottom) {
       case OpKind::Textured:
         if (band.h <= 0) break;
         for (size_t t = op.first; t < op.first + op.count; t += 3) {
+          // Each band looks at every triangle: a compact list of their rows keeps that cheap.
+          const RowSpan& rs = rowSpans_[t / 3];
+          if (rs.bottom < top || rs.top > bottom) continue;
           const Vertex& a = queued_[t];
           const Vertex& b = queued_[t + 1];
           const Vertex& c = queued_[t + 2];
-          if (std::max({a.y, b.y, c.y}) < top || std::min({a.y, b.y, c.y}) > bottom) continue;
           if (op.kind == OpKind::Fill) {
             auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b; };
             n += FillIn(band, a, b, c, op.test, op.write, same(a.color, b.color) && same(a.color, c.color));
@@ -261,9 +293,7 @@ size_t DepthRaster::RunOps(int bandTop, int bandBottom) {
 
 void DepthRaster::Finish() {
   if (ops_.empty()) return;
-  RasterPool& pool = RasterPool::Shared();
-  // Small work is not worth waking the threads for.
-  constexpr double kParallelPixels = 12000;
+  RasterPool& pool = pool_ ? *pool_ : RasterPool::Shared();
   int top = clip_.y, bottom = clip_.y + clip_.h;
   for (const Op& op : ops_)
     if (op.kind == OpKind::ClearColour)
@@ -274,17 +304,40 @@ void DepthRaster::Finish() {
   if (rows <= 0) {
     ops_.clear();
     queued_.clear();
+    rowSpans_.clear();
     queuedArea_ = 0;
     return;
   }
-  int bands = queuedArea_ >= kParallelPixels ? std::min(pool.threads() * 3, std::max(rows / 16, 1)) : 1;
+  // How many threads: the tuner's choice, measured on the first jobs of a screen's area or more
+  // (a frame's main job; the small ones around it would compare unlike work).
+  ThreadTuner& tuner = pool.tuner();
+  const bool large = queuedArea_ >= ThreadTuner::kMinPixels;
+  const bool candidate = large && queuedArea_ >= static_cast<double>(w_) * h_;
+  const int use = large ? tuner.Next(candidate) : 1;
+  const bool sample = candidate && !tuner.settled();
+  // Bands small enough that a band's colour and depth rows stay in a core's own cache from the
+  // clear through every layer drawn over them, and at least three a thread, so the others take
+  // over the rest of a thread that is held up.
+  constexpr int kBandBytes = 384 * 1024;
+  int bands = 1;
+  if (queuedArea_ >= ThreadTuner::kMinPixels) {
+    const int bandRows = std::max(16, kBandBytes / std::max(w_ * 6, 1));
+    bands = std::max({std::min(use * 3, rows / 16), rows / bandRows, 1});
+  }
   bandCounts_.assign(static_cast<size_t>(bands), 0);
-  pool.Run(bands, [&](int i) {
-    bandCounts_[static_cast<size_t>(i)] = RunOps(top + rows * i / bands, top + rows * (i + 1) / bands);
-  });
+  const auto start = std::chrono::steady_clock::now();
+  pool.Run(
+      bands,
+      [&](int i) {
+        bandCounts_[static_cast<size_t>(i)] = RunOps(top + rows * i / bands, top + rows * (i + 1) / bands);
+      },
+      use);
+  if (sample)
+    tuner.Record(use, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), queuedArea_);
   for (size_t n : bandCounts_) written_ += n;
   ops_.clear();
   queued_.clear();
+  rowSpans_.clear();
   queuedArea_ = 0;
 }
 
@@ -311,43 +364,79 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
       size_t count = 0;
 #ifdef __SSE2__
       if (test) {
-        // Four pixels at a time: the depth test decides by masks, not branches.
+        // Eight pixels at a time, compared as the buffer stores them: the keys saturated to 16
+        // bits (Store's clamp), so the depth test decides by masks, not branches. 1/z is stepped
+        // four pixels at a time, as the scalar and four-wide fills did, so every key is the same.
         const __m128 step = _mm_set1_ps(z.dx * 4.0f);
         const __m128i colour = _mm_set1_epi32(static_cast<int>(pixel));
         const __m128i bias = _mm_set1_epi32(kKeyBias), centre = _mm_set1_epi32(32767);
         __m128 zv = _mm_add_ps(_mm_set1_ps(z0), _mm_mul_ps(_mm_set1_ps(z.dx), _mm_setr_ps(0, 1, 2, 3)));
-        for (; i + 4 <= n; i += 4, zv = _mm_add_ps(zv, step)) {
-          // DepthKey of four 1/z; the stored keys widened to 32 bits with their sign.
-          __m128i key = _mm_sub_epi32(_mm_srai_epi32(_mm_sub_epi32(_mm_castps_si128(zv), bias), kKeyShift), centre);
-          __m128i d16 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
-          __m128i d = _mm_srai_epi32(_mm_unpacklo_epi16(d16, d16), 16);
-          __m128i m = _mm_cmpgt_epi32(key, d);
-          int bits = _mm_movemask_ps(_mm_castsi128_ps(m));
+        auto keys = [&](__m128 v) {
+          return _mm_sub_epi32(_mm_srai_epi32(_mm_sub_epi32(_mm_castps_si128(v), bias), kKeyShift), centre);
+        };
+        auto fill = [&](__m128i* px, __m128i m) {
+          _mm_storeu_si128(px, _mm_or_si128(_mm_and_si128(m, colour), _mm_andnot_si128(m, _mm_loadu_si128(px))));
+        };
+        for (; i + 8 <= n; i += 8) {
+          __m128 zhi = _mm_add_ps(zv, step);
+          __m128i key = _mm_packs_epi32(keys(zv), keys(zhi));
+          zv = _mm_add_ps(zhi, step);
+          auto* dp = reinterpret_cast<__m128i*>(depth + i);
+          __m128i d = _mm_loadu_si128(dp);
+          __m128i m = _mm_cmpgt_epi16(key, d);
+          int bits = _mm_movemask_epi8(m);
           if (bits == 0) continue;
           auto* px = reinterpret_cast<__m128i*>(row + i);
-          __m128i old = _mm_loadu_si128(px);
-          _mm_storeu_si128(px, _mm_or_si128(_mm_and_si128(m, colour), _mm_andnot_si128(m, old)));
-          if (write) {
-            // Saturating to 16 bits is Store's clamp.
-            __m128i kept = _mm_or_si128(_mm_and_si128(m, key), _mm_andnot_si128(m, d));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i), _mm_packs_epi32(kept, kept));
+          if (bits == 0xFFFF) {
+            _mm_storeu_si128(px, colour);
+            _mm_storeu_si128(px + 1, colour);
+            if (write) _mm_storeu_si128(dp, key);
+            count += 8;
+            continue;
           }
-          count += static_cast<size_t>((bits & 1) + ((bits >> 1) & 1) + ((bits >> 2) & 1) + ((bits >> 3) & 1));
+          fill(px, _mm_unpacklo_epi16(m, m));
+          fill(px + 1, _mm_unpackhi_epi16(m, m));
+          if (write) _mm_storeu_si128(dp, _mm_or_si128(_mm_and_si128(m, key), _mm_andnot_si128(m, d)));
+          count += static_cast<size_t>(Ones16(static_cast<unsigned>(bits))) / 2;
+        }
+        if (i + 4 <= n) {
+          __m128i k32 = keys(zv);
+          __m128i key = _mm_packs_epi32(k32, k32);
+          __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
+          __m128i m = _mm_cmpgt_epi16(key, d);
+          int bits = _mm_movemask_epi8(m) & 0xFF;
+          if (bits != 0) {
+            fill(reinterpret_cast<__m128i*>(row + i), _mm_unpacklo_epi16(m, m));
+            if (write)
+              _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i),
+                               _mm_or_si128(_mm_and_si128(m, key), _mm_andnot_si128(m, d)));
+            count += static_cast<size_t>(Ones16(static_cast<unsigned>(bits))) / 2;
+          }
+          i += 4;
         }
       }
 #endif
       for (; i < n; ++i) {
-        int32_t key = DepthKey(z0 + z.dx * static_cast<float>(i));
+        int16_t key = Store(DepthKey(z0 + z.dx * static_cast<float>(i)));
         bool pass = !test || key > depth[i];
         if (!pass) continue;
         row[i] = pixel;
-        if (write) depth[i] = Store(key);
+        if (write) depth[i] = key;
         ++count;
       }
       written += count;
     });
     return written;
   }
+  // Pack with the shifts in locals (see TextureIn).
+  const int rs = rShift_, gs = gShift_, bs = bShift_;
+  const uint32_t alpha = aMask_;
+  auto pack = [&](float rv, float gv, float bv) {
+    auto channel = [](float v, int shift) {
+      return static_cast<uint32_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)) << shift;
+    };
+    return channel(rv, rs) | channel(gv, gs) | channel(bv, bs) | alpha;
+  };
   Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
   Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
   Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
@@ -361,7 +450,7 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
     for (int x = x0; x < x1; ++x) {
       int32_t key = DepthKey(zv);
       if (!test || key > depth[x]) {
-        row[x] = Pack(rv, gv, bv);
+        row[x] = pack(rv, gv, bv);
         if (write) depth[x] = Store(key);
         ++count;
       }
@@ -377,6 +466,8 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
 
 size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test) {
   size_t written = 0;
+  const int rs = rShift_, gs = gShift_, bs = bShift_;  // locals: see TextureIn
+  const uint32_t alpha = aMask_;
   Plane z = MakePlane(a, b, c, a.invZ, b.invZ, c.invZ);
   Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
   Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
@@ -395,7 +486,7 @@ size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex&
       if (ai == 0) continue;
       row[x] =
           Over(row[x], std::clamp(static_cast<int>(rv + 0.5f), 0, 255), std::clamp(static_cast<int>(gv + 0.5f), 0, 255),
-               std::clamp(static_cast<int>(bv + 0.5f), 0, 255), ai, rShift_, gShift_, bShift_, aMask_);
+               std::clamp(static_cast<int>(bv + 0.5f), 0, 255), ai, rs, gs, bs, alpha);
       ++written;
     }
   });
@@ -430,42 +521,74 @@ size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Verte
   Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
   Plane al = MakePlane(a, b, c, a.color.a, b.color.a, c.color.a);
   bool white = uniform && a.color.r == 255 && a.color.g == 255 && a.color.b == 255 && a.color.a == 255;
-  Scan(a, b, c, clip, [&](int y, int x0, int x1) {
-    float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
-    uint32_t* row = Row(y);
-    const int16_t* depth = DepthRow(y);
-    float zv = z.At(xc, yc, a.x, a.y);
-    double uv = u0 + udx * (xc - a.x) + udy * (yc - a.y) + 1e-7, vv = v0 + vdx * (xc - a.x) + vdy * (yc - a.y) + 1e-7;
-    float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
-          av = al.At(xc, yc, a.x, a.y);
-    for (int x = x0; x < x1; ++x, zv += z.dx, uv += udx, vv += vdx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
-      if (test && DepthKey(zv) < depth[x]) continue;
-      int tx = std::clamp(static_cast<int>(uv), 0, tex.w - 1), ty = std::clamp(static_cast<int>(vv), 0, tex.h - 1);
-      uint32_t s = tex.data[static_cast<size_t>(ty) * static_cast<size_t>(tex.pitch) + static_cast<size_t>(tx)];
-      int sa = static_cast<int>(s >> 24), sr = static_cast<int>((s >> 16) & 0xFF),
-          sg = static_cast<int>((s >> 8) & 0xFF), sb = static_cast<int>(s & 0xFF);
-      // The software renderer's arithmetic (truncating), so a screen looks the same either way.
-      if (!white) {
-        int mr = std::clamp(static_cast<int>(rv + 0.5f), 0, 255), mg = std::clamp(static_cast<int>(gv + 0.5f), 0, 255),
-            mb = std::clamp(static_cast<int>(bv + 0.5f), 0, 255), ma = std::clamp(static_cast<int>(av + 0.5f), 0, 255);
-        sr = sr * mr / 255;
-        sg = sg * mg / 255;
-        sb = sb * mb / 255;
-        sa = sa * ma / 255;
+  // Texels laid out as the surface's pixels: an opaque one is written as it is.
+  const bool native = rShift_ == 16 && gShift_ == 8 && bShift_ == 0;
+  // Kept in locals: for the compiler a store to the surface might change any field read here,
+  // which it would then load again for every pixel.
+  const int rs = rShift_, gs = gShift_, bs = bShift_, lastU = tex.w - 1, lastV = tex.h - 1;
+  const uint32_t alpha = aMask_;
+  const uint32_t* const texels = tex.data;
+  const size_t pitch = static_cast<size_t>(tex.pitch);
+  // One loop for each case, so the per-pixel work has no branch the case decides.
+  auto spans = [&](auto testing, auto plain) {
+    constexpr bool kTest = decltype(testing)::value, kWhite = decltype(plain)::value;
+    Scan(a, b, c, clip, [&](int y, int x0, int x1) {
+      float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
+      uint32_t* row = Row(y);
+      const int16_t* depth = DepthRow(y);
+      float zv = z.At(xc, yc, a.x, a.y);
+      double uv = u0 + udx * (xc - a.x) + udy * (yc - a.y) + 1e-7, vv = v0 + vdx * (xc - a.x) + vdy * (yc - a.y) + 1e-7;
+      float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
+            av = al.At(xc, yc, a.x, a.y);
+      auto stepColour = [&] {
+        if constexpr (!kWhite) rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx;
+      };
+      for (int x = x0; x < x1; ++x, zv += z.dx, uv += udx, vv += vdx, stepColour()) {
+        if constexpr (kTest) {
+          if (DepthKey(zv) < depth[x]) continue;
+        }
+        int tx = std::clamp(static_cast<int>(uv), 0, lastU), ty = std::clamp(static_cast<int>(vv), 0, lastV);
+        uint32_t s = texels[static_cast<size_t>(ty) * pitch + static_cast<size_t>(tx)];
+        int sa = static_cast<int>(s >> 24);
+        if (kWhite && sa == 255 && native) {
+          row[x] = (s & 0xFFFFFFu) | alpha;
+          ++written;
+          continue;
+        }
+        int sr = static_cast<int>((s >> 16) & 0xFF), sg = static_cast<int>((s >> 8) & 0xFF),
+            sb = static_cast<int>(s & 0xFF);
+        // The software renderer's arithmetic (truncating), so a screen looks the same either way.
+        if constexpr (!kWhite) {
+          int mr = std::clamp(static_cast<int>(rv + 0.5f), 0, 255),
+              mg = std::clamp(static_cast<int>(gv + 0.5f), 0, 255),
+              mb = std::clamp(static_cast<int>(bv + 0.5f), 0, 255),
+              ma = std::clamp(static_cast<int>(av + 0.5f), 0, 255);
+          sr = sr * mr / 255;
+          sg = sg * mg / 255;
+          sb = sb * mb / 255;
+          sa = sa * ma / 255;
+        }
+        if (sa == 0) continue;
+        if (sa < 255) {
+          uint32_t d = row[x];
+          int ia = 255 - sa;
+          sr = sr * sa / 255 + ia * static_cast<int>((d >> rs) & 0xFF) / 255;
+          sg = sg * sa / 255 + ia * static_cast<int>((d >> gs) & 0xFF) / 255;
+          sb = sb * sa / 255 + ia * static_cast<int>((d >> bs) & 0xFF) / 255;
+        }
+        row[x] = (static_cast<uint32_t>(sr) << rs) | (static_cast<uint32_t>(sg) << gs) |
+                 (static_cast<uint32_t>(sb) << bs) | alpha;
+        ++written;
       }
-      if (sa == 0) continue;
-      if (sa < 255) {
-        uint32_t d = row[x];
-        int ia = 255 - sa;
-        sr = sr * sa / 255 + ia * static_cast<int>((d >> rShift_) & 0xFF) / 255;
-        sg = sg * sa / 255 + ia * static_cast<int>((d >> gShift_) & 0xFF) / 255;
-        sb = sb * sa / 255 + ia * static_cast<int>((d >> bShift_) & 0xFF) / 255;
-      }
-      row[x] = (static_cast<uint32_t>(sr) << rShift_) | (static_cast<uint32_t>(sg) << gShift_) |
-               (static_cast<uint32_t>(sb) << bShift_) | aMask_;
-      ++written;
-    }
-  });
+    });
+  };
+  using Yes = std::true_type;
+  using No = std::false_type;
+  if (test) {
+    white ? spans(Yes{}, Yes{}) : spans(Yes{}, No{});
+  } else {
+    white ? spans(No{}, Yes{}) : spans(No{}, No{});
+  }
   return written;
 }
 
