@@ -98,8 +98,9 @@ TEST_F(Hover, ARestingPointerShowsTheCashInFullUntilItMoves) {
 TEST_F(Hover, NoTooltipWhileNobodySeesTheFramesAndTheRestCountsAfresh) {
   Start("1734560");
   const Vector2 cash = Centre("UI-6/MoneyBar/Amount");
+  RestOn(cash, 0.2f);
   h.engine().framesSeen = false;
-  RestOn(cash, 1.0f);
+  h.Advance(1.0f);
   EXPECT_FALSE(tip().Shown()) << "a tooltip for nobody";
   h.engine().framesSeen = true;
   h.Advance(0.2f);
