@@ -53,8 +53,12 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-  if (overlayRoot_) return SetLocalPosition(p);
-  SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p);
+  if (overlayRoot_ || !parent_) return SetLocalPosition(p);
+  // The parent's matrix and rect from one walk: a rect's local position needs that rect again.
+  Rect parentRect;
+  bool hasRect = false;
+  const Matrix4x4 toLocal = parent_->ChainMatrix(parentRect, hasRect).Inverse();
+  SetLocalPositionGiven(toLocal.MultiplyPoint3x4(p), hasRect ? &parentRect : nullptr);
 }
 
 Quaternion Transform::rotation() const {

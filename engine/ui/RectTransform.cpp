@@ -55,14 +55,16 @@ Vector3 RectTransform::ChainLocalPosition(const Rect* parentRect, Rect& ownRect,
   return LocalPositionGiven(c, parentRect);
 }
 
-void RectTransform::SetLocalPosition(Vector3 p) {
-  RectTransform* pr = parentRect();
+void RectTransform::SetLocalPosition(Vector3 p) { SetLocalPositionGiven(p, nullptr); }
+
+void RectTransform::SetLocalPositionGiven(Vector3 p, const Rect* parentRect) {
+  RectTransform* pr = this->parentRect();
   const Canvas* c = gameObject() ? OwnCanvas(this) : nullptr;
   if (!pr || c) {
     localPosition_ = p;
     return;
   }
-  Vector3 cur = localPosition();
+  Vector3 cur = LocalPositionGiven(c, parentRect);
   anchoredPosition += Vector2{p.x - cur.x, p.y - cur.y};
   localPosition_.z = p.z;
 }

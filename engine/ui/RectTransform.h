@@ -52,6 +52,7 @@ class RectTransform : public Transform {
 
  protected:
   Vector3 ChainLocalPosition(const Rect* parentRect, Rect& ownRect, bool& hasRect) const override;
+  void SetLocalPositionGiven(Vector3 p, const Rect* parentRect) override;
 
  private:
   // rect() and localPosition() with the parent's rect given (null: asked of the parent).

@@ -1,7 +1,6 @@
-// World matrices of rect chains and the UI raycast that maps the pointer through them: a chain
-// is walked once from the top, and the products must be the very ones of asking every parent in
-// turn (the autoplay reports depend on each bit); the raycast finds the topmost target in the
-// order the canvas draws.
+// World matrices of rect chains, placing a rect at a world point, and the UI raycast that maps the pointer through
+// them: a chain is walked once from the top, and the products must be the very ones of asking every parent in turn (the
+// autoplay reports depend on each bit); the raycast finds the topmost target in the order the canvas draws.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +80,16 @@ TEST_P(RectChain, GivesTheProductOfEveryParentAskedInTurn) {
     EXPECT_EQ(rect.y, own.y) << where;
     EXPECT_EQ(rect.width, own.width) << where;
     EXPECT_EQ(rect.height, own.height) << where;
+    // Placing it at a world point: the same as through the parent's inverse and a local position.
+    const Vector2 before = chain[i]->anchoredPosition;
+    const Vector3 target{0.25f * static_cast<float>(i), 600, 0.5f};
+    chain[i]->SetPosition(target);
+    const Vector2 placed = chain[i]->anchoredPosition;
+    chain[i]->anchoredPosition = before;
+    chain[i]->SetLocalPosition(chain[i]->parent()->worldToLocalMatrix().MultiplyPoint3x4(target));
+    EXPECT_EQ(placed.x, chain[i]->anchoredPosition.x) << where;
+    EXPECT_EQ(placed.y, chain[i]->anchoredPosition.y) << where;
+    chain[i]->anchoredPosition = before;
     if (HasFailure()) return;
   }
 }
