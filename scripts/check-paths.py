@@ -15,7 +15,7 @@ A test that builds its own objects declares their roots once, anywhere in the fi
   // check-paths: fixture roots UI A B
 
 and literals under those roots are its own. Engine and backend tests build only their own
-fixtures and are not read.
+fixtures and are not read. A piece added to a kept path (kButton + "/Label") counts too.
 
   scripts/check-paths.py            check the tree; exit 1 on a finding
   scripts/check-paths.py --only HomeUI ShopUI
@@ -29,7 +29,7 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SCANNED = ["game", "app", "tests/game", "tests/app", "tests/support"]
+SCANNED = ["game", "app", "tests/game", "tests/app", "tests/support", "tests/tools", "bench"]
 SKIPPED_DIRS = {os.path.join("game", "scenes")}
 SOURCE = (".cpp", ".h")
 
@@ -37,6 +37,8 @@ NAME = r"[A-Za-z_(][A-Za-z0-9_()#-]*"
 # Objects are named in capitals ("UI-6", "(singleton)HintPanel"); a lower-case first part is a
 # file path or a format ("share/locale", "true/false").
 PATH_LITERAL = re.compile(r"^[A-Z(]" + NAME[len("[A-Za-z_(]"):] + r"(?:/" + NAME + r")+/?$")
+# A piece added to a path kept elsewhere: kButton + "/Label".
+PATH_PIECE = re.compile(r"^/[A-Z(]" + NAME[len("[A-Za-z_(]"):] + r"(?:/" + NAME + r")*$")
 LOOKUPS = (r"GameObject::Find|->Find|\.Find|Find|Click|Press|PressPath|PressNamed|PressOfferPath|"
            r"PressOfferNamed|FindNamed|FindNamedWith<[^<>()]*>|FindActive|FindActiveButton|FindChild")
 LOOKUP_CALL = re.compile(r"(?<![A-Za-z0-9_])(?:" + LOOKUPS + r")\(\s*\"((?:[^\"\\]|\\.)*)\"")
@@ -99,9 +101,11 @@ def findings(path, rel):
                 continue
             if PATH_LITERAL.match(m.group(1)):
                 found.append((lineno, m.group(1), "a path spelled out"))
+            elif PATH_PIECE.match(m.group(1)):
+                found.append((lineno, m.group(1), "a piece of a path spelled out"))
     out = []
     for lineno, lit, why in found:
-        first = lit.split("/")[0]
+        first = lit.lstrip("/").split("/")[0]
         if first in roots or lit == "":
             continue
         out.append((rel, lineno, lit, why))
@@ -135,6 +139,8 @@ PLANTS = [
     ('  std::string share = "share/locale";', None),
     ('  h.Click(PersistentUiPaths::kPlay);', None),
     ('  Text("4/5");', None),
+    ('  GameObject::Find(std::string(DeskPaths::kBuy) + "/Label");', "/Label"),
+    ('  std::string unit = "/s";', None),
 ]
 
 

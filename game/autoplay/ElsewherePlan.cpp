@@ -1,7 +1,12 @@
 #include "game/autoplay/ElsewherePlan.h"
 
+#include <string_view>
+
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/core/UIManager.h"
+#include "game/ui/HomePaths.h"
+#include "game/ui/PersistentUiPaths.h"
+#include "game/ui/ShopPaths.h"
 
 using Scenes = UIManager::Scenes;
 
@@ -12,7 +17,9 @@ bool ElsewherePlan::Away(const AutoplayScreen& screen) {
 }
 
 bool ElsewherePlan::Decide(AutoplayScreen& screen) {
-  for (const char* name : {"Back", "Close", "Continue", "Play"})
-    if (screen.PressNamed(name)) break;
+  // The ways out share their names across the scenes: a back, a close, a continue, a play.
+  for (std::string_view path :
+       {ShopPaths::kBack, HomePaths::kStoreClose, PersistentUiPaths::kContinue, PersistentUiPaths::kPlay})
+    if (screen.PressNamed(ObjectPath::Name(path))) break;
   return true;
 }

@@ -7,12 +7,13 @@
 #include "game/autoplay/ElsewherePlan.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/HomeManager.h"
+#include "game/ui/HomePaths.h"
 
 using Scenes = UIManager::Scenes;
 
 const std::vector<std::string>& HomePlan::Trip() {
-  static const std::vector<std::string> kTrip = {"HouseShop", "CarShop",  "BoatShop",
-                                                 "PlaneShop", "CharShop", "BlingShop"};
+  static const std::vector<std::string> kTrip = {HomePaths::kHouseShop, HomePaths::kCarShop,  HomePaths::kBoatShop,
+                                                 HomePaths::kPlaneShop, HomePaths::kCharShop, HomePaths::kBlingShop};
   return kTrip;
 }
 
@@ -44,23 +45,23 @@ bool HomePlan::Decide(AutoplayScreen& screen) {
   const bool storeClosed = std::fabs(menuY - HomeManager::kStoreClosedY) < 1.0f;
   if (!storeOpen && !storeClosed) return true;  // the menu is sliding: its store button would close it
   if (greeting || (!queue_.empty() && !storeOpen)) {
-    if (storeClosed) screen.PressPath("HomeUI/Store");
+    if (storeClosed) screen.PressPath(HomePaths::kStore);
     return true;
   }
   // The open store menu covers the back button.
   if (queue_.empty() && storeOpen) {
-    screen.PressPath("HomeUI/StoreMenu/Close");
+    screen.PressPath(HomePaths::kStoreClose);
     return true;
   }
   if (!queue_.empty()) {
     const std::string next = queue_.front();
     queue_.erase(queue_.begin());
-    if (screen.PressPath("HomeUI/StoreMenu/" + next)) {
+    if (screen.PressPath(next)) {
       screen.NoteLeaving();
       leavingTo_ = next;
     }
     return true;
   }
-  if (screen.PressPath("HomeUI/Back")) screen.NoteLeaving();
+  if (screen.PressPath(HomePaths::kBack)) screen.NoteLeaving();
   return true;
 }

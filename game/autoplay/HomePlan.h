@@ -9,7 +9,7 @@
 
 class HomePlan : public AutoplayPlan {
  public:
-  // The store menu's buttons, in the order the bot visits the shops.
+  // The paths of the store menu's buttons, in the order the bot visits the shops.
   static const std::vector<std::string>& Trip();
 
   explicit HomePlan(AutoplayStrategy strategy) : strategy_(strategy) {}
@@ -23,5 +23,5 @@ class HomePlan : public AutoplayPlan {
   // The shops still to visit on this weekend's trip.
   std::vector<std::string> queue_;
   bool planned_ = false;
-  std::string leavingTo_;  // the shop the leaving press was for, to try again when it missed
+  std::string leavingTo_;  // the shop button the leaving press was for, to try again when it missed
 };

@@ -8,6 +8,7 @@
 #include "game/core/UIManager.h"
 #include "game/possessions/Item.h"
 #include "game/possessions/ShopScript.h"
+#include "game/ui/ShopPaths.h"
 
 bool ShopPlan::AppliesTo(const AutoplayScreen& screen) const {
   return ElsewherePlan::Away(screen) && screen.FindOfType<ShopScript>();
@@ -35,7 +36,7 @@ bool ShopPlan::WantsToBuy(const AutoplayScreen& screen, int64_t price) const {
 bool ShopPlan::Decide(AutoplayScreen& screen) {
   ShopScript* shop = screen.FindOfType<ShopScript>();
   if (!shop || shop->items.empty()) {
-    screen.PressNamed("Back");
+    screen.PressNamed(ObjectPath::Name(ShopPaths::kBack));
     return true;
   }
   engine::GameObject* buy = shop->buyButton ? shop->buyButton->gameObject() : nullptr;
@@ -65,8 +66,8 @@ bool ShopPlan::Decide(AutoplayScreen& screen) {
     pending_ = {screen.ui()->level, shop->MY_KEY, item.itemName, item.price};
     return true;
   }
-  if (seen_ < static_cast<int32_t>(shop->items.size()) && screen.PressPath("ShopUI/Card/Next")) return true;
+  if (seen_ < static_cast<int32_t>(shop->items.size()) && screen.PressPath(ShopPaths::kNext)) return true;
   if (screen.StillLeaving()) return true;
-  if (screen.PressPath("ShopUI/Back")) screen.NoteLeaving();
+  if (screen.PressPath(ShopPaths::kBack)) screen.NoteLeaving();
   return true;
 }

@@ -14,6 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExactAmount.h"
+#include "game/ui/AmountTooltipPaths.h"
+#include "game/ui/ObjectPath.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -26,7 +29,7 @@ constexpr float kPad = 28;
 constexpr float kHeight = 76;
 constexpr Vector2 kOffset{24, 36};  // up and right of the pointer's tip
 constexpr float kEdge = 24;
-constexpr const char* kCashText = "UI-6/MoneyBar/Amount";
+constexpr const char* kCashText = PersistentUiPaths::kMoneyBarAmount;
 
 bool Inside(const Transform* t, const Transform* root) {
   for (; t; t = t->parent())
@@ -37,13 +40,14 @@ bool Inside(const Transform* t, const Transform* root) {
 
 AmountTooltip* AmountTooltip::Build() {
   if (instance) return instance;
-  GameObject* canvas = UiKit::MakeCanvas("AmountTooltip", kSorting);
+  GameObject* canvas = UiKit::MakeCanvas(AmountTooltipPaths::kCanvas, kSorting);
   DontDestroyOnLoad(canvas);
   auto* tip = canvas->AddComponent<AmountTooltip>();
-  GameObject* box =
-      UiKit::MakePanel(canvas->transform(), "Tip", {{0, 0}, {200, kHeight}, {0, 0}, {0, 0}}, UiKit::kBackground);
+  GameObject* box = UiKit::MakePanel(canvas->transform(), ObjectPath::Name(AmountTooltipPaths::kTip),
+                                     {{0, 0}, {200, kHeight}, {0, 0}, {0, 0}}, UiKit::kBackground);
   box->GetComponent<Image>()->raycastTarget = false;
-  Text* text = UiKit::MakeText(box->transform(), "Text", "", kFontSize, UiKit::kGold, {{0, 0}, {200, kHeight}}, true);
+  Text* text = UiKit::MakeText(box->transform(), ObjectPath::Name(AmountTooltipPaths::kTipText), "", kFontSize,
+                               UiKit::kGold, {{0, 0}, {200, kHeight}}, true);
   text->raycastTarget = false;
   text->wrap = false;
   box->SetActive(false);

@@ -46,8 +46,9 @@ void BlingShopUI::LoadBling() {
     if (!categoryTabs[i]) continue;
     const bool lit = static_cast<int32_t>(i) == currentBling;
     categoryTabs[i]->color = lit ? UiKit::kGold : UiKit::kPanel;
-    if (Transform* label = categoryTabs[i]->transform()->Find("Label"))
-      if (auto* t = label->gameObject()->GetComponent<Text>()) t->color = lit ? UiKit::kDarkText : UiKit::kText;
+    // A tab's one text is its label.
+    if (auto* t = categoryTabs[i]->gameObject()->GetComponentInChildren<Text>())
+      t->color = lit ? UiKit::kDarkText : UiKit::kText;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/possessions/Epoch.h"
+#include "game/ui/MiningPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/ScreenPixels.h"
@@ -42,7 +43,7 @@ class MineTest : public ::testing::Test {
     ASSERT_NE(BitcoinUpgradeManager::bitcoinUpgradeManager, nullptr);
   }
   BitcoinUpgradeManager& mine() { return *BitcoinUpgradeManager::bitcoinUpgradeManager; }
-  bool Active(const char* path) {
+  bool Active(const std::string& path) {
     engine::GameObject* go = engine::GameObject::Find(path);
     return go && go->activeInHierarchy();
   }
@@ -62,47 +63,62 @@ class MineTest : public ::testing::Test {
   GameHarness h;
 };
 
+// What the mine exports is what it builds: every exported path names one of its objects.
+TEST_F(MineTest, EveryExportedPathNamesAnObjectOfTheMine) {
+  OpenMine();
+  for (const char* path : {MiningPaths::kCanvas, MiningPaths::kPriceBar, MiningPaths::kPanel, MiningPaths::kUpgrade,
+                           MiningPaths::kCash, MiningPaths::kBack, MiningPaths::kFinger, MiningPaths::kTutorial,
+                           MiningPaths::kTutorialPanel, MiningPaths::kTutorialNext, MiningPaths::kWelcome,
+                           MiningPaths::kWelcomePanel, MiningPaths::kCollect, MiningPaths::kRoom})
+    EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+  for (int i = 0; i < BitcoinUpgradeManager::kLevels; ++i) {
+    EXPECT_NE(engine::GameObject::Find(MiningPaths::Slot(i)), nullptr) << i;
+    for (const char* part : {MiningPaths::kFront, MiningPaths::kLid})
+      EXPECT_NE(engine::GameObject::Find(MiningPaths::Machine(i) + "/" + part), nullptr) << i << " " << part;
+  }
+}
+
 TEST_F(MineTest, AFreshStoreShowsLevelZeroAFreeUpgradeAndTheTutorial) {
   h.Boot();
   h.Advance(2.5f);
   // The start menu marks the mine while its tutorial waits.
-  EXPECT_TRUE(Active("UI-6/Start/Mining/Exclamation"));
+  EXPECT_TRUE(Active(PersistentUiPaths::MarkOf(PersistentUiPaths::kMining)));
   OpenMine();
   EXPECT_EQ(mine().miningSpeed->text, "0Btc/小时");
   EXPECT_EQ(mine().upgradePrice->text, "0Btc");
   EXPECT_TRUE(mine().upgradeButton->interactable());
   EXPECT_FALSE(mine().cashButton->interactable());
   EXPECT_EQ(mine().btcPriceText->text, "1 BTC = $12K");
-  EXPECT_TRUE(Active("MiningUI/Tutorial"));
-  EXPECT_FALSE(Active("MiningUI/Welcome"));
+  EXPECT_TRUE(Active(MiningPaths::kTutorial));
+  EXPECT_FALSE(Active(MiningPaths::kWelcome));
   EXPECT_EQ(MachinesOn(), 0);
   if (!GameHarness::ScreenshotsAvailable()) return;
   ScreenPixels shot(h, "mine_tutorial");
   ASSERT_TRUE(shot.ok());
-  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("MiningUI/Tutorial/Panel/Next", {-150, 0}), UiKit::kGold));
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(MiningPaths::kTutorialNext, {-150, 0}), UiKit::kGold));
   // The empty mine shows its slot plates under the dimmed backdrop, no rig.
-  EXPECT_LT(shot.AtObject("Room/Slot1").g, 0.3f);
+  EXPECT_LT(shot.AtObject(MiningPaths::Slot(1)).g, 0.3f);
 }
 
 TEST_F(MineTest, TheTutorialEndsWithTheFreeUpgradeAndRestartsTheClock) {
   OpenMine();
   const std::string firstText = mine().tutorialText->text;
-  ASSERT_TRUE(h.Click("MiningUI/Tutorial/Panel/Next"));
+  ASSERT_TRUE(h.Click(MiningPaths::kTutorialNext));
   h.Frames(1);
   EXPECT_NE(mine().tutorialText->text, firstText);
   EXPECT_EQ(mine().tutorialText->text, "升级你的设备。等一段时间就能来领取你的收入了。");
-  EXPECT_TRUE(Active("MiningUI/Tutorial"));
-  EXPECT_FALSE(Active("MiningUI/Finger"));
-  ASSERT_TRUE(h.Click("MiningUI/Tutorial/Panel/Next"));
+  EXPECT_TRUE(Active(MiningPaths::kTutorial));
+  EXPECT_FALSE(Active(MiningPaths::kFinger));
+  ASSERT_TRUE(h.Click(MiningPaths::kTutorialNext));
   h.Frames(1);
-  EXPECT_FALSE(Active("MiningUI/Tutorial"));
-  EXPECT_TRUE(Active("MiningUI/Finger"));
+  EXPECT_FALSE(Active(MiningPaths::kTutorial));
+  EXPECT_TRUE(Active(MiningPaths::kFinger));
   EXPECT_EQ(h.prefs().GetInt("btctutorial"), 0);
 
   h.clock().Advance(90);
-  ASSERT_TRUE(h.Click("MiningUI/Panel/Upgrade"));
+  ASSERT_TRUE(h.Click(MiningPaths::kUpgrade));
   h.Frames(1);
-  EXPECT_FALSE(Active("MiningUI/Finger"));
+  EXPECT_FALSE(Active(MiningPaths::kFinger));
   EXPECT_EQ(h.prefs().GetInt("btctutorial"), 1);
   EXPECT_EQ(h.prefs().GetInt("mining"), 1);
   EXPECT_EQ(h.prefs().GetString("btcRate"), "2");
@@ -137,16 +153,17 @@ TEST_P(MineAccrual, WelcomePanelPaysWhatTheClockAllows) {
   BitcoinManager::instance->collectTimeInSecs = 7200;
   h.clock().Advance(c.away);
   h.Advance(2.1f);
-  EXPECT_EQ(Active("UI-6/Start/Mining/Exclamation"), c.coins >= 8.0) << "the marker shows a full mine";
+  EXPECT_EQ(Active(PersistentUiPaths::MarkOf(PersistentUiPaths::kMining)), c.coins >= 8.0)
+      << "the marker shows a full mine";
   OpenMine();
-  ASSERT_EQ(Active("MiningUI/Welcome"), c.panel);
+  ASSERT_EQ(Active(MiningPaths::kWelcome), c.panel);
   if (!c.panel) return;
   EXPECT_EQ(mine().timeElapsedText->text, c.time);
   EXPECT_EQ(mine().earningsText->text, c.earnings);
-  ASSERT_TRUE(h.Click("MiningUI/Welcome/Panel/Collect"));
+  ASSERT_TRUE(h.Click(MiningPaths::kCollect));
   h.Frames(1);
   mine().CollectBitcoins();  // a second press pays nothing more
-  EXPECT_FALSE(Active("MiningUI/Welcome"));
+  EXPECT_FALSE(Active(MiningPaths::kWelcome));
   EXPECT_NEAR(h.ui().myBTC, 1 + c.coins, 1e-9);
   EXPECT_EQ(h.prefs().GetString("btcAmount"), h.prefs().GetString("btcAmount"));
   EXPECT_EQ(BitcoinManager::instance->startTime, h.clock().NowUtcSeconds());
@@ -230,7 +247,7 @@ TEST_F(MineTest, TheLastUpgradeLeavesNoFurtherLevel) {
   EXPECT_EQ(MachinesOn(), 20);
   EXPECT_EQ(mine().upgradePrice->text, "3200Btc");
   ASSERT_TRUE(mine().upgradeButton->interactable());
-  ASSERT_TRUE(h.Click("MiningUI/Panel/Upgrade"));
+  ASSERT_TRUE(h.Click(MiningPaths::kUpgrade));
   h.Frames(1);
   EXPECT_EQ(h.prefs().GetInt("mining"), 21);
   EXPECT_EQ(h.prefs().GetString("btcRate"), "105");
@@ -267,9 +284,9 @@ TEST(MineRate, FollowsTheLevel) {
 
 TEST_F(MineTest, BackGoesToTheTradingDay) {
   OpenMine();
-  ASSERT_TRUE(h.Click("MiningUI/Tutorial/Panel/Next"));
-  ASSERT_TRUE(h.Click("MiningUI/Tutorial/Panel/Next"));
-  ASSERT_TRUE(h.Click("MiningUI/Panel/Back"));
+  ASSERT_TRUE(h.Click(MiningPaths::kTutorialNext));
+  ASSERT_TRUE(h.Click(MiningPaths::kTutorialNext));
+  ASSERT_TRUE(h.Click(MiningPaths::kBack));
   EXPECT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Gameplay); }, 3));
 }
 
@@ -281,18 +298,18 @@ TEST_F(MineTest, TheSceneShowsTheRigsThePanelAndTheUpgradeButton) {
   // Each named part of the panel in its colour where it is drawn.
   ScreenProbe probe = h.Probe("mine");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  for (const char* path : {"MiningUI/Panel", "MiningUI/Panel/Upgrade", "MiningUI/Panel/Cash", "MiningUI/Panel/Back"})
+  for (const char* path : {MiningPaths::kPanel, MiningPaths::kUpgrade, MiningPaths::kCash, MiningPaths::kBack})
     EXPECT_TRUE(probe.Shows(path));
   ScreenPixels shot(h, "mine");
   ASSERT_TRUE(shot.ok());
   // A rig's glowing front, the gold upgrade button, the green sale button, the panel colour.
-  engine::Color front = shot.AtObject("Room/Machine1/Front", {-60, -30});
+  engine::Color front = shot.AtObject(MiningPaths::Machine(1) + "/" + MiningPaths::kFront, {-60, -30});
   EXPECT_GT(front.g, front.r + 0.15f) << ScreenPixels::Describe(front);
-  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("MiningUI/Panel/Upgrade", {-120, 0}), UiKit::kGold));
-  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("MiningUI/Panel/Cash", {-150, 0}), UiKit::kGreen));
-  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("MiningUI/Panel", {0, 20}), UiKit::kPanel));
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(MiningPaths::kUpgrade, {-120, 0}), UiKit::kGold));
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(MiningPaths::kCash, {-150, 0}), UiKit::kGreen));
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(MiningPaths::kPanel, {0, 20}), UiKit::kPanel));
   // A slot beyond the level stays an empty plate.
-  engine::Color empty = shot.AtObject("Room/Slot20");
+  engine::Color empty = shot.AtObject(MiningPaths::Slot(20));
   EXPECT_LT(ScreenPixels::Distance(empty, engine::Color::Hex(0x3A4568)), 0.35f) << ScreenPixels::Describe(empty);
 }
 
@@ -303,13 +320,13 @@ TEST_F(MineTest, TheWelcomePanelIsDrawnOverTheMine) {
   h.Advance(0.6f);
   h.clock().Advance(3 * kHour + 15 * 60);
   OpenMine();
-  ASSERT_TRUE(Active("MiningUI/Welcome"));
+  ASSERT_TRUE(Active(MiningPaths::kWelcome));
   ScreenProbe probe = h.Probe("mine_welcome");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  for (const char* path : {"MiningUI/Welcome/Panel", "MiningUI/Welcome/Panel/Collect"}) EXPECT_TRUE(probe.Shows(path));
+  for (const char* path : {MiningPaths::kWelcomePanel, MiningPaths::kCollect}) EXPECT_TRUE(probe.Shows(path));
   ScreenPixels shot(h, "mine_welcome");
   ASSERT_TRUE(shot.ok());
-  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("MiningUI/Welcome/Panel/Collect", {-150, 0}), UiKit::kGold));
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(MiningPaths::kCollect, {-150, 0}), UiKit::kGold));
   EXPECT_EQ(mine().earningsText->text, "26.00 货币!");
 }
 
@@ -335,11 +352,11 @@ TEST_P(MineRows, EveryRowShowsBetweenThePriceBarAndThePanel) {
   ScreenProbe probe(h.engine(), *GameHarness::Fonts(), c.width, c.height);
   ASSERT_TRUE(probe.ok()) << probe.error();
   probe.SavePng(std::string(FD_SCREENSHOT_DIR) + "/mine_full_" + std::to_string(c.width) + ".png");
-  const auto bar = probe.RectOf("MiningUI/PriceBar");
-  const auto panel = probe.RectOf("MiningUI/Panel");
+  const auto bar = probe.RectOf(MiningPaths::kPriceBar);
+  const auto panel = probe.RectOf(MiningPaths::kPanel);
   ASSERT_TRUE(bar && panel);
   for (int i = 0; i < kLast; ++i) {
-    const std::string rig = "Room/Machine" + std::to_string(i);
+    const std::string rig = MiningPaths::Machine(i);
     const auto box = probe.RectOf(rig);
     ASSERT_TRUE(box) << rig;
     EXPECT_GE(box->y0, bar->y1) << rig << " reaches under the price bar";
@@ -349,7 +366,7 @@ TEST_P(MineRows, EveryRowShowsBetweenThePriceBarAndThePanel) {
   }
   constexpr int kRow = 3;  // rigs stand three to a row
   for (int i = kLast - kRow; i < kLast; ++i)
-    EXPECT_TRUE(probe.ShowsWorldObject("Room/Machine" + std::to_string(i) + "/Lid"));
+    EXPECT_TRUE(probe.ShowsWorldObject(MiningPaths::Machine(i) + "/" + MiningPaths::kLid));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MineRows, ::testing::Values(RowsCase{540, 960}, RowsCase{1080, 1920}),

@@ -20,7 +20,9 @@
 #include "game/possessions/ShopScript.h"
 #include "game/ui/BonusUiPaths.h"
 #include "game/ui/ConfettiOverlay.h"
+#include "game/ui/HomePaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/ShopPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -128,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
                           ASSERT_TRUE(h.Click(PersistentUiPaths::kHome));
                           ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Home); }, 4));
                           h.Advance(1.0f);
-                          ASSERT_TRUE(h.Click("HomeUI/Store"));
+                          ASSERT_TRUE(h.Click(HomePaths::kStore));
                           h.Advance(1.0f);
-                          ASSERT_TRUE(h.Click("HomeUI/StoreMenu/CarShop"));
+                          ASSERT_TRUE(h.Click(HomePaths::kCarShop));
                           ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::CarShop); }, 4));
                           h.Advance(3.0f);
-                          ASSERT_TRUE(h.Click("ShopUI/Card/Buy"));
+                          ASSERT_TRUE(h.Click(ShopPaths::kBuy));
                         },
-                        {"ShopUI/Card", "ShopUI/Title", "ShopUI/Money"}},
+                        {ShopPaths::kCard, ShopPaths::kTitle, ShopPaths::kMoney}},
         CelebrationCase{
             "SafeCrack", 30, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner, "SafeCrackLevel/DoorHinge"}},
         CelebrationCase{"GraphRace", 20, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},

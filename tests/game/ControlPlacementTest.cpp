@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -22,6 +23,7 @@
 #include "game/services/EventManager.h"
 #include "game/services/Publisher.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/HomePaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
@@ -64,41 +66,35 @@ void Reach(GameHarness& h, Scenes s) {
 // Through the start menu's button, as a player goes.
 std::function<void(GameHarness&)> Via(const char* button, Scenes s) {
   return [button, s](GameHarness& h) {
-    ASSERT_TRUE(h.Click(std::string("UI-6/Start/") + button));
+    ASSERT_TRUE(h.Click(button));
     Reach(h, s);
   };
 }
 
-// Through the home's store menu.
+// Through the home's store menu, by the path of its button to the shop.
 std::function<void(GameHarness&)> Shop(const char* button, Scenes s) {
   return [button, s](GameHarness& h) {
     ASSERT_TRUE(h.Click(PersistentUiPaths::kHome));
     Reach(h, Scenes::Home);
-    ASSERT_TRUE(h.Click("HomeUI/Store"));
+    ASSERT_TRUE(h.Click(HomePaths::kStore));
     h.Advance(1.0f);
-    ASSERT_TRUE(h.Click(std::string("HomeUI/StoreMenu/") + button));
+    ASSERT_TRUE(h.Click(button));
     Reach(h, s);
   };
 }
 
 // The start menu after one of its popups opened and closed by its own button.
-std::function<void(GameHarness&)> AfterPopup(const char* popup) {
-  return [popup](GameHarness& h) {
-    if (std::string(popup) == "Stats") {
+std::function<void(GameHarness&)> AfterPopup(const char* popup, const char* close) {
+  return [popup, close](GameHarness& h) {
+    if (std::string_view(popup) == PersistentUiPaths::kStatsWindow) {
       ASSERT_TRUE(h.Click(PersistentUiPaths::kStats));
     } else {
       h.ui().welcomeBackScreen->SetActive(true);
       h.ui().SetPopupOn();
     }
     h.Advance(1.0f);
-    GameObject* panel = nullptr;
-    for (GameObject* go : h.engine().world().AllObjects())
-      if (go->name == popup && go->activeInHierarchy()) panel = go;
-    ASSERT_NE(panel, nullptr) << popup;
-    std::string close;
-    for (engine::Button* b : panel->GetComponentsInChildren<engine::Button>())
-      if (b->gameObject()->name == "Close" || b->gameObject()->name == "Collect") close = PathOf(b->gameObject());
-    ASSERT_FALSE(close.empty()) << popup;
+    GameObject* window = GameObject::Find(popup);
+    ASSERT_TRUE(window && window->activeInHierarchy()) << popup;
     ASSERT_TRUE(h.Click(close));
     h.Advance(1.5f);
   };
@@ -265,54 +261,57 @@ TEST_P(ControlPlacement, ClearOfTheEdgesAndTheBanner) {
   CheckAt(1080, 1920);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ControlPlacement,
-                         ::testing::Values(Placement{"StartMenu", 3, true, [](GameHarness&) {}},
-                                           Placement{"StartMenuAfterStats", 3, true, AfterPopup("Stats")},
-                                           Placement{"StartMenuAfterWelcomeBack", 3, true, AfterPopup("WelcomeBack")},
-                                           Placement{"Trading", 3, false,
-                                                     [](GameHarness& h) {
-                                                       ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
-                                                       Settle(h);
-                                                     }},
-                                           Placement{"Home", 3, false, Via("Home", Scenes::Home)},
-                                           Placement{"HomeStore", 3, false,
-                                                     [](GameHarness& h) {
-                                                       Via("Home", Scenes::Home)(h);
-                                                       ASSERT_TRUE(h.Click("HomeUI/Store"));
-                                                       h.Advance(1.0f);
-                                                     }},
-                                           Placement{"CityView", 3, false,
-                                                     [](GameHarness& h) {
-                                                       Via("City", Scenes::CityView)(h);
-                                                       Settle(h, 4.0f);
-                                                     }},
-                                           Placement{"BitcoinMiningTutorial", 3, false,
-                                                     Via("Mining", Scenes::BitcoinMining)},
-                                           Placement{"BitcoinMining", 3, false,
-                                                     [](GameHarness& h) {
-                                                       h.prefs().SetInt("btctutorial", 1);
-                                                       Via("Mining", Scenes::BitcoinMining)(h);
-                                                     }},
-                                           Placement{"PcShop", 3, false, Via("Upgrade", Scenes::PcShop)},
-                                           Placement{"HouseShop", 3, false, Shop("HouseShop", Scenes::HouseShop)},
-                                           Placement{"CarShop", 3, false, Shop("CarShop", Scenes::CarShop)},
-                                           Placement{"PlaneShop", 3, false, Shop("PlaneShop", Scenes::PlaneShop)},
-                                           Placement{"CharShop", 3, false, Shop("CharShop", Scenes::CharShop)},
-                                           Placement{"BlingShop", 3, false, Shop("BlingShop", Scenes::BlingShop)},
-                                           Placement{"BoatShop", 3, false, Shop("BoatShop", Scenes::BoatShop)},
-                                           Placement{"ChooseCharacter", 1, false,
-                                                     [](GameHarness& h) {
-                                                       h.ui().SelectScene(Scenes::ChooseCharacter);
-                                                       Reach(h, Scenes::ChooseCharacter);
-                                                     }},
-                                           Placement{"UploadVirus", 40, false, Bonus(Scenes::UploadVirus)},
-                                           Placement{"InfoTheft", 45, false, Bonus(Scenes::InfoTheft)},
-                                           Placement{"UntangleGraph", 10, false, Bonus(Scenes::UntangleGraph)},
-                                           Placement{"SortMoney", 15, false, Bonus(Scenes::SortMoney)},
-                                           Placement{"GraphRace", 20, false, Bonus(Scenes::GraphRace)},
-                                           Placement{"RotateGraph", 65, false, Bonus(Scenes::RotateGraph)},
-                                           Placement{"SafeCrack", 30, false, Bonus(Scenes::SafeCrack)},
-                                           Placement{"FakeMoney", 35, false, Bonus(Scenes::FakeMoney)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, ControlPlacement,
+    ::testing::Values(Placement{"StartMenu", 3, true, [](GameHarness&) {}},
+                      Placement{"StartMenuAfterStats", 3, true,
+                                AfterPopup(PersistentUiPaths::kStatsWindow, PersistentUiPaths::kStatsClose)},
+                      Placement{"StartMenuAfterWelcomeBack", 3, true,
+                                AfterPopup(PersistentUiPaths::kWelcomeBack, PersistentUiPaths::kWelcomeCollect)},
+                      Placement{"Trading", 3, false,
+                                [](GameHarness& h) {
+                                  ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
+                                  Settle(h);
+                                }},
+                      Placement{"Home", 3, false, Via(PersistentUiPaths::kHome, Scenes::Home)},
+                      Placement{"HomeStore", 3, false,
+                                [](GameHarness& h) {
+                                  Via(PersistentUiPaths::kHome, Scenes::Home)(h);
+                                  ASSERT_TRUE(h.Click(HomePaths::kStore));
+                                  h.Advance(1.0f);
+                                }},
+                      Placement{"CityView", 3, false,
+                                [](GameHarness& h) {
+                                  Via(PersistentUiPaths::kCity, Scenes::CityView)(h);
+                                  Settle(h, 4.0f);
+                                }},
+                      Placement{"BitcoinMiningTutorial", 3, false,
+                                Via(PersistentUiPaths::kMining, Scenes::BitcoinMining)},
+                      Placement{"BitcoinMining", 3, false,
+                                [](GameHarness& h) {
+                                  h.prefs().SetInt("btctutorial", 1);
+                                  Via(PersistentUiPaths::kMining, Scenes::BitcoinMining)(h);
+                                }},
+                      Placement{"PcShop", 3, false, Via(PersistentUiPaths::kUpgrade, Scenes::PcShop)},
+                      Placement{"HouseShop", 3, false, Shop(HomePaths::kHouseShop, Scenes::HouseShop)},
+                      Placement{"CarShop", 3, false, Shop(HomePaths::kCarShop, Scenes::CarShop)},
+                      Placement{"PlaneShop", 3, false, Shop(HomePaths::kPlaneShop, Scenes::PlaneShop)},
+                      Placement{"CharShop", 3, false, Shop(HomePaths::kCharShop, Scenes::CharShop)},
+                      Placement{"BlingShop", 3, false, Shop(HomePaths::kBlingShop, Scenes::BlingShop)},
+                      Placement{"BoatShop", 3, false, Shop(HomePaths::kBoatShop, Scenes::BoatShop)},
+                      Placement{"ChooseCharacter", 1, false,
+                                [](GameHarness& h) {
+                                  h.ui().SelectScene(Scenes::ChooseCharacter);
+                                  Reach(h, Scenes::ChooseCharacter);
+                                }},
+                      Placement{"UploadVirus", 40, false, Bonus(Scenes::UploadVirus)},
+                      Placement{"InfoTheft", 45, false, Bonus(Scenes::InfoTheft)},
+                      Placement{"UntangleGraph", 10, false, Bonus(Scenes::UntangleGraph)},
+                      Placement{"SortMoney", 15, false, Bonus(Scenes::SortMoney)},
+                      Placement{"GraphRace", 20, false, Bonus(Scenes::GraphRace)},
+                      Placement{"RotateGraph", 65, false, Bonus(Scenes::RotateGraph)},
+                      Placement{"SafeCrack", 30, false, Bonus(Scenes::SafeCrack)},
+                      Placement{"FakeMoney", 35, false, Bonus(Scenes::FakeMoney)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

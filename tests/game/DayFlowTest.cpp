@@ -80,7 +80,7 @@ TEST(DayFlow, AnUnboughtMachineTierIsOfferedAndBlocksPlay) {
   EXPECT_TRUE(h.ui().tradeUpgradePopup->activeSelf());
   h.Click(PersistentUiPaths::kPlay);  // lands on the popup's backdrop
   EXPECT_EQ(h.ui().GetMenuState(), Menu::start);
-  ASSERT_TRUE(h.Click("UI-6/TradeUpgradePopup/Panel/No"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kTradeUpgradeNo));
   EXPECT_FALSE(h.ui().tradeUpgradePopup->activeSelf());
   EXPECT_FALSE(h.ui().popUpOn);
   ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));

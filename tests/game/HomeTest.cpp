@@ -16,6 +16,7 @@
 #include "game/possessions/DashboardManager.h"
 #include "game/possessions/HomeManager.h"
 #include "game/scenes/catalogue/Catalogue.h"
+#include "game/ui/HomePaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/ScreenPixels.h"
@@ -41,12 +42,20 @@ std::string On(const std::string& spot) {
   return names;
 }
 
+// A house's and a boat's model on the grounds, by the catalogue's name for it.
+std::string House(int i) {
+  return std::string(HomePaths::kHouses) + "/" + Catalogue::Houses()[static_cast<size_t>(i)].itemObject.name();
+}
+std::string Boat(int i) {
+  return std::string(HomePaths::kBoats) + "/" + Catalogue::Boats()[static_cast<size_t>(i)].itemObject.name();
+}
+
 bool Active(const std::string& path) {
   GameObject* go = GameObject::Find(path);
   return go && go->activeInHierarchy();
 }
 
-HomeManager* Home() { return GameObject::Find("HomeManager")->GetComponent<HomeManager>(); }
+HomeManager* Home() { return GameObject::Find(HomePaths::kManager)->GetComponent<HomeManager>(); }
 
 class HomeTest : public ::testing::Test {
  protected:
@@ -65,6 +74,53 @@ class HomeTest : public ::testing::Test {
   GameHarness h;
 };
 
+// What the home exports is what it builds: every exported path names one of its objects, and
+// every numbered point the grounds are laid out with is where the paths say.
+TEST_F(HomeTest, EveryExportedPathNamesAnObjectOfTheHome) {
+  GoHome();
+  std::vector<std::string> paths = {HomePaths::kManager,
+                                    HomePaths::kCameraHolder,
+                                    HomePaths::kGrounds,
+                                    HomePaths::kHouses,
+                                    HomePaths::kParkingLots,
+                                    HomePaths::kCarSpots,
+                                    HomePaths::kCharacterSpots,
+                                    HomePaths::kPlaneSpots,
+                                    HomePaths::kBoats,
+                                    HomePaths::kShowcase,
+                                    HomePaths::kShowcaseRear,
+                                    HomePaths::kCanvas,
+                                    HomePaths::kBack,
+                                    HomePaths::kStore,
+                                    HomePaths::kStoreMenu,
+                                    HomePaths::kStoreClose,
+                                    HomePaths::kCarShop,
+                                    HomePaths::kHouseShop,
+                                    HomePaths::kPlaneShop,
+                                    HomePaths::kBoatShop,
+                                    HomePaths::kBlingShop,
+                                    HomePaths::kCharShop,
+                                    HomePaths::kCarShopMark,
+                                    HomePaths::kHappyWeekend,
+                                    HomePaths::kHappyWeekendStar};
+  for (const char* shop : {HomePaths::kCarShop, HomePaths::kHouseShop, HomePaths::kPlaneShop, HomePaths::kBoatShop,
+                           HomePaths::kBlingShop, HomePaths::kCharShop})
+    paths.push_back(std::string(shop) + "/" + HomePaths::kIcon);
+  HomeManager* home = Home();
+  for (int i = 0; i < static_cast<int>(home->houses.size()); ++i) {
+    paths.push_back(House(i));
+    paths.push_back(HomePaths::ParkingLot(i));
+    paths.push_back(HomePaths::CharacterSpot(i, 0));
+  }
+  for (int i = 0; i < static_cast<int>(home->boats.size()); ++i) paths.push_back(Boat(i));
+  for (int i = 0; i < static_cast<int>(home->carPointArray[0].points.size()); ++i)
+    paths.push_back(HomePaths::CarSpot(i));
+  for (int i = 0; i < static_cast<int>(home->planePointArray[0].points.size()); ++i)
+    paths.push_back(HomePaths::PlaneSpot(i));
+  for (int shelf = 0; shelf < 4; ++shelf) paths.push_back(HomePaths::ShowcasePlace(shelf, 4));
+  for (const std::string& path : paths) EXPECT_NE(GameObject::Find(path), nullptr) << path;
+}
+
 TEST_F(HomeTest, TheCarInUseParksAtTheHouseAndTheOtherPossessionsTakeTheirSpots) {
   h.prefs().SetString("house", "111000");
   h.prefs().SetInt("houseselected", 2);
@@ -75,24 +131,24 @@ TEST_F(HomeTest, TheCarInUseParksAtTheHouseAndTheOtherPossessionsTakeTheirSpots)
   h.prefs().SetString("plane", "01001");
   h.prefs().SetString("boat", "101");
   GoHome();
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(Active("Grounds/Houses/House" + std::to_string(i)), i == 2) << i;
-  EXPECT_EQ(On("Grounds/ParkingLots/ParkingLot2"), "Car1");
-  EXPECT_EQ(On("Grounds/ParkingLots/ParkingLot0"), "");
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Active(House(i)), i == 2) << i;
+  EXPECT_EQ(On(HomePaths::ParkingLot(2)), "Car1");
+  EXPECT_EQ(On(HomePaths::ParkingLot(0)), "");
   // The car in use is not repeated among the others.
-  EXPECT_EQ(On("Grounds/CarSpots/Spot0"), "Car2");
-  EXPECT_EQ(On("Grounds/CarSpots/Spot1"), "Car4");
-  EXPECT_EQ(On("Grounds/CarSpots/Spot2"), "");
+  EXPECT_EQ(On(HomePaths::CarSpot(0)), "Car2");
+  EXPECT_EQ(On(HomePaths::CarSpot(1)), "Car4");
+  EXPECT_EQ(On(HomePaths::CarSpot(2)), "");
   // The character in use at the door of the house shown, the others from spot 1.
-  EXPECT_EQ(On("Grounds/CharacterSpots/House2/Spot0"), "Char1");
-  EXPECT_EQ(On("Grounds/CharacterSpots/House2/Spot1"), "Char0");
-  EXPECT_EQ(On("Grounds/CharacterSpots/House2/Spot2"), "Char3");
-  EXPECT_EQ(On("Grounds/CharacterSpots/House2/Spot3"), "");
-  EXPECT_EQ(On("Grounds/CharacterSpots/House0/Spot0"), "");
-  EXPECT_EQ(On("Grounds/PlaneSpots/Spot0"), "Plane1");
-  EXPECT_EQ(On("Grounds/PlaneSpots/Spot1"), "Plane4");
-  EXPECT_EQ(On("Grounds/PlaneSpots/Spot2"), "");
+  EXPECT_EQ(On(HomePaths::CharacterSpot(2, 0)), "Char1");
+  EXPECT_EQ(On(HomePaths::CharacterSpot(2, 1)), "Char0");
+  EXPECT_EQ(On(HomePaths::CharacterSpot(2, 2)), "Char3");
+  EXPECT_EQ(On(HomePaths::CharacterSpot(2, 3)), "");
+  EXPECT_EQ(On(HomePaths::CharacterSpot(0, 0)), "");
+  EXPECT_EQ(On(HomePaths::PlaneSpot(0)), "Plane1");
+  EXPECT_EQ(On(HomePaths::PlaneSpot(1)), "Plane4");
+  EXPECT_EQ(On(HomePaths::PlaneSpot(2)), "");
   const bool boats[] = {true, false, true, false, false};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Active("Grounds/Boats/Boat" + std::to_string(i)), boats[i]) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Active(Boat(i)), boats[i]) << i;
 }
 
 TEST_F(HomeTest, EveryOwnedPieceOfJewelleryStandsOnItsShelf) {
@@ -101,9 +157,7 @@ TEST_F(HomeTest, EveryOwnedPieceOfJewelleryStandsOnItsShelf) {
   h.prefs().SetString("ring", "1");
   h.prefs().SetString("glass", "00001");
   GoHome();
-  auto row = [](int shelf, int place) {
-    return On("Grounds/Showcase/Row" + std::to_string(shelf) + "/Place" + std::to_string(place));
-  };
+  auto row = [](int shelf, int place) { return On(HomePaths::ShowcasePlace(shelf, place)); };
   // In catalogue order from the left of the shelf, one shelf per category.
   EXPECT_EQ(row(0, 0), "Watch1");
   EXPECT_EQ(row(0, 1), "Watch2");
@@ -120,20 +174,18 @@ TEST_F(HomeTest, AFullJewelleryCollectionFillsTheShowcaseAndShowsOnScreen) {
   for (const char* key : {"watch", "necklace", "ring", "glass"}) h.prefs().SetString(key, "11111");
   GoHome();
   for (int shelf = 0; shelf < 4; ++shelf)
-    for (int k = 0; k < 5; ++k)
-      EXPECT_NE(On("Grounds/Showcase/Row" + std::to_string(shelf) + "/Place" + std::to_string(k)), "")
-          << shelf << "," << k;
+    for (int k = 0; k < 5; ++k) EXPECT_NE(On(HomePaths::ShowcasePlace(shelf, k)), "") << shelf << "," << k;
   ScreenProbe probe = h.Probe("home_showcase");
   ASSERT_TRUE(probe.ok()) << probe.error();
   // The pieces are small and of many colours: where each stands, a good part of what shows is
   // not the showcase's rear wall (a ring's box is mostly its hole, so a fifth is asked).
-  const auto rear = probe.RectOf("Grounds/Showcase/Rear");
+  const auto rear = probe.RectOf(HomePaths::kShowcaseRear);
   ASSERT_TRUE(rear);
   const auto wall = probe.DominantIn(*rear);
   ASSERT_TRUE(wall);
   for (int shelf = 0; shelf < 4; ++shelf)
     for (int k = 0; k < 5; ++k) {
-      const std::string place = "Grounds/Showcase/Row" + std::to_string(shelf) + "/Place" + std::to_string(k);
+      const std::string place = HomePaths::ShowcasePlace(shelf, k);
       const auto box = probe.RectOf(place + "/" + On(place));
       ASSERT_TRUE(box) << place;
       const int area = box->width() * box->height();
@@ -145,11 +197,11 @@ TEST_F(HomeTest, AFullJewelleryCollectionFillsTheShowcaseAndShowsOnScreen) {
 TEST_F(HomeTest, WithNoCarInUseTheOwnedCarsStillTakeTheCarSpots) {
   h.prefs().SetString("car", "110000");
   GoHome();
-  EXPECT_EQ(On("Grounds/ParkingLots/ParkingLot0"), "");
-  EXPECT_EQ(On("Grounds/CarSpots/Spot0"), "Car0");
-  EXPECT_EQ(On("Grounds/CarSpots/Spot1"), "Car1");
+  EXPECT_EQ(On(HomePaths::ParkingLot(0)), "");
+  EXPECT_EQ(On(HomePaths::CarSpot(0)), "Car0");
+  EXPECT_EQ(On(HomePaths::CarSpot(1)), "Car1");
   // The first character stands at the door of the first house by default.
-  EXPECT_EQ(On("Grounds/CharacterSpots/House0/Spot0"), "Char0");
+  EXPECT_EQ(On(HomePaths::CharacterSpot(0, 0)), "Char0");
 }
 
 // A stored car index just past the catalogue (an edited save) parks no car; the owned cars
@@ -160,8 +212,8 @@ TEST_F(HomeTest, ACarIndexEqualToTheCatalogueSizeParksNoCar) {
   GoHome();
   EXPECT_FALSE(h.log().Contains("Fault in")) << h.log().Text();
   EXPECT_EQ(Home()->carIndex, static_cast<int32_t>(Catalogue::Cars().size()));
-  EXPECT_EQ(On("Grounds/ParkingLots/ParkingLot0"), "");
-  EXPECT_EQ(On("Grounds/CarSpots/Spot0"), "Car0");
+  EXPECT_EQ(On(HomePaths::ParkingLot(0)), "");
+  EXPECT_EQ(On(HomePaths::CarSpot(0)), "Car0");
 }
 
 TEST_F(HomeTest, SurplusPossessionsBeyondTheSpotsAreLeftOutQuietly) {
@@ -172,12 +224,12 @@ TEST_F(HomeTest, SurplusPossessionsBeyondTheSpotsAreLeftOutQuietly) {
   HomeManager* home = Home();
   // Two car spots taken away: cars 1 to 5 need five, four remain.
   home->carPointArray[0].points.resize(4);
-  for (int i = 0; i < 4; ++i) Destroy(GameObject::Find("Grounds/CarSpots/Spot" + std::to_string(i)));
+  for (int i = 0; i < 4; ++i) Destroy(GameObject::Find(HomePaths::CarSpot(i)));
   h.Frames(1);
   home->CreateBoughtItems();
   h.Frames(1);
   // The spots are gone, so nothing was placed; the walk stopped without touching anything else.
-  EXPECT_EQ(On("Grounds/CarSpots/Spot4"), "Car5");
+  EXPECT_EQ(On(HomePaths::CarSpot(4)), "Car5");
 }
 
 TEST_F(HomeTest, ABoatStringOfOneZeroOneWithFourModelsShowsTheFirstAndThird) {
@@ -189,14 +241,14 @@ TEST_F(HomeTest, ABoatStringOfOneZeroOneWithFourModelsShowsTheFirstAndThird) {
   home->CreateBoughtItems();
   const bool expected[] = {true, false, true, false};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(home->boats[static_cast<size_t>(i)]->activeSelf(), expected[i]) << i;
-  EXPECT_FALSE(Active("Grounds/Boats/Boat4"));
+  EXPECT_FALSE(Active(Boat(4)));
 }
 
 TEST_F(HomeTest, TheCameraDriftsOutAlongTheGroundsAndBack) {
   GoHome();
   // The drift began with the scene, 0.6 s ago.
-  Transform* holder = GameObject::Find("CameraHolder")->transform();
-  const engine::Vector3 start = GameObject::Find("HomeManager")->transform()->position();
+  Transform* holder = GameObject::Find(HomePaths::kCameraHolder)->transform();
+  const engine::Vector3 start = GameObject::Find(HomePaths::kManager)->transform()->position();
   EXPECT_LT(engine::Vector3::Distance(holder->position(), start), 0.2f);
   h.Advance(4.4f);
   EXPECT_NEAR(holder->position().x, start.x + HomeManager::kDriftOffset.x / 2, 0.3f);
@@ -244,12 +296,12 @@ TEST_F(HomeTest, TheDriftKeepsTheHouseAndWhatIsOwnedInFrame) {
   h.prefs().SetString("char", "11100000000");
   h.prefs().SetInt("charselected", 0);
   GoHome();
-  GameObject* house = GameObject::Find("Grounds/Houses/House1");
+  GameObject* house = GameObject::Find(House(1));
   ASSERT_NE(house, nullptr);
   std::vector<GameObject*> owned;
-  for (const char* spot : {"Grounds/ParkingLots/ParkingLot1", "Grounds/CarSpots/Spot0", "Grounds/CarSpots/Spot1",
-                           "Grounds/CarSpots/Spot2", "Grounds/CharacterSpots/House1/Spot0",
-                           "Grounds/CharacterSpots/House1/Spot1", "Grounds/CharacterSpots/House1/Spot2"}) {
+  for (const std::string& spot :
+       {HomePaths::ParkingLot(1), HomePaths::CarSpot(0), HomePaths::CarSpot(1), HomePaths::CarSpot(2),
+        HomePaths::CharacterSpot(1, 0), HomePaths::CharacterSpot(1, 1), HomePaths::CharacterSpot(1, 2)}) {
     GameObject* at = GameObject::Find(spot);
     ASSERT_TRUE(at && at->transform()->childCount() > 0) << spot << " holds nothing";
     owned.push_back(at->transform()->GetChild(0)->gameObject());
@@ -267,19 +319,19 @@ TEST_F(HomeTest, TheDriftKeepsTheHouseAndWhatIsOwnedInFrame) {
 TEST_F(HomeTest, TheStoreMenuSlidesUpWithItsMarksAndLeadsToTheShops) {
   h.prefs().SetString("longmoney", "900");  // the first car costs 800
   GoHome();
-  auto* menu = GameObject::Find("HomeUI/StoreMenu")->GetComponent<engine::RectTransform>();
+  auto* menu = GameObject::Find(HomePaths::kStoreMenu)->GetComponent<engine::RectTransform>();
   EXPECT_FLOAT_EQ(menu->anchoredPosition.y, HomeManager::kStoreClosedY);
-  ASSERT_TRUE(h.Click("HomeUI/Store"));
+  ASSERT_TRUE(h.Click(HomePaths::kStore));
   h.Advance(0.6f);
   EXPECT_FLOAT_EQ(menu->anchoredPosition.y, HomeManager::kStoreOpenY);
-  EXPECT_TRUE(Active("HomeUI/StoreMenu/CarShop/Exclamation"));
-  EXPECT_FALSE(Active("HomeUI/StoreMenu/HouseShop/Exclamation"));
-  ASSERT_TRUE(h.Click("HomeUI/StoreMenu/Close"));
+  EXPECT_TRUE(Active(std::string(HomePaths::kCarShop) + "/" + HomePaths::kExclamation));
+  EXPECT_FALSE(Active(std::string(HomePaths::kHouseShop) + "/" + HomePaths::kExclamation));
+  ASSERT_TRUE(h.Click(HomePaths::kStoreClose));
   h.Advance(0.6f);
   EXPECT_FLOAT_EQ(menu->anchoredPosition.y, HomeManager::kStoreClosedY);
-  h.Click("HomeUI/Store");
+  h.Click(HomePaths::kStore);
   h.Advance(0.6f);
-  ASSERT_TRUE(h.Click("HomeUI/StoreMenu/CarShop"));
+  ASSERT_TRUE(h.Click(HomePaths::kCarShop));
   EXPECT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::CarShop); }, 3));
 }
 
@@ -313,11 +365,11 @@ TEST_P(HomeMarker, LightsExactlyAtThePrice) {
   }
   h.prefs().SetString("longmoney", std::to_string(cheapest - c.shortBy));
   GoHome();
-  ASSERT_TRUE(h.Click("HomeUI/Store"));
+  ASSERT_TRUE(h.Click(HomePaths::kStore));
   h.Advance(0.6f);
-  const char* marks[] = {"CharShop", "BlingShop", "CarShop", "HouseShop"};
+  const char* marks[] = {HomePaths::kCharShop, HomePaths::kBlingShop, HomePaths::kCarShop, HomePaths::kHouseShop};
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(Active(std::string("HomeUI/StoreMenu/") + marks[i] + "/Exclamation"), i == c.lit) << marks[i];
+    EXPECT_EQ(Active(std::string(marks[i]) + "/" + HomePaths::kExclamation), i == c.lit) << marks[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, HomeMarker,
@@ -339,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(Store, HomeMarker,
 
 TEST_F(HomeTest, BackReturnsToTheTradingDay) {
   GoHome();
-  ASSERT_TRUE(h.Click("HomeUI/Back"));
+  ASSERT_TRUE(h.Click(HomePaths::kBack));
   EXPECT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Gameplay); }, 3));
 }
 
@@ -368,7 +420,7 @@ TEST_P(Weekend, CollectsTheRentOnceThenGreetsThePlayerAtHome) {
   EXPECT_EQ(window, c.rent > 0);
   if (window) {
     EXPECT_EQ(ui.rentCollectAmount->text, c.shown);
-    ASSERT_TRUE(h.Click("UI-6/Start/RentMenu/Panel/Collect"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kRentCollect));
     h.Frames(1);
     ui.CollectWeeklyIncome();  // a second press collects nothing
   }
@@ -378,20 +430,20 @@ TEST_P(Weekend, CollectsTheRentOnceThenGreetsThePlayerAtHome) {
   EXPECT_EQ(h.prefs().GetString("longmoney"), std::to_string(5000 + c.rent));
   EXPECT_EQ(h.prefs().GetInt("weekday"), 1);
   // The greeting pops in and the store menu opens by itself.
-  EXPECT_TRUE(Active("HomeUI/HappyWeekend"));
+  EXPECT_TRUE(Active(HomePaths::kHappyWeekend));
   EXPECT_FALSE(ui.IsWeekend());
   h.Advance(1.0f);
-  auto* menu = GameObject::Find("HomeUI/StoreMenu")->GetComponent<engine::RectTransform>();
+  auto* menu = GameObject::Find(HomePaths::kStoreMenu)->GetComponent<engine::RectTransform>();
   EXPECT_FLOAT_EQ(menu->anchoredPosition.y, HomeManager::kStoreOpenY);
   if (GameHarness::ScreenshotsAvailable() && c.rent > 0) {
     h.Advance(0.2f);
     ScreenPixels shot(h, "home_weekend");
     ASSERT_TRUE(shot.ok());
-    EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("HomeUI/HappyWeekend/Star"), UiKit::kGold, 0.12f));
-    EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("HomeUI/StoreMenu/Close", {-150, 0}), UiKit::kGold));
+    EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(HomePaths::kHappyWeekendStar), UiKit::kGold, 0.12f));
+    EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(HomePaths::kStoreClose, {-150, 0}), UiKit::kGold));
   }
   h.Advance(2.5f);
-  EXPECT_FALSE(Active("HomeUI/HappyWeekend"));
+  EXPECT_FALSE(Active(HomePaths::kHappyWeekend));
   EXPECT_EQ(ui.longMoney, 5000 + c.rent) << "the rent reached the cash once";
 
   // A second visit the same weekend: no greeting, no menu opening by itself.
@@ -402,8 +454,8 @@ TEST_P(Weekend, CollectsTheRentOnceThenGreetsThePlayerAtHome) {
   ui.SelectScene(Scenes::Home);
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Home); }, 3));
   h.Advance(1.0f);
-  EXPECT_FALSE(Active("HomeUI/HappyWeekend"));
-  menu = GameObject::Find("HomeUI/StoreMenu")->GetComponent<engine::RectTransform>();
+  EXPECT_FALSE(Active(HomePaths::kHappyWeekend));
+  menu = GameObject::Find(HomePaths::kStoreMenu)->GetComponent<engine::RectTransform>();
   EXPECT_FLOAT_EQ(menu->anchoredPosition.y, HomeManager::kStoreClosedY);
   EXPECT_EQ(ui.longMoney, 5000 + c.rent);
 }
@@ -426,13 +478,13 @@ TEST_F(HomeTest, TheScreenShowsTheHouseTheCarInUseAndTheStoreButton) {
   const engine::Color sky = engine::Color::Hex(0x8EC5FC);
   const engine::Color lawn = engine::Color::Hex(0x5DAE5B);
   // Something other than sky or lawn stands on the house plot and on the driveway.
-  const engine::Color house = shot.AtObject("Grounds/Houses", {0, 140});
+  const engine::Color house = shot.AtObject(HomePaths::kHouses, {0, 140});
   EXPECT_GT(ScreenPixels::Distance(house, sky), 0.25f) << ScreenPixels::Describe(house);
   EXPECT_GT(ScreenPixels::Distance(house, lawn), 0.25f) << ScreenPixels::Describe(house);
   // Car 1 is painted red.
-  const engine::Color car = shot.AtObject("Grounds/ParkingLots/ParkingLot1", {0, 40});
+  const engine::Color car = shot.AtObject(HomePaths::ParkingLot(1), {0, 40});
   EXPECT_GT(car.r, car.g + 0.2f) << ScreenPixels::Describe(car);
-  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("HomeUI/Store", {-150, 0}), UiKit::kGold));
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(HomePaths::kStore, {-150, 0}), UiKit::kGold));
 }
 
 // The open store: each shop button with its caption, and its gold icon drawn beside it (the
@@ -440,14 +492,15 @@ TEST_F(HomeTest, TheScreenShowsTheHouseTheCarInUseAndTheStoreButton) {
 TEST_F(HomeTest, TheOpenStoreShowsEachShopWithItsIcon) {
   if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
   GoHome();
-  ASSERT_TRUE(h.Click("HomeUI/Store"));
+  ASSERT_TRUE(h.Click(HomePaths::kStore));
   h.Advance(0.6f);
   ScreenProbe probe = h.Probe("home_store");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  for (const char* shop : {"CarShop", "HouseShop", "PlaneShop", "BoatShop", "BlingShop", "CharShop"}) {
-    const std::string button = std::string("HomeUI/StoreMenu/") + shop;
+  for (const char* shop : {HomePaths::kCarShop, HomePaths::kHouseShop, HomePaths::kPlaneShop, HomePaths::kBoatShop,
+                           HomePaths::kBlingShop, HomePaths::kCharShop}) {
+    const std::string button = shop;
     EXPECT_TRUE(probe.ShowsButton(button));
-    const auto icon = probe.RectOf(button + "/Icon");
+    const auto icon = probe.RectOf(button + "/" + HomePaths::kIcon);
     ASSERT_TRUE(icon) << shop;
     // A glyph fills a good part of its box: a fifth at least.
     EXPECT_GT(probe.CountNear(*icon, UiKit::kGold) * 5, icon->width() * icon->height()) << shop;
@@ -465,10 +518,10 @@ TEST_F(HomeTest, AtTheFarEndOfTheDriftTheMarinaAndTheAirfieldShowWhatIsOwned) {
   ScreenPixels shot(h, "home_grounds");
   ASSERT_TRUE(shot.ok());
   const engine::Color water = engine::Color::Hex(0x3A7BD5);
-  const engine::Color boat = shot.AtObject("Grounds/Boats/Boat0", {0, 30});
+  const engine::Color boat = shot.AtObject(Boat(0), {0, 30});
   EXPECT_GT(ScreenPixels::Distance(boat, water), 0.3f) << ScreenPixels::Describe(boat);
   // An unowned berth shows water.
-  const engine::Color empty = shot.AtObject("Grounds/Boats/Boat3");
+  const engine::Color empty = shot.AtObject(Boat(3));
   EXPECT_LT(ScreenPixels::Distance(empty, water), 0.3f) << ScreenPixels::Describe(empty);
 }
 

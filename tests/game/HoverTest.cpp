@@ -14,6 +14,7 @@
 #include "game/core/AmountTooltip.h"
 #include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
+#include "game/ui/AmountTooltipPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
@@ -77,8 +78,8 @@ class Hover : public ::testing::Test {
 
 TEST_F(Hover, ARestingPointerShowsTheCashInFullUntilItMoves) {
   Start("1734560");
-  const Vector2 cash = Centre("UI-6/MoneyBar/Amount");
-  ASSERT_EQ(engine::GameObject::Find("UI-6/MoneyBar/Amount")->GetComponent<engine::Text>()->text, "$1.73M");
+  const Vector2 cash = Centre(PersistentUiPaths::kMoneyBarAmount);
+  ASSERT_EQ(engine::GameObject::Find(PersistentUiPaths::kMoneyBarAmount)->GetComponent<engine::Text>()->text, "$1.73M");
   h.driver().PointerMove(cash);
   h.Advance(0.2f);
   EXPECT_FALSE(tip().Shown()) << "not before the pointer has rested";
@@ -127,11 +128,11 @@ TEST_F(Hover, HoldingTabShowsTheCashInFullWithoutThePointer) {
 
 TEST_F(Hover, CoinsShowTwoDecimalsAndASmallAmountNoTooltip) {
   Start("926");
-  RestOn(Centre("UI-6/BtcBar/Amount"));
+  RestOn(Centre(PersistentUiPaths::kBtcBarAmount));
   ASSERT_TRUE(tip().Shown());
   EXPECT_EQ(tip().ShownText(), "12,345.68");
   // "$926" is already the whole amount.
-  RestOn(Centre("UI-6/MoneyBar/Amount"));
+  RestOn(Centre(PersistentUiPaths::kMoneyBarAmount));
   EXPECT_FALSE(tip().Shown());
 }
 
@@ -140,7 +141,7 @@ TEST_F(Hover, TheResultWindowsTotalInFullAndNothingFromUnderAPopup) {
   h.ui().bidMoney = 2'500'000;
   h.ui().EndGame(false);
   h.Advance(1.2f);
-  RestOn(Centre("UI-6/Result/Panel/Total/Value"));
+  RestOn(Centre(PersistentUiPaths::kTotalValue));
   ASSERT_TRUE(tip().Shown());
   EXPECT_EQ(tip().ShownText(), "$2,500,000");
   // The settings panel's backdrop covers the money bar: the amount there is not what shows.
@@ -148,7 +149,7 @@ TEST_F(Hover, TheResultWindowsTotalInFullAndNothingFromUnderAPopup) {
   h.Advance(0.1f);
   h.ui().OpenSettings();
   h.Advance(0.6f);
-  RestOn(Centre("UI-6/MoneyBar/Amount"));
+  RestOn(Centre(PersistentUiPaths::kMoneyBarAmount));
   EXPECT_FALSE(tip().Shown());
 }
 
@@ -170,14 +171,14 @@ TEST_F(Hover, AButtonUnderThePointerShowsItAndTheTooltipIsDrawn) {
   EXPECT_LT(over.CountNear(*box, UiKit::kGold, 0.06f), plain / 4) << "the hovered face is another colour";
   EXPECT_GT(over.CountNear(*box, engine::Color::Lerp(UiKit::kGold, engine::Color::white(), 0.14f), 0.06f), plain / 2);
   // The cash tooltip, drawn over the bar.
-  RestOn(Centre("UI-6/MoneyBar/Amount"));
+  RestOn(Centre(PersistentUiPaths::kMoneyBarAmount));
   ASSERT_TRUE(tip().Shown());
   EXPECT_FALSE(play->hovered());
   ScreenProbe shot = h.Probe("hover_cash_tooltip");
   ASSERT_TRUE(shot.ok());
-  EXPECT_TRUE(shot.ShowsPanel("AmountTooltip/Tip"));
-  EXPECT_TRUE(shot.ShowsText("AmountTooltip/Tip/Text"));
-  const auto tipBox = shot.RectOf("AmountTooltip/Tip");
+  EXPECT_TRUE(shot.ShowsPanel(AmountTooltipPaths::kTip));
+  EXPECT_TRUE(shot.ShowsText(AmountTooltipPaths::kTipText));
+  const auto tipBox = shot.RectOf(AmountTooltipPaths::kTip);
   ASSERT_TRUE(tipBox);
   EXPECT_GE(tipBox->x0, 0);
   EXPECT_LE(tipBox->x1, shot.width());

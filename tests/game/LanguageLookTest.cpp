@@ -26,6 +26,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/UIManager.h"
 #include "game/services/LanguageSwitch.h"
+#include "game/ui/HomePaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/game/LabelFaults.h"
 #include "tests/game/TradingFixture.h"
@@ -165,13 +166,13 @@ void Call(GameHarness& h, void (UIManager::*fn)()) {
 }
 void OpenStore(GameHarness& h) {
   Call(h, &UIManager::GoHome);
-  EXPECT_TRUE(h.Click("HomeUI/Store"));
+  EXPECT_TRUE(h.Click(HomePaths::kStore));
   h.Advance(0.6f);
 }
-// A shop of the home's store menu.
+// A shop of the home's store menu, by the path of its button.
 void HomeShop(GameHarness& h, const char* shop) {
   OpenStore(h);
-  EXPECT_TRUE(h.Click(std::string("HomeUI/StoreMenu/") + shop)) << shop;
+  EXPECT_TRUE(h.Click(shop)) << shop;
   h.Advance(1.5f);
 }
 void Play(GameHarness& h) {
@@ -223,10 +224,10 @@ const Route kRoutes[] = {
     {"trading_pc_shop", 9, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenUpgradeShop); }},
     {"boat_shop", 9, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenBoatShop); }},
     {"plane_shop", 9, 1234567, [](GameHarness& h) { Call(h, &UIManager::OpenPlaneShop); }},
-    {"car_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, "CarShop"); }},
-    {"house_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, "HouseShop"); }},
-    {"bling_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, "BlingShop"); }},
-    {"char_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, "CharShop"); }},
+    {"car_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, HomePaths::kCarShop); }},
+    {"house_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, HomePaths::kHouseShop); }},
+    {"bling_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, HomePaths::kBlingShop); }},
+    {"char_shop", 9, 1234567, [](GameHarness& h) { HomeShop(h, HomePaths::kCharShop); }},
     {"bonus_untangle", 10, 1234567, Play},
     {"bonus_sort_money", 15, 1234567, Play},
     {"bonus_graph_race", 20, 1234567, Play},

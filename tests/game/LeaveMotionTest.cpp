@@ -19,7 +19,10 @@
 #include "game/core/UIManager.h"
 #include "game/services/QuitUI.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/HomePaths.h"
+#include "game/ui/MiningPaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/ShopPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 
@@ -201,10 +204,10 @@ class MineLeaveMotion : public LeaveMotion {
     ASSERT_TRUE(h.Click(PersistentUiPaths::kMining));
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::BitcoinMining); }, 3));
     h.Advance(0.6f);
-    ASSERT_TRUE(h.Click("MiningUI/Tutorial/Panel/Next"));
-    ASSERT_TRUE(h.Click("MiningUI/Tutorial/Panel/Next"));
-    ASSERT_FALSE(GameObject::Find("MiningUI/Tutorial")->activeSelf());
-    ASSERT_TRUE(LeaveOf(Leaves(h), "MiningUI/Tutorial/Panel"));
+    ASSERT_TRUE(h.Click(MiningPaths::kTutorialNext));
+    ASSERT_TRUE(h.Click(MiningPaths::kTutorialNext));
+    ASSERT_FALSE(GameObject::Find(MiningPaths::kTutorial)->activeSelf());
+    ASSERT_TRUE(LeaveOf(Leaves(h), MiningPaths::kTutorialPanel));
   }
 };
 
@@ -217,7 +220,7 @@ TEST_F(MineLeaveMotion, ASceneChangeWhileLeavingLeavesNothingBehind) {
     h.Frames(1);
   }
   ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::Gameplay));
-  EXPECT_EQ(GameObject::Find("MiningUI"), nullptr);
+  EXPECT_EQ(GameObject::Find(MiningPaths::kCanvas), nullptr);
   EXPECT_TRUE(Leaves(h).empty());
 }
 
@@ -225,9 +228,9 @@ TEST_F(MineLeaveMotion, AWindowDestroyedWhileLeavingIsNoLongerDrawn) {
   CloseMineTutorial();
   h.Advance(0.05f);
   ScreenProbe leaving = h.Probe("leave_mine_tutorial");
-  std::optional<Box> box = leaving.RectOf("MiningUI/Tutorial/Panel");
+  std::optional<Box> box = leaving.RectOf(MiningPaths::kTutorialPanel);
   ASSERT_TRUE(box);
-  engine::Destroy(GameObject::Find("MiningUI/Tutorial"));
+  engine::Destroy(GameObject::Find(MiningPaths::kTutorial));
   h.Frames(1);
   ScreenProbe destroyed = h.Probe("leave_mine_tutorial_destroyed");
   ASSERT_TRUE(destroyed.ok());
@@ -241,7 +244,7 @@ TEST_F(MineLeaveMotion, AWindowDestroyedWhileLeavingIsNoLongerDrawn) {
 // What comes up during play pops in when shown and leaves when hidden, in each scene.
 struct Shown {
   UIManager::Scenes scene;
-  const char* path;
+  std::string path;
 };
 
 class ComesAndGoesWithMotion : public ::testing::TestWithParam<Shown> {};
@@ -278,20 +281,21 @@ TEST_P(ComesAndGoesWithMotion, PopsInWhenShownAndLeavesWhenHidden) {
 INSTANTIATE_TEST_SUITE_P(Scenes, ComesAndGoesWithMotion,
                          ::testing::Values(Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kPlay},
                                            Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kHome},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Start/Home/Exclamation"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/TargetBar"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/BidBar"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/FillBar"},
+                                           Shown{UIManager::Scenes::Gameplay,
+                                                 PersistentUiPaths::MarkOf(PersistentUiPaths::kHome)},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kTargetBar},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kBidBar},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kFillBar},
                                            Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kResultPanel},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Stats/Panel"},
-                                           Shown{UIManager::Scenes::BitcoinMining, "MiningUI/Tutorial/Panel"},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kStatsPanel},
+                                           Shown{UIManager::Scenes::BitcoinMining, MiningPaths::kTutorialPanel},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartMenu},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartButton},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kTutorial},
                                            Shown{UIManager::Scenes::SortMoney, "BonusUI/Play/Skip"},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kEndPanel},
-                                           Shown{UIManager::Scenes::CharShop, "ShopUI/AvatarNote"},
-                                           Shown{UIManager::Scenes::Home, "HomeUI/StoreMenu/CarShop/Exclamation"}),
+                                           Shown{UIManager::Scenes::CharShop, ShopPaths::kAvatarNote},
+                                           Shown{UIManager::Scenes::Home, HomePaths::kCarShopMark}),
                          [](const auto& info) {
                            std::string name = info.param.path;
                            std::replace_if(

@@ -12,6 +12,7 @@
 #include "game/core/UIManager.h"
 #include "game/possessions/ShopScript.h"
 #include "game/scenes/catalogue/Catalogue.h"
+#include "game/ui/ShopPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST(ShopFrame, EveryBoatFitsBetweenTheTitleAndTheCard) {
   h.Advance(2.0f);
   ShopScript* shop = engine::FindObjectOfType<ShopScript>();
   ASSERT_NE(shop, nullptr);
-  const float cardTop = Edge("ShopUI/Card", true), titleBottom = Edge("ShopUI/Title", false);
+  const float cardTop = Edge(ShopPaths::kCard, true), titleBottom = Edge(ShopPaths::kTitle, false);
   for (size_t i = 0; i < Catalogue::Boats().size(); ++i) {
     if (i > 0) shop->NextPlane(1);
     h.Advance(2.0f);

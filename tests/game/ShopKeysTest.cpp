@@ -9,6 +9,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/ShopScript.h"
+#include "game/ui/HomePaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
@@ -19,7 +20,7 @@ using engine::KeyCode;
 
 struct ShopCase {
   const char* name;
-  const char* storeButton;  // on the home's store menu; empty: from the start menu's upgrade
+  const char* storeButton;  // its button's path on the home's store menu; empty: from the start menu's upgrade
   Scenes scene;
   const char* key;  // the save's status string of the kind
   friend void PrintTo(const ShopCase& c, std::ostream* os) { *os << c.name; }
@@ -41,9 +42,9 @@ class ShopKeys : public ::testing::TestWithParam<ShopCase> {
       ASSERT_TRUE(h.Click(PersistentUiPaths::kHome));
       ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Home); }, 4));
       h.Advance(1.0f);
-      ASSERT_TRUE(h.Click("HomeUI/Store"));
+      ASSERT_TRUE(h.Click(HomePaths::kStore));
       h.Advance(1.0f);
-      ASSERT_TRUE(h.Click(std::string("HomeUI/StoreMenu/") + c.storeButton));
+      ASSERT_TRUE(h.Click(c.storeButton));
     }
     ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(c.scene); }, 4));
     h.Advance(4.0f);  // the camera flies in and the panel pops up
@@ -74,12 +75,12 @@ TEST_P(ShopKeys, ArrowsBrowseAndEnterBuysOrSelects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, ShopKeys,
-                         ::testing::Values(ShopCase{"Car", "CarShop", Scenes::CarShop, "car"},
-                                           ShopCase{"House", "HouseShop", Scenes::HouseShop, "house"},
-                                           ShopCase{"Plane", "PlaneShop", Scenes::PlaneShop, "plane"},
-                                           ShopCase{"Boat", "BoatShop", Scenes::BoatShop, "boat"},
-                                           ShopCase{"Char", "CharShop", Scenes::CharShop, "char"},
-                                           ShopCase{"Bling", "BlingShop", Scenes::BlingShop, "watch"}),
+                         ::testing::Values(ShopCase{"Car", HomePaths::kCarShop, Scenes::CarShop, "car"},
+                                           ShopCase{"House", HomePaths::kHouseShop, Scenes::HouseShop, "house"},
+                                           ShopCase{"Plane", HomePaths::kPlaneShop, Scenes::PlaneShop, "plane"},
+                                           ShopCase{"Boat", HomePaths::kBoatShop, Scenes::BoatShop, "boat"},
+                                           ShopCase{"Char", HomePaths::kCharShop, Scenes::CharShop, "char"},
+                                           ShopCase{"Bling", HomePaths::kBlingShop, Scenes::BlingShop, "watch"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/ShopScript.h"
+#include "game/ui/CityPaths.h"
+#include "game/ui/ShopPaths.h"
 #include "tests/game/ShopShot.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
@@ -45,8 +47,8 @@ class ShopScreenshot : public ::testing::Test {
   // The shop's frame in the last shot: the back button, the cash, the title and the card with
   // the item's name and buy button, each drawn in its colour where it is.
   void ExpectShopFrame() {
-    for (const char* path : {"ShopUI/Back", "ShopUI/Money", "ShopUI/Money/Amount", "ShopUI/Title", "ShopUI/Card",
-                             "ShopUI/Card/Name", "ShopUI/Card/Buy"})
+    for (const char* path : {ShopPaths::kBack, ShopPaths::kMoney, ShopPaths::kMoneyAmount, ShopPaths::kTitle,
+                             ShopPaths::kCard, ShopPaths::kName, ShopPaths::kBuy})
       EXPECT_TRUE(probe->Shows(path));
   }
   // The model at the spot the camera frames is drawn: its screen point is not the sky.
@@ -61,7 +63,7 @@ class ShopScreenshot : public ::testing::Test {
   }
   // The buy button shows its green when it can be pressed and the dimmed green when not.
   void ExpectBuyButton(const ShopShot& shot, bool enabled) {
-    engine::GameObject* buy = engine::GameObject::Find("ShopUI/Card/Buy");
+    engine::GameObject* buy = engine::GameObject::Find(ShopPaths::kBuy);
     ASSERT_NE(buy, nullptr);
     engine::Vector3 centre = buy->transform()->position();
     // Left of the caption, inside the button.
@@ -77,9 +79,9 @@ TEST_F(ShopScreenshot, HouseShop) {
   Open(Scenes::HouseShop, "5000");
   ShopShot shot(Take("shop_house"));
   ASSERT_TRUE(shot.ok());
-  ExpectModelAt(shot, "Street/Spot0", {0, 2, 0}, 0x8FC9F0);
+  ExpectModelAt(shot, ShopPaths::Spot(ShopPaths::kStreet, 0), {0, 2, 0}, 0x8FC9F0);
   ExpectShopFrame();
-  EXPECT_TRUE(probe->Shows("Street/Spot0"));
+  EXPECT_TRUE(probe->Shows(ShopPaths::Spot(ShopPaths::kStreet, 0)));
   ExpectBuyButton(shot, true);  // house 0 is owned: "选择"
 }
 
@@ -87,9 +89,9 @@ TEST_F(ShopScreenshot, CarShop) {
   Open(Scenes::CarShop, "500");
   ShopShot shot(Take("shop_car"));
   ASSERT_TRUE(shot.ok());
-  ExpectModelAt(shot, "Showroom/Spot0", {0, 0.7f, 0}, 0x232A40);
+  ExpectModelAt(shot, ShopPaths::Spot(ShopPaths::kShowroom, 0), {0, 0.7f, 0}, 0x232A40);
   ExpectShopFrame();
-  EXPECT_TRUE(probe->Shows("ShopUI/Card/Price"));
+  EXPECT_TRUE(probe->Shows(ShopPaths::kPrice));
   ExpectBuyButton(shot, false);  // $500 against $800
 }
 
@@ -97,10 +99,10 @@ TEST_F(ShopScreenshot, PlaneShop) {
   Open(Scenes::PlaneShop, "300000");
   ShopShot shot(Take("shop_plane"));
   ASSERT_TRUE(shot.ok());
-  ExpectModelAt(shot, "Airfield/Spot0", {0, 1.8f, 0}, 0x9ED2F5);
+  ExpectModelAt(shot, ShopPaths::Spot(ShopPaths::kAirfield, 0), {0, 1.8f, 0}, 0x9ED2F5);
   ExpectShopFrame();
-  EXPECT_TRUE(probe->Shows("Airfield/Spot0"));
-  EXPECT_TRUE(probe->Shows("ShopUI/Card/Price"));
+  EXPECT_TRUE(probe->Shows(ShopPaths::Spot(ShopPaths::kAirfield, 0)));
+  EXPECT_TRUE(probe->Shows(ShopPaths::kPrice));
   ExpectBuyButton(shot, true);  // exactly the price
 }
 
@@ -108,10 +110,10 @@ TEST_F(ShopScreenshot, BoatShop) {
   Open(Scenes::BoatShop, "100");
   ShopShot shot(Take("shop_boat"));
   ASSERT_TRUE(shot.ok());
-  ExpectModelAt(shot, "Marina/Spot0", {0, 0.5f, 0}, 0xA6DCF7);
+  ExpectModelAt(shot, ShopPaths::Spot(ShopPaths::kMarina, 0), {0, 0.5f, 0}, 0xA6DCF7);
   ExpectShopFrame();
-  EXPECT_TRUE(probe->Shows("Marina/Spot0"));
-  EXPECT_TRUE(probe->Shows("ShopUI/Card/Price"));
+  EXPECT_TRUE(probe->Shows(ShopPaths::Spot(ShopPaths::kMarina, 0)));
+  EXPECT_TRUE(probe->Shows(ShopPaths::kPrice));
   ExpectBuyButton(shot, false);
 }
 
@@ -119,28 +121,29 @@ TEST_F(ShopScreenshot, CharShop) {
   Open(Scenes::CharShop, "100000");
   ShopShot shot(Take("shop_char"));
   ASSERT_TRUE(shot.ok());
-  ExpectModelAt(shot, "Stage/Spot0", {0, 0.8f, 0}, 0x2A1F3D);
+  ExpectModelAt(shot, ShopPaths::Spot(ShopPaths::kStage, 0), {0, 0.8f, 0}, 0x2A1F3D);
   ExpectShopFrame();
-  EXPECT_TRUE(probe->Shows("Stage/Spot0"));
+  EXPECT_TRUE(probe->Shows(ShopPaths::Spot(ShopPaths::kStage, 0)));
 }
 
 TEST_F(ShopScreenshot, PcShop) {
   Open(Scenes::PcShop, "100");
   ShopShot shot(Take("shop_pc"));
   ASSERT_TRUE(shot.ok());
-  ExpectModelAt(shot, "Store/Spot0", {0, 1.0f, 0.04f}, 0x2A3350);  // the lit screen against the wall
+  ExpectModelAt(shot, ShopPaths::Spot(ShopPaths::kStore, 0), {0, 1.0f, 0.04f},
+                0x2A3350);  // the lit screen against the wall
   ExpectShopFrame();
-  EXPECT_TRUE(probe->Shows("Store/Spot0"));
+  EXPECT_TRUE(probe->Shows(ShopPaths::Spot(ShopPaths::kStore, 0)));
 }
 
 TEST_F(ShopScreenshot, BlingShop) {
   Open(Scenes::BlingShop, "100000");
   ShopShot shot(Take("shop_bling"));
   ASSERT_TRUE(shot.ok());
-  ExpectModelAt(shot, "Counter/Spot0", {0, 0.33f, 0}, 0x241B2F);  // the strap
+  ExpectModelAt(shot, ShopPaths::Spot(ShopPaths::kCounter, 0), {0, 0.33f, 0}, 0x241B2F);  // the strap
   ExpectShopFrame();
-  EXPECT_TRUE(probe->Shows("Counter/Spot0"));
-  EXPECT_TRUE(probe->Shows("ShopUI/Card/Price"));
+  EXPECT_TRUE(probe->Shows(ShopPaths::Spot(ShopPaths::kCounter, 0)));
+  EXPECT_TRUE(probe->Shows(ShopPaths::kPrice));
   ExpectBuyButton(shot, true);
 }
 
@@ -149,16 +152,17 @@ TEST_F(ShopScreenshot, CityView) {
   Open(Scenes::CityView, "20000", 5.5f);
   ShopShot shot(Take("shop_city"));
   ASSERT_TRUE(shot.ok());
-  ExpectModelAt(shot, "City/Lot0", {0, 1.5f, 0}, 0x9ED2F5);
+  ExpectModelAt(shot, CityPaths::Lot(0), {0, 1.5f, 0}, 0x9ED2F5);
   ExpectShopFrame();
-  EXPECT_TRUE(probe->Shows("City/Lot0"));
+  EXPECT_TRUE(probe->Shows(CityPaths::Lot(0)));
   ExpectBuyButton(shot, true);  // lot 0 is owned: "选择"
   // Downtown, across the river: the board of the lot for sale.
-  engine::GameObject::Find("RealEstateShop")->GetComponent<ShopScript>()->NextPlane(9);
+  engine::GameObject::Find(CityPaths::kRealEstateShop)->GetComponent<ShopScript>()->NextPlane(9);
   h.Advance(2.2f);
   ShopShot far(Take("shop_city_downtown"));
   ASSERT_TRUE(far.ok());
-  ExpectModelAt(far, "City/Lot9/Billboard", {0, 3.6f * 2.64f, -0.3f}, 0xA5D66A);  // the board, not the lawn
+  ExpectModelAt(far, CityPaths::Lot(9) + "/" + CityPaths::kBillboard, {0, 3.6f * 2.64f, -0.3f},
+                0xA5D66A);  // the board, not the lawn
   ExpectBuyButton(far, false);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BlingShelf.h"
@@ -27,7 +29,10 @@
 #include "game/services/AudioSourceManager.h"
 #include "game/services/HapticsDevice.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/CityPaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/ShopPaths.h"
+#include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -38,6 +43,8 @@ struct ShopCase {
   Scenes scene;
   const char* object;  // the shop's object
   size_t count;        // items shown
+  const char* world;   // the world holding one display spot per item; null for the city's lots
+  friend void PrintTo(const ShopCase& c, std::ostream* os) { *os << c.object; }
 };
 
 class ShopFixture {
@@ -84,20 +91,46 @@ TEST_P(ShopBrowse, WrapsFromTheLastToTheFirstAndBack) {
   EXPECT_EQ(s.currentIndex, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shops, ShopBrowse,
-                         ::testing::Values(ShopCase{Scenes::HouseShop, "HouseShop", Catalogue::Houses().size()},
-                                           ShopCase{Scenes::CarShop, "CarShop", Catalogue::Cars().size()},
-                                           ShopCase{Scenes::PlaneShop, "PlaneShop", Catalogue::Planes().size()},
-                                           ShopCase{Scenes::BoatShop, "BoatShop", Catalogue::Boats().size()},
-                                           ShopCase{Scenes::CharShop, "CharShop", Catalogue::Chars().size()},
-                                           ShopCase{Scenes::PcShop, "PcShop", Catalogue::Computers().size()},
-                                           ShopCase{Scenes::BlingShop, "BlingShop", Catalogue::Watches().size()},
-                                           ShopCase{Scenes::CityView, "RealEstateShop",
-                                                    Catalogue::RealEstate().size()}));
+INSTANTIATE_TEST_SUITE_P(
+    Shops, ShopBrowse,
+    ::testing::Values(
+        ShopCase{Scenes::HouseShop, ShopPaths::kHouseShop, Catalogue::Houses().size(), ShopPaths::kStreet},
+        ShopCase{Scenes::CarShop, ShopPaths::kCarShop, Catalogue::Cars().size(), ShopPaths::kShowroom},
+        ShopCase{Scenes::PlaneShop, ShopPaths::kPlaneShop, Catalogue::Planes().size(), ShopPaths::kAirfield},
+        ShopCase{Scenes::BoatShop, ShopPaths::kBoatShop, Catalogue::Boats().size(), ShopPaths::kMarina},
+        ShopCase{Scenes::CharShop, ShopPaths::kCharShop, Catalogue::Chars().size(), ShopPaths::kStage},
+        ShopCase{Scenes::PcShop, ShopPaths::kPcShop, Catalogue::Computers().size(), ShopPaths::kStore},
+        ShopCase{Scenes::BlingShop, ShopPaths::kBlingShop, Catalogue::Watches().size(), ShopPaths::kCounter},
+        ShopCase{Scenes::CityView, CityPaths::kRealEstateShop, Catalogue::RealEstate().size(), nullptr}));
+
+// What the shops export is what they build: the panel's paths, the shop's object and a display
+// spot (in the city a lot with its board) for every item.
+TEST_P(ShopBrowse, EveryExportedPathNamesAnObjectOfTheShop) {
+  ShopFixture f;
+  const ShopCase& c = GetParam();
+  f.Open(c.scene, c.object, 100);
+  for (const char* path :
+       {ShopPaths::kCanvas, ShopPaths::kBack, ShopPaths::kMoney, ShopPaths::kMoneyAmount, ShopPaths::kTitle,
+        ShopPaths::kCard, ShopPaths::kName, ShopPaths::kPrice, ShopPaths::kBuy, ShopPaths::kPrev, ShopPaths::kNext})
+    EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+  // Only the boat shop adds the party button, only the character shop the note.
+  EXPECT_EQ(engine::GameObject::Find(ShopPaths::kParty) != nullptr, c.scene == Scenes::BoatShop);
+  EXPECT_EQ(engine::GameObject::Find(ShopPaths::kAvatarNote) != nullptr, c.scene == Scenes::CharShop);
+  for (int i = 0; i < static_cast<int>(c.count); ++i) {
+    const std::string spot = c.world ? ShopPaths::Spot(c.world, i) : CityPaths::Lot(i);
+    EXPECT_NE(engine::GameObject::Find(spot), nullptr) << spot;
+    if (!c.world) {
+      EXPECT_NE(engine::GameObject::Find(spot + "/" + CityPaths::kBillboard), nullptr) << spot;
+    }
+  }
+  if (!c.world) {
+    EXPECT_NE(engine::GameObject::Find(CityPaths::kCity), nullptr);
+  }
+}
 
 TEST(ShopBrowse, TheCameraGlidesToTheShownItem) {
   ShopFixture f;
-  ShopScript& s = f.Open(Scenes::HouseShop, "HouseShop", 100);
+  ShopScript& s = f.Open(Scenes::HouseShop, ShopPaths::kHouseShop, 100);
   s.NextPlane(1);
   f.h.Advance(0.6f);
   const engine::Vector3 want = s.itemTransforms[1]->position() + s.delta;
@@ -117,7 +150,7 @@ class ShopPrice : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(ShopPrice, TheButtonOpensAtExactlyThePrice) {
   ShopFixture f;
-  ShopScript& s = f.Open(Scenes::HouseShop, "HouseShop", GetParam().cash);
+  ShopScript& s = f.Open(Scenes::HouseShop, ShopPaths::kHouseShop, GetParam().cash);
   s.NextPlane(1);  // house 1 costs 2000
   ASSERT_EQ(s.items[1].price, 2000);
   EXPECT_EQ(s.priceText->text, "$2K");
@@ -135,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShopPrice,
 TEST(ShopBuy, BuyingStoresTheStringAndTheSelectionAndShowsInUse) {
   ShopFixture f;
   f.h.prefs().SetString("house", "1000");
-  ShopScript& s = f.Open(Scenes::HouseShop, "HouseShop", 9000000);
+  ShopScript& s = f.Open(Scenes::HouseShop, ShopPaths::kHouseShop, 9000000);
   s.NextPlane(3);
   s.Buy();
   EXPECT_EQ(f.h.prefs().GetString("house"), "100100");
@@ -158,7 +191,7 @@ TEST(ShopBuy, SelectingAnOwnedItemSpendsNothing) {
   ShopFixture f;
   f.h.prefs().SetString("house", "101000");
   f.h.prefs().SetInt("houseselected", 0);
-  ShopScript& s = f.Open(Scenes::HouseShop, "HouseShop", 500);
+  ShopScript& s = f.Open(Scenes::HouseShop, ShopPaths::kHouseShop, 500);
   s.NextPlane(2);
   EXPECT_EQ(f.Caption(), "选择");
   EXPECT_TRUE(f.Enabled());
@@ -175,7 +208,7 @@ TEST(ShopBuy, TheShopOpensOnTheItemInUse) {
   ShopFixture f;
   f.h.prefs().SetString("plane", "01000");
   f.h.prefs().SetInt("planeselected", 1);
-  ShopScript& s = f.Open(Scenes::PlaneShop, "PlaneShop", 100);
+  ShopScript& s = f.Open(Scenes::PlaneShop, ShopPaths::kPlaneShop, 100);
   EXPECT_EQ(s.currentIndex, 1);
   EXPECT_EQ(f.Caption(), "使用");
   EXPECT_EQ(s.rentIncome->text, "租金收入: $250K/周");
@@ -183,7 +216,7 @@ TEST(ShopBuy, TheShopOpensOnTheItemInUse) {
 
 TEST(ShopBuy, APlaneRefreshesTheWeeklyIncomeAndLeavingReturnsToTheDay) {
   ShopFixture f;
-  ShopScript& s = f.Open(Scenes::PlaneShop, "PlaneShop", 300000);
+  ShopScript& s = f.Open(Scenes::PlaneShop, ShopPaths::kPlaneShop, 300000);
   EXPECT_EQ(f.h.ui().dashboardManager->weeklyProfitAmount, 0);
   s.Buy();
   EXPECT_EQ(f.h.prefs().GetString("plane"), "10000");
@@ -197,7 +230,7 @@ TEST(ShopBuy, APlaneRefreshesTheWeeklyIncomeAndLeavingReturnsToTheDay) {
 
 TEST(ShopBuy, LeavingTheHouseShopGoesHome) {
   ShopFixture f;
-  ShopScript& s = f.Open(Scenes::HouseShop, "HouseShop", 100);
+  ShopScript& s = f.Open(Scenes::HouseShop, ShopPaths::kHouseShop, 100);
   s.GoBack();
   f.h.Advance(1.2f);
   EXPECT_EQ(f.h.scene(), static_cast<int>(Scenes::Home));
@@ -228,7 +261,7 @@ TEST_P(ShopEvents, BuyingSendsTheKindsEventWithTheItemsName) {
   ASSERT_TRUE(f.Enabled());
   const std::string name = s.items[1].itemName;
   const size_t before = f.h.analytics().size();
-  ASSERT_TRUE(f.h.Click("ShopUI/Card/Buy"));
+  ASSERT_TRUE(f.h.Click(ShopPaths::kBuy));
   EXPECT_EQ(f.Caption(), "使用中");
   ASSERT_EQ(f.h.analytics().size(), before + 1);
   const AnalyticsEvent& e = f.h.analytics().back();
@@ -251,7 +284,7 @@ TEST_P(ShopEvents, ARefusedPurchaseSendsNothing) {
   EXPECT_FALSE(f.Enabled());
   const size_t before = f.h.analytics().size();
   const std::string stored = f.h.prefs().GetString(s.MY_KEY, "");
-  f.h.Click("ShopUI/Card/Buy");
+  f.h.Click(ShopPaths::kBuy);
   s.Buy();  // a stray press past the disabled button
   EXPECT_EQ(f.h.analytics().size(), before);
   EXPECT_EQ(f.h.prefs().GetString(s.MY_KEY, ""), stored);
@@ -261,14 +294,16 @@ TEST_P(ShopEvents, ARefusedPurchaseSendsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Shops, ShopEvents,
     ::testing::Values(
-        ShopEventCase{Scenes::HouseShop, "HouseShop", "universal_skin_click", "houses", "家：", 1.5f},
-        ShopEventCase{Scenes::CarShop, "CarShop", "universal_skin_click", "cars", "车辆：", 1.5f},
-        ShopEventCase{Scenes::PlaneShop, "PlaneShop", "self_investment", "planes", "飞机名字：", 1.5f},
-        ShopEventCase{Scenes::BoatShop, "BoatShop", "self_investment", "boats", "船名字：", 1.5f},
-        ShopEventCase{Scenes::CharShop, "CharShop", "universal_skin_click", "avatars", "角色名称：", 1.5f},
-        ShopEventCase{Scenes::PcShop, "PcShop", "self_computer", "unlock_computer", "设备名字：", 1.5f, "解锁"},
-        ShopEventCase{Scenes::CityView, "RealEstateShop", "self_investment", "real estate", "楼房名字：", 5.0f},
-        ShopEventCase{Scenes::BlingShop, "BlingShop", "universal_skin_click", "bling", "配饰：", 1.5f}),
+        ShopEventCase{Scenes::HouseShop, ShopPaths::kHouseShop, "universal_skin_click", "houses", "家：", 1.5f},
+        ShopEventCase{Scenes::CarShop, ShopPaths::kCarShop, "universal_skin_click", "cars", "车辆：", 1.5f},
+        ShopEventCase{Scenes::PlaneShop, ShopPaths::kPlaneShop, "self_investment", "planes", "飞机名字：", 1.5f},
+        ShopEventCase{Scenes::BoatShop, ShopPaths::kBoatShop, "self_investment", "boats", "船名字：", 1.5f},
+        ShopEventCase{Scenes::CharShop, ShopPaths::kCharShop, "universal_skin_click", "avatars", "角色名称：", 1.5f},
+        ShopEventCase{Scenes::PcShop, ShopPaths::kPcShop, "self_computer", "unlock_computer", "设备名字：", 1.5f,
+                      "解锁"},
+        ShopEventCase{Scenes::CityView, CityPaths::kRealEstateShop, "self_investment", "real estate", "楼房名字：",
+                      5.0f},
+        ShopEventCase{Scenes::BlingShop, ShopPaths::kBlingShop, "universal_skin_click", "bling", "配饰：", 1.5f}),
     [](const auto& info) { return std::string(info.param.object); });
 
 // ---- what sets the shops apart ----
@@ -310,7 +345,7 @@ TEST_P(ShopRules, APurchaseTheOwnedCaptionAndTheWayBack) {
   ASSERT_NE(AudioSourceManager::Inst, nullptr);
   s.NextPlane(1);
   const int vibrations = BuyVibrations(f.h), sounds = BuySounds(f.h);
-  ASSERT_TRUE(f.h.Click("ShopUI/Card/Buy"));
+  ASSERT_TRUE(f.h.Click(ShopPaths::kBuy));
   EXPECT_EQ(BuyVibrations(f.h), vibrations + (c.baseBuy ? 1 : 0));
   EXPECT_EQ(BuySounds(f.h), sounds + (c.buySound ? 1 : 0));
   // Browsing away and back shows the bought item with the kind's owned caption.
@@ -322,7 +357,7 @@ TEST_P(ShopRules, APurchaseTheOwnedCaptionAndTheWayBack) {
   // Back: the leaving interstitial, the click, then the kind's scene.
   const size_t ads = f.h.publisher().openedAds.size();
   const int clicks = f.h.haptics().Count(HapticPattern::MediumImpact);
-  ASSERT_TRUE(f.h.Click("ShopUI/Back"));
+  ASSERT_TRUE(f.h.Click(ShopPaths::kBack));
   ASSERT_GT(f.h.publisher().openedAds.size(), ads);
   EXPECT_EQ(f.h.publisher().openedAds[ads], "game_out");
   EXPECT_GE(f.h.haptics().Count(HapticPattern::MediumImpact), clicks + 1);
@@ -332,15 +367,15 @@ TEST_P(ShopRules, APurchaseTheOwnedCaptionAndTheWayBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shops, ShopRules,
-    ::testing::Values(ShopRuleCase{Scenes::HouseShop, "HouseShop", "选择", true, false, true, Scenes::Home},
-                      ShopRuleCase{Scenes::CarShop, "CarShop", "选择", true, false, true, Scenes::Home},
-                      ShopRuleCase{Scenes::PlaneShop, "PlaneShop", "使用", true, true, true, Scenes::Gameplay},
-                      ShopRuleCase{Scenes::BoatShop, "BoatShop", "选择", true, true, true, Scenes::Gameplay},
-                      ShopRuleCase{Scenes::CharShop, "CharShop", "选择", true, false, true, Scenes::Home},
-                      ShopRuleCase{Scenes::PcShop, "PcShop", "选择", true, false, false, Scenes::Gameplay},
-                      ShopRuleCase{Scenes::CityView, "RealEstateShop", "选择", true, true, true, Scenes::Gameplay,
-                                   5.0f},
-                      ShopRuleCase{Scenes::BlingShop, "BlingShop", "已购买", false, true, true, Scenes::Home}),
+    ::testing::Values(
+        ShopRuleCase{Scenes::HouseShop, ShopPaths::kHouseShop, "选择", true, false, true, Scenes::Home},
+        ShopRuleCase{Scenes::CarShop, ShopPaths::kCarShop, "选择", true, false, true, Scenes::Home},
+        ShopRuleCase{Scenes::PlaneShop, ShopPaths::kPlaneShop, "使用", true, true, true, Scenes::Gameplay},
+        ShopRuleCase{Scenes::BoatShop, ShopPaths::kBoatShop, "选择", true, true, true, Scenes::Gameplay},
+        ShopRuleCase{Scenes::CharShop, ShopPaths::kCharShop, "选择", true, false, true, Scenes::Home},
+        ShopRuleCase{Scenes::PcShop, ShopPaths::kPcShop, "选择", true, false, false, Scenes::Gameplay},
+        ShopRuleCase{Scenes::CityView, CityPaths::kRealEstateShop, "选择", true, true, true, Scenes::Gameplay, 5.0f},
+        ShopRuleCase{Scenes::BlingShop, ShopPaths::kBlingShop, "已购买", false, true, true, Scenes::Home}),
     [](const auto& info) { return std::string(info.param.object); });
 
 // On days 25, 50, 75 and 100 the desk offers the next trading machine a moment after it loads;
@@ -361,13 +396,13 @@ TEST(ShopOffer, TheDesksMachineOfferStaysAtTheDesk) {
   h.Advance(5);
   EXPECT_FALSE(h.ui().tradeUpgradePopup->activeInHierarchy());
   // The shop's buttons answer.
-  auto* shop = engine::GameObject::Find("RealEstateShop")->GetComponent<ShopScript>();
+  auto* shop = engine::GameObject::Find(CityPaths::kRealEstateShop)->GetComponent<ShopScript>();
   shop->NextPlane(1);
   ASSERT_TRUE(shop->buyButton->interactable());
-  ASSERT_TRUE(h.Click("ShopUI/Card/Buy"));
+  ASSERT_TRUE(h.Click(ShopPaths::kBuy));
   EXPECT_EQ(shop->buyText->text, "使用中");
   // Back at the desk the offer comes again.
-  ASSERT_TRUE(h.Click("ShopUI/Back"));
+  ASSERT_TRUE(h.Click(ShopPaths::kBack));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::Gameplay); }, 3));
   h.Advance(2.5f);
   EXPECT_TRUE(h.ui().tradeUpgradePopup->activeInHierarchy());
@@ -377,7 +412,7 @@ TEST(ShopOffer, TheDesksMachineOfferStaysAtTheDesk) {
 
 TEST(ShopCar, TheStatusCharacterIsTheCatalogueIndex) {
   ShopFixture f;
-  CarShop& s = dynamic_cast<CarShop&>(f.Open(Scenes::CarShop, "CarShop", 1000));
+  CarShop& s = dynamic_cast<CarShop&>(f.Open(Scenes::CarShop, ShopPaths::kCarShop, 1000));
   // Display position 0 stands for status character 3.
   s.items[0].index = 3;
   s.boughtItems = "000000";
@@ -390,7 +425,7 @@ TEST(ShopCar, TheStatusCharacterIsTheCatalogueIndex) {
 
 TEST(ShopCar, TheCameraTakesTheCarStopsPlaceAndTurn) {
   ShopFixture f;
-  ShopScript& s = f.Open(Scenes::CarShop, "CarShop", 100);
+  ShopScript& s = f.Open(Scenes::CarShop, ShopPaths::kCarShop, 100);
   s.NextPlane(2);
   f.h.Advance(0.6f);
   const engine::Vector3 want = s.itemTransforms[2]->position();
@@ -409,7 +444,7 @@ class ShopPc : public ::testing::TestWithParam<PcCase> {};
 
 TEST_P(ShopPc, AComputerUnlocksFreeOnItsDay) {
   ShopFixture f;
-  ShopScript& s = f.Open(Scenes::PcShop, "PcShop", 100, GetParam().level);
+  ShopScript& s = f.Open(Scenes::PcShop, ShopPaths::kPcShop, 100, GetParam().level);
   EXPECT_EQ(s.myMoneyText->text, "关卡 " + std::to_string(GetParam().level));
   s.NextPlane(2);  // unlocks on day 50
   EXPECT_EQ(s.priceText->text, "关卡 50");
@@ -429,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShopPc, ::testing::Values(PcCase{49, false}, PcC
 
 TEST(ShopChar, TheFirstChoiceOffersEveryCharacterAndGoesHome) {
   ShopFixture f;
-  ShopScript& s = f.Open(Scenes::CharShop, "CharShop", 100);
+  ShopScript& s = f.Open(Scenes::CharShop, ShopPaths::kCharShop, 100);
   auto& shop = dynamic_cast<CharShop&>(s);
   f.h.ui().isChoosingChar = true;
   shop.NextPlane(5);
@@ -453,7 +488,7 @@ TEST(ShopChar, TheFirstChoiceOffersEveryCharacterAndGoesHome) {
 
 TEST(ShopChar, OutsideTheChoiceCharactersAreBought) {
   ShopFixture f;
-  ShopScript& s = f.Open(Scenes::CharShop, "CharShop", 499);
+  ShopScript& s = f.Open(Scenes::CharShop, ShopPaths::kCharShop, 499);
   s.NextPlane(1);
   EXPECT_EQ(s.priceText->text, "$500");
   EXPECT_FALSE(f.Enabled());
@@ -463,7 +498,7 @@ TEST(ShopChar, OutsideTheChoiceCharactersAreBought) {
 TEST(ShopChar, SelectingAnOwnedCharacterLogsTheKeyTheIndexAndWhatWasStored) {
   ShopFixture f;
   f.h.prefs().SetString("char", "10100000000");
-  ShopScript& s = f.Open(Scenes::CharShop, "CharShop", 100);
+  ShopScript& s = f.Open(Scenes::CharShop, ShopPaths::kCharShop, 100);
   s.NextPlane(2);
   ASSERT_EQ(f.Caption(), "选择");
   s.Buy();
@@ -480,7 +515,7 @@ TEST(ShopChar, SelectingAnOwnedCharacterLogsTheKeyTheIndexAndWhatWasStored) {
 TEST(ShopRealEstate, TheFlyInThenThePanel) {
   ShopFixture f;
   // The scene has started a few frames before this.
-  ShopScript& s = f.Open(Scenes::CityView, "RealEstateShop", 100, 30, 0.7f);
+  ShopScript& s = f.Open(Scenes::CityView, CityPaths::kRealEstateShop, 100, 30, 0.7f);
   auto& shop = dynamic_cast<RealEstateShop&>(s);
   ASSERT_FALSE(shop.uiToBeHidden.empty());
   EXPECT_FALSE(shop.uiToBeHidden[0]->activeSelf());
@@ -499,7 +534,7 @@ TEST(ShopRealEstate, BuyingALotSwapsTheBillboardAndRaisesDustOnce) {
   std::string stored;
   {
     ShopFixture f;
-    ShopScript& s = f.Open(Scenes::CityView, "RealEstateShop", 20000, 30, 5);
+    ShopScript& s = f.Open(Scenes::CityView, CityPaths::kRealEstateShop, 20000, 30, 5);
     auto& shop = dynamic_cast<RealEstateShop&>(s);
     s.NextPlane(1);
     EXPECT_TRUE(shop.billboards[1]->activeSelf());
@@ -522,7 +557,7 @@ TEST(ShopRealEstate, BuyingALotSwapsTheBillboardAndRaisesDustOnce) {
     stored = f.h.StoredPrefs();
   }
   ShopFixture again(stored);
-  ShopScript& s = again.Open(Scenes::CityView, "RealEstateShop", 100, 30, 5);
+  ShopScript& s = again.Open(Scenes::CityView, CityPaths::kRealEstateShop, 100, 30, 5);
   auto& shop = dynamic_cast<RealEstateShop&>(s);
   EXPECT_TRUE(shop.buildings[1]->activeSelf());
   EXPECT_FALSE(shop.billboards[1]->activeSelf());
@@ -534,7 +569,7 @@ TEST(ShopRealEstate, BuyingALotSwapsTheBillboardAndRaisesDustOnce) {
 
 TEST(ShopBling, CategoriesHaveTheirOwnStringsAndSelections) {
   ShopFixture f;
-  ShopScript& s = f.Open(Scenes::BlingShop, "BlingShop", 5000);
+  ShopScript& s = f.Open(Scenes::BlingShop, ShopPaths::kBlingShop, 5000);
   auto& shop = dynamic_cast<BlingShopUI&>(s);
   shop.ChangeBling(2);
   EXPECT_EQ(shop.myKey, "ring");
@@ -556,10 +591,29 @@ TEST(ShopBling, CategoriesHaveTheirOwnStringsAndSelections) {
   EXPECT_TRUE(shop.soldTag->activeSelf());
 }
 
+// The tab of the category shown is lit gold with a dark label; the others are plain.
+TEST(ShopBling, TheShownCategorysTabIsLit) {
+  ShopFixture f;
+  ShopScript& s = f.Open(Scenes::BlingShop, ShopPaths::kBlingShop, 100);
+  auto& shop = dynamic_cast<BlingShopUI&>(s);
+  ASSERT_EQ(shop.categoryTabs.size(), shop.itemList.size());
+  for (int shown : {2, 0, 3}) {
+    shop.ChangeBling(shown);
+    for (size_t i = 0; i < shop.categoryTabs.size(); ++i) {
+      const bool lit = static_cast<int>(i) == shown;
+      EXPECT_EQ(shop.categoryTabs[i]->color, lit ? UiKit::kGold : UiKit::kPanel) << shown << " " << i;
+      auto* label = shop.categoryTabs[i]->gameObject()->GetComponentInChildren<engine::Text>();
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text, shop.itemList[i].name);
+      EXPECT_EQ(label->color, lit ? UiKit::kDarkText : UiKit::kText) << shown << " " << i;
+    }
+  }
+}
+
 TEST(ShopBling, ChangingCategoryAndPressingOnAnOwnedPieceAreLogged) {
   ShopFixture f;
   f.h.prefs().SetString("necklace", "01000");
-  ShopScript& s = f.Open(Scenes::BlingShop, "BlingShop", 100);
+  ShopScript& s = f.Open(Scenes::BlingShop, ShopPaths::kBlingShop, 100);
   auto& shop = dynamic_cast<BlingShopUI&>(s);
   shop.ChangeBling(1);
   EXPECT_TRUE(f.h.log().Contains("Change Bling"));

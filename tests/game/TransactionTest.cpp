@@ -13,6 +13,7 @@
 #include "game/possessions/BitcoinManager.h"
 #include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/possessions/ShopScript.h"
+#include "game/ui/ShopPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogWatch.h"
 
@@ -34,7 +35,7 @@ class TransactionTest : public ::testing::Test {
   ShopScript& OpenHouseShop() {
     h.ui().SelectScene(Scenes::HouseShop);
     h.Advance(1.5f);
-    engine::GameObject* go = engine::GameObject::Find("HouseShop");
+    engine::GameObject* go = engine::GameObject::Find(ShopPaths::kHouseShop);
     if (!go || !go->GetComponent<ShopScript>()) throw std::runtime_error("no house shop");
     return *go->GetComponent<ShopScript>();
   }

@@ -21,6 +21,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/InstanceLock.h"
 #include "engine/Engine.h"
@@ -36,6 +37,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/MiningPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 
 namespace {
@@ -72,8 +74,9 @@ class KillingBackend : public engine::PrefsBackend {
   long writes_ = 0;
 };
 
-// Taps the first active, pressable button named `name`.
-bool Press(engine::HeadlessDriver& d, const char* name) {
+// Taps the first active, pressable button named `name`, or the last part of a path.
+bool Press(engine::HeadlessDriver& d, std::string_view name) {
+  name = ObjectPath::Leaf(name);
   for (engine::GameObject* go : d.engine().world().AllObjects()) {
     if (go->name != name || !go->activeInHierarchy()) continue;
     auto* b = go->GetComponent<engine::Button>();
@@ -112,8 +115,8 @@ class MineTrip {
       return true;
     }
     // An ad (the one leaving the mine shows) covers everything: it is closed first.
-    if (Press(d_, "Close") || Press(d_, "Collect") || Press(d_, "Upgrade") || (seed % 2 == 0 && Press(d_, "Cash")) ||
-        Press(d_, "Back")) {
+    if (Press(d_, "Close") || Press(d_, MiningPaths::kCollect) || Press(d_, MiningPaths::kUpgrade) ||
+        (seed % 2 == 0 && Press(d_, MiningPaths::kCash)) || Press(d_, MiningPaths::kBack)) {
       d_.Frames(20);
       return true;
     }

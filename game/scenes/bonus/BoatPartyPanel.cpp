@@ -15,6 +15,7 @@
 #include "game/possessions/ShopScript.h"
 #include "game/scenes/bonus/BoatPartyButton.h"
 #include "game/ui/PopIn.h"
+#include "game/ui/ShopPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -115,14 +116,14 @@ GameObject* BoatPartyPanel::Open() {
 }
 
 void BoatPartyPanel::AddTo(ShopScript& shop) {
-  GameObject* card = GameObject::Find("ShopUI/Card");
+  GameObject* card = GameObject::Find(ShopPaths::kCard);
   if (!card) return;
   GameObject* holder = GameObject::Create("BoatPartyButton", shop.transform());
   auto* toggle = holder->AddComponent<BoatPartyButton>();
   toggle->shop = &shop;
   // The card outlives the toggle (it belongs to the shop's panel), so the click is tied to it.
-  Button* b = UiKit::MakeButton(card->transform(), "Party", "派对", UiKit::ButtonStyle::Primary,
-                                {{0, 90}, {360, 130}, {0.5f, 1}}, toggle, [toggle] {
+  Button* b = UiKit::MakeButton(card->transform(), ObjectPath::Name(ShopPaths::kParty), "派对",
+                                UiKit::ButtonStyle::Primary, {{0, 90}, {360, 130}, {0.5f, 1}}, toggle, [toggle] {
                                   if (!toggle->party) toggle->party = BoatPartyPanel::Open();
                                 });
   toggle->button = b->gameObject();

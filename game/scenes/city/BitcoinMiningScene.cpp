@@ -3,6 +3,7 @@
 // panel of what was mined while away.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/ui/Block.h"
 #include "game/ui/ConfettiBurst.h"
+#include "game/ui/MiningPaths.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/UiKit.h"
 
@@ -42,14 +44,14 @@ Vector3 SlotPosition(int i) {
 
 // A mining rig: a graphite cabinet with a glowing front, vents and a coin badge.
 GameObject* MakeMachine(Transform* parent, int i, const MaterialPtr& glow) {
-  GameObject* root = GameObject::Create("Machine" + std::to_string(i), parent);
+  GameObject* root = GameObject::Create(MiningPaths::MachineName(i), parent);
   root->transform()->SetLocalPosition(SlotPosition(i) + Vector3{0, 0.06f, 0});
   Transform* r = root->transform();
   Block(r, "Cabinet", {0, 0.36f, 0}, {0.8f, 0.72f, 0.6f}, Color::Hex(0x2B2F3A));
   // The front stands proud of the cabinet so that the two never share a plane.
-  GameObject* front = Block(r, "Front", {0, 0.38f, -0.31f}, {0.68f, 0.56f, 0.06f}, Color::Hex(0x1E5E3A));
+  GameObject* front = Block(r, MiningPaths::kFront, {0, 0.38f, -0.31f}, {0.68f, 0.56f, 0.06f}, Color::Hex(0x1E5E3A));
   front->GetComponent<MeshRenderer>()->sharedMaterial = glow;
-  GameObject* lid = Block(r, "Lid", {0, 0.735f, 0}, {0.6f, 0.03f, 0.42f}, Color::Hex(0x1E5E3A));
+  GameObject* lid = Block(r, MiningPaths::kLid, {0, 0.735f, 0}, {0.6f, 0.03f, 0.42f}, Color::Hex(0x1E5E3A));
   lid->GetComponent<MeshRenderer>()->sharedMaterial = glow;
   Block(r, "Vent", {0, 0.18f, -0.35f}, {0.5f, 0.05f, 0.02f}, Color::Hex(0x123822));
   GameObject* coin = GameObject::Create("Coin", r);
@@ -76,7 +78,7 @@ void BuildRoom(BitcoinUpgradeManager& mine) {
   light->transform()->SetLocalEulerAngles({50, -20, 0});
   RenderSettings::SetAmbientLight(Color(0.35f, 0.35f, 0.4f, 1));
 
-  GameObject* room = GameObject::Create("Room");
+  GameObject* room = GameObject::Create(MiningPaths::kRoom);
   Transform* r = room->transform();
   GameObject* floor = Block(r, "Floor", {0, -0.05f, 3.4f}, {6, 0.1f, 10}, Color::Hex(0x2E3446));
   floor->GetComponent<MeshRenderer>()->sortingLayer = -2;
@@ -86,8 +88,8 @@ void BuildRoom(BitcoinUpgradeManager& mine) {
   Block(r, "TrayR", {2.3f, 0.08f, 3.6f}, {0.25f, 0.16f, 8.6f}, Color::Hex(0x1F2433));
   // Floor plates mark every slot, so an empty mine still shows where machines will stand.
   for (int i = 0; i < BitcoinUpgradeManager::kLevels; ++i) {
-    GameObject* plate = Block(r, "Slot" + std::to_string(i), SlotPosition(i) + Vector3{0, 0.01f, 0},
-                              {0.9f, 0.02f, 0.8f}, Color::Hex(0x3A4568));
+    GameObject* plate = Block(r, MiningPaths::SlotName(i), SlotPosition(i) + Vector3{0, 0.01f, 0}, {0.9f, 0.02f, 0.8f},
+                              Color::Hex(0x3A4568));
     plate->GetComponent<MeshRenderer>()->sortingLayer = -1;
   }
   auto glow = std::make_shared<Material>(Color::Hex(0x1E8E4E), "MinerGlow");
@@ -110,10 +112,11 @@ Text* Stat(Transform* parent, const std::string& name, const std::string& label,
   return v;
 }
 
-GameObject* Modal(Transform* parent, const std::string& name, Vector2 size, GameObject** panel) {
-  GameObject* root = UiKit::MakeGroup(parent, name);
+GameObject* Modal(Transform* parent, std::string_view path, std::string_view panelPath, Vector2 size,
+                  GameObject** panel) {
+  GameObject* root = UiKit::MakeGroup(parent, ObjectPath::Name(path));
   PopIn::AttachFade(UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.6f))->gameObject());
-  *panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, size});
+  *panel = UiKit::MakePanel(root->transform(), ObjectPath::Name(panelPath), {{0, 0}, size});
   PopIn::Attach(*panel);
   root->SetActive(false);
   return root;
@@ -123,11 +126,12 @@ void BuildUi(BitcoinUpgradeManager& mine) {
   // Each button is tied to the mine: once it is gone its buttons click into nothing.
   BitcoinUpgradeManager* m = &mine;
   auto call = [m](void (BitcoinUpgradeManager::*fn)()) { return [m, fn] { (m->*fn)(); }; };
-  GameObject* canvas = UiKit::MakeCanvas("MiningUI", 5);
+  GameObject* canvas = UiKit::MakeCanvas(MiningPaths::kCanvas, 5);
   Transform* c = canvas->transform();
 
   UiKit::MakeText(c, "Title", "比特币矿场", UiKit::kTitle, UiKit::kText, {{0, -210}, {900, 100}, {0.5f, 1}}, true);
-  GameObject* priceBar = UiKit::MakePanel(c, "PriceBar", {{0, -330}, {900, 120}, {0.5f, 1}});
+  GameObject* priceBar =
+      UiKit::MakePanel(c, ObjectPath::Name(MiningPaths::kPriceBar), {{0, -330}, {900, 120}, {0.5f, 1}});
   mine.btcPriceText = UiKit::MakeText(priceBar->transform(), "Price", "1 BTC = $12K", UiKit::kNumber, UiKit::kGold,
                                       {{30, 0}, {520, 120}, {0, 0.5f}, {0, 0.5f}}, true, TextAnchor::MiddleLeft);
   Button* uplift =
@@ -139,39 +143,43 @@ void BuildUi(BitcoinUpgradeManager& mine) {
   UiKit::MakeImage(uplift->transform(), "AdIcon", adIcon, UiKit::kText, {{36, 0}, {48, 48}, {0, 0.5f}});
 
   // Clear of the ad banner at the foot of the screen.
-  GameObject* panel = UiKit::MakePanel(c, "Panel", {{0, 130}, {984, 596}, {0.5f, 0}, {0.5f, 0}});
+  GameObject* panel =
+      UiKit::MakePanel(c, ObjectPath::Name(MiningPaths::kPanel), {{0, 130}, {984, 596}, {0.5f, 0}, {0.5f, 0}});
   Transform* p = panel->transform();
   mine.miningSpeed = Stat(p, "Speed", "挖矿速度", {-236, -20});
   mine.upgradePrice = Stat(p, "UpgradePrice", "升级价格", {236, -20});
   mine.btcToCash = Stat(p, "Balance", "持有", {-236, -160});
   mine.cashPrice = Stat(p, "CashValue", "可兑换 $", {236, -160});
-  mine.upgradeButton = UiKit::MakeButton(p, "Upgrade", "升级设备", Style::Primary, {{-236, 225}, {440, 130}, {0.5f, 0}},
-                                         m, call(&BitcoinUpgradeManager::UpgradeMachine));
-  mine.cashButton = UiKit::MakeButton(p, "Cash", "兑换现金", Style::Buy, {{236, 225}, {440, 130}, {0.5f, 0}}, m,
-                                      call(&BitcoinUpgradeManager::CashBitcoins));
-  UiKit::MakeButton(p, "Back", "返回", Style::Secondary, {{0, 82}, {UiKit::kButtonWidth, 124}, {0.5f, 0}}, m,
-                    call(&BitcoinUpgradeManager::GoBack));
+  mine.upgradeButton =
+      UiKit::MakeButton(p, ObjectPath::Name(MiningPaths::kUpgrade), "升级设备", Style::Primary,
+                        {{-236, 225}, {440, 130}, {0.5f, 0}}, m, call(&BitcoinUpgradeManager::UpgradeMachine));
+  mine.cashButton =
+      UiKit::MakeButton(p, ObjectPath::Name(MiningPaths::kCash), "兑换现金", Style::Buy,
+                        {{236, 225}, {440, 130}, {0.5f, 0}}, m, call(&BitcoinUpgradeManager::CashBitcoins));
+  UiKit::MakeButton(p, ObjectPath::Name(MiningPaths::kBack), "返回", Style::Secondary,
+                    {{0, 82}, {UiKit::kButtonWidth, 124}, {0.5f, 0}}, m, call(&BitcoinUpgradeManager::GoBack));
 
   // The finger points at the upgrade button during the last tutorial step.
   Sprite hand;
   hand.kind = SpriteKind::Finger;
-  Image* finger = UiKit::MakeImage(c, "Finger", hand, Color::white(), {{330, 260}, {170, 170}, {0, 0}});
+  Image* finger = UiKit::MakeImage(c, ObjectPath::Name(MiningPaths::kFinger), hand, Color::white(),
+                                   {{330, 260}, {170, 170}, {0, 0}});
   finger->raycastTarget = false;
   finger->gameObject()->SetActive(false);
   mine.finger = finger->gameObject();
 
   GameObject* tp = nullptr;
-  GameObject* tutorial = Modal(c, "Tutorial", {900, 760}, &tp);
+  GameObject* tutorial = Modal(c, MiningPaths::kTutorial, MiningPaths::kTutorialPanel, {900, 760}, &tp);
   UiKit::MakeText(tp->transform(), "Title", "你的矿场", UiKit::kTitle, UiKit::kText, {{0, -100}, {840, 100}, {0.5f, 1}},
                   true);
   mine.tutorialText = UiKit::MakeText(tp->transform(), "Text", "这是你的比特币矿场。矿机会一直为你挖矿，离线时也不停。",
                                       UiKit::kBody, UiKit::kText, {{0, 40}, {780, 260}});
-  UiKit::MakeButton(tp->transform(), "Next", "下一步", Style::Primary, {{0, 90}, {UiKit::kButtonWidth, 140}, {0.5f, 0}},
-                    m, call(&BitcoinUpgradeManager::NextTutorial));
+  UiKit::MakeButton(tp->transform(), ObjectPath::Name(MiningPaths::kTutorialNext), "下一步", Style::Primary,
+                    {{0, 90}, {UiKit::kButtonWidth, 140}, {0.5f, 0}}, m, call(&BitcoinUpgradeManager::NextTutorial));
   mine.tutorialObject = tutorial;
 
   GameObject* wp = nullptr;
-  GameObject* welcome = Modal(c, "Welcome", {900, 860}, &wp);
+  GameObject* welcome = Modal(c, MiningPaths::kWelcome, MiningPaths::kWelcomePanel, {900, 860}, &wp);
   UiKit::MakeText(wp->transform(), "Title", "欢迎回来", UiKit::kTitle, UiKit::kText, {{0, -100}, {840, 100}, {0.5f, 1}},
                   true);
   UiKit::MakeText(wp->transform(), "Caption", "你离开了", UiKit::kBody, UiKit::kMuted,
@@ -181,7 +189,7 @@ void BuildUi(BitcoinUpgradeManager& mine) {
   UiKit::MakeText(wp->transform(), "Mined", "矿机为你挖到", UiKit::kBody, UiKit::kMuted, {{0, 40}, {840, 70}});
   mine.earningsText =
       UiKit::MakeText(wp->transform(), "Earnings", "0.00 货币!", 88, UiKit::kGold, {{0, -60}, {840, 120}}, true);
-  UiKit::MakeButton(wp->transform(), "Collect", "领取", Style::Primary,
+  UiKit::MakeButton(wp->transform(), ObjectPath::Name(MiningPaths::kCollect), "领取", Style::Primary,
                     {{0, 90}, {UiKit::kButtonWidth, 140}, {0.5f, 0}}, m, call(&BitcoinUpgradeManager::CollectBitcoins));
   mine.welcomeObject = welcome;
 }

@@ -12,6 +12,7 @@
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
 #include "game/ui/Block.h"
+#include "game/ui/CityPaths.h"
 
 using namespace engine;
 
@@ -40,7 +41,7 @@ void BuildCityViewScene() {
   CameraScript* cam = ShopSceneKit::MakeCamera({16, 90, -70}, {48, 0, 0}, 50, Color::Hex(0x9ED2F5));
   ShopSceneKit::MakeLight();
 
-  GameObject* city = GameObject::Create("City");
+  GameObject* city = GameObject::Create(CityPaths::kCity);
   Transform* c = city->transform();
   ShopSceneKit::MakeGround(c, "Ground", {16, -0.1f, 40}, {260, 0.1f, 240}, Color::Hex(0x9CCC65));
   GameObject* river = ShopSceneKit::MakeGround(c, "River", {16, -0.05f, 58}, {260, 0.08f, 18}, Color::Hex(0x2E86C1));
@@ -72,15 +73,15 @@ void BuildCityViewScene() {
                               i % 2 == 0 ? Color::Hex(0xB0BEC5) : Color::Hex(0x90A4AE));
     (void)tower;
   }
-  GameObject* shopGo = GameObject::Create("RealEstateShop");
+  GameObject* shopGo = GameObject::Create(CityPaths::kRealEstateShop);
   auto* shop = shopGo->AddComponent<RealEstateShop>();
   shop->cameraScript = cam;
   shop->items = items;
   for (size_t i = 0; i < items.size(); ++i) {
     const int lot = static_cast<int>(i);
-    GameObject* spot = GameObject::Create("Lot" + std::to_string(i), c);
+    GameObject* spot = GameObject::Create(CityPaths::LotName(lot), c);
     spot->transform()->SetLocalPosition(LotPosition(lot));
-    GameObject* board = ItemModels::Billboard(spot->transform(), "Billboard");
+    GameObject* board = ItemModels::Billboard(spot->transform(), CityPaths::kBillboard);
     // Big lots downtown carry a bigger board, so it reads from a tower's camera stop.
     const float boardScale = 1 + LotHeight(lot) / 25;
     board->transform()->SetLocalScale({boardScale, boardScale, boardScale});

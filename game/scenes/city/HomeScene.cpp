@@ -20,6 +20,7 @@
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/catalogue/ItemModels.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/HomePaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -56,7 +57,7 @@ void BuildGrounds(Transform* root, HomeManager& home) {
   Ground(root, "Pier", {15, 0.1f, 11.6f}, {22, 0.2f, 1.4f}, Color::Hex(0x9C6B3F), -1);
 
   // One model per house, all on the same plot; the one in use is switched on.
-  Transform* plot = Point(root, "Houses", kHousePosition);
+  Transform* plot = Point(root, ObjectPath::Name(HomePaths::kHouses), kHousePosition);
   for (const Item& item : Catalogue::Houses()) {
     GameObject* house = Instantiate(item.itemObject, plot);
     house->SetActive(false);
@@ -64,45 +65,45 @@ void BuildGrounds(Transform* root, HomeManager& home) {
   }
 
   // The car in use parks on the driveway of whichever house is shown.
-  Transform* lots = Point(root, "ParkingLots", {});
+  Transform* lots = Point(root, ObjectPath::Name(HomePaths::kParkingLots), {});
   for (size_t i = 0; i < home.houses.size(); ++i)
-    home.parkingLots.emplace_back(Point(lots, "ParkingLot" + std::to_string(i), kParkingPosition));
+    home.parkingLots.emplace_back(Point(lots, HomePaths::ParkingLotName(static_cast<int>(i)), kParkingPosition));
 
   // Spots in front of each house: the character in use at the door, the others on the lawn.
-  Transform* people = Point(root, "CharacterSpots", {});
+  Transform* people = Point(root, ObjectPath::Name(HomePaths::kCharacterSpots), {});
   for (size_t h = 0; h < home.houses.size(); ++h) {
     HomeManager::TransformList spots;
-    Transform* group = Point(people, "House" + std::to_string(h), {});
-    spots.points.emplace_back(Point(group, "Spot0", {2.2f, 0, 3.0f}));
+    Transform* group = Point(people, HomePaths::HouseGroupName(static_cast<int>(h)), {});
+    spots.points.emplace_back(Point(group, HomePaths::SpotName(0), {2.2f, 0, 3.0f}));
     for (int i = 1; i < 11; ++i) {
       const int row = (i - 1) / 5, col = (i - 1) % 5;
       spots.points.emplace_back(
-          Point(group, "Spot" + std::to_string(i),
+          Point(group, HomePaths::SpotName(i),
                 {3.0f + 1.1f * static_cast<float>(col), 0, 1.4f + 1.6f * static_cast<float>(row)}));
     }
     home.charPointArray.push_back(std::move(spots));
   }
 
   HomeManager::TransformList carSpots;
-  Transform* garage = Point(root, "CarSpots", {});
+  Transform* garage = Point(root, ObjectPath::Name(HomePaths::kCarSpots), {});
   for (int i = 0; i < 6; ++i) {
     const int row = i / 2, col = i % 2;
     carSpots.points.emplace_back(
-        Point(garage, "Spot" + std::to_string(i),
+        Point(garage, HomePaths::SpotName(i),
               {10.0f + 5.0f * static_cast<float>(col), 0, 1.8f + 3.2f * static_cast<float>(row)}));
   }
   home.carPointArray.push_back(std::move(carSpots));
 
   HomeManager::TransformList planeSpots;
-  Transform* field = Point(root, "PlaneSpots", {});
+  Transform* field = Point(root, ObjectPath::Name(HomePaths::kPlaneSpots), {});
   for (int i = 0; i < 5; ++i)
     planeSpots.points.emplace_back(
-        Point(field, "Spot" + std::to_string(i), {-4.0f + 10.5f * static_cast<float>(i), 0, 28}));
+        Point(field, HomePaths::SpotName(i), {-4.0f + 10.5f * static_cast<float>(i), 0, 28}));
   home.planePointArray.push_back(std::move(planeSpots));
   home.planeContainer = field;
 
   // The marina on the lake behind the grounds: one berth per boat, seen as the camera drifts.
-  Transform* marina = Point(root, "Boats", {});
+  Transform* marina = Point(root, ObjectPath::Name(HomePaths::kBoats), {});
   const Vector3 berths[] = {{9, 0, 14.2f}, {20, 0, 14.2f}, {31, 0, 14.2f}, {13, 0, 19}, {26, 0, 19}};
   int i = 0;
   for (const Item& item : Catalogue::Boats()) {
@@ -117,9 +118,10 @@ void BuildGrounds(Transform* root, HomeManager& home) {
   // next free place of its shelf, twice its size so it reads from the lawn.
   constexpr int kPlacesPerShelf = 5;
   constexpr float kPlaceSpacing = 0.5f;
-  Transform* showcase = Point(root, "Showcase", {4.6f, 0, 6.4f});
+  Transform* showcase = Point(root, ObjectPath::Name(HomePaths::kShowcase), {4.6f, 0, 6.4f});
   Ground(showcase, "Base", {0, 0.2f, 0}, {2.7f, 0.4f, 0.8f}, Color::Hex(0x5B3A29), 0);
-  Ground(showcase, "Rear", {0, 1.6f, 0.38f}, {2.7f, 2.8f, 0.06f}, Color::Hex(0x2A3350), 0);
+  Ground(showcase, ObjectPath::Name(HomePaths::kShowcaseRear), {0, 1.6f, 0.38f}, {2.7f, 2.8f, 0.06f},
+         Color::Hex(0x2A3350), 0);
   auto* shelf = showcase->gameObject()->AddComponent<BlingShelf>();
   shelf->watches = Catalogue::Watches();
   shelf->necklaces = Catalogue::Necklaces();
@@ -130,10 +132,9 @@ void BuildGrounds(Transform* root, HomeManager& home) {
   for (int shelfNo = 0; shelfNo < 4; ++shelfNo) {
     const float y = 0.42f + 0.66f * static_cast<float>(shelfNo);
     Ground(showcase, "Shelf" + std::to_string(shelfNo), {0, y, 0}, {2.6f, 0.05f, 0.7f}, Color::Hex(0xD9E6F2), 0);
-    Transform* row = Point(showcase, "Row" + std::to_string(shelfNo), {0, y + 0.03f, -0.05f});
+    Transform* row = Point(showcase, HomePaths::RowName(shelfNo), {0, y + 0.03f, -0.05f});
     for (int k = 0; k < kPlacesPerShelf; ++k) {
-      Transform* place =
-          Point(row, "Place" + std::to_string(k), {kPlaceSpacing * (static_cast<float>(k) - 2.0f), 0, 0});
+      Transform* place = Point(row, HomePaths::PlaceName(k), {kPlaceSpacing * (static_cast<float>(k) - 2.0f), 0, 0});
       place->SetLocalScale({2, 2, 2});
       rows[shelfNo]->emplace_back(place);
     }
@@ -149,7 +150,7 @@ void BuildGrounds(Transform* root, HomeManager& home) {
 }
 
 void BuildCamera(GameObject* homeObject, HomeManager& home) {
-  GameObject* holder = GameObject::Create("CameraHolder");
+  GameObject* holder = GameObject::Create(HomePaths::kCameraHolder);
   holder->transform()->SetPosition(homeObject->transform()->position());
   GameObject* camGo = GameObject::Create("Main Camera", holder->transform());
   camGo->tag = "MainCamera";
@@ -171,7 +172,7 @@ void BuildUi(HomeManager& home) {
   // Each button is tied to the home: once it is gone its buttons click into nothing.
   HomeManager* h = &home;
   auto call = [h](void (HomeManager::*fn)()) { return [h, fn] { (h->*fn)(); }; };
-  GameObject* canvas = UiKit::MakeCanvas("HomeUI", 5);
+  GameObject* canvas = UiKit::MakeCanvas(HomePaths::kCanvas, 5);
   Transform* c = canvas->transform();
 
   GameObject* title = UiKit::MakePanel(c, "Title", {{0, -225}, {520, 110}, {0.5f, 1}});
@@ -179,58 +180,59 @@ void BuildUi(HomeManager& home) {
   UiKit::MakeText(title->transform(), "Text", "我的家", UiKit::kTitle, UiKit::kText, {{0, 0}, {500, 110}}, true);
 
   // Back sits at the top, clear of the store menu, so the way out is always in sight.
-  UiKit::MakeButton(c, "Back", "返回", Style::Secondary, {{-UiKit::kEdge, -UiKit::kEdge}, {320, 110}, {1, 1}, {1, 1}},
-                    h, call(&HomeManager::GoBack));
-  UiKit::MakeButton(c, "Store", "商店", Style::Primary, {{0, 240}, {560, 150}, {0.5f, 0}}, h,
-                    call(&HomeManager::OpenStoreMenu));
+  UiKit::MakeButton(c, ObjectPath::Name(HomePaths::kBack), "返回", Style::Secondary,
+                    {{-UiKit::kEdge, -UiKit::kEdge}, {320, 110}, {1, 1}, {1, 1}}, h, call(&HomeManager::GoBack));
+  UiKit::MakeButton(c, ObjectPath::Name(HomePaths::kStore), "商店", Style::Primary, {{0, 240}, {560, 150}, {0.5f, 0}},
+                    h, call(&HomeManager::OpenStoreMenu));
 
   // The store menu waits below the screen and slides up.
-  GameObject* menu =
-      UiKit::MakePanel(c, "StoreMenu", {{0, HomeManager::kStoreClosedY}, {1000, 800}, {0.5f, 0}, {0.5f, 0}});
+  GameObject* menu = UiKit::MakePanel(c, ObjectPath::Name(HomePaths::kStoreMenu),
+                                      {{0, HomeManager::kStoreClosedY}, {1000, 800}, {0.5f, 0}, {0.5f, 0}});
   Transform* m = menu->transform();
   UiKit::MakeText(m, "Title", "商店", UiKit::kTitle, UiKit::kText, {{0, -55}, {900, 100}, {0.5f, 1}}, true);
   struct Shop {
-    const char* name;
+    const char* path;
     int icon;
     const char* caption;
     void (HomeManager::*fn)();
     int marker;  // index into the home's marks, -1 for none
   };
   const Shop shops[] = {
-      {"CarShop", kIconCar, "汽车", &HomeManager::GoCarShop, 2},
-      {"HouseShop", kIconHouse, "房屋", &HomeManager::GoHouseShop, 3},
-      {"PlaneShop", kIconPlane, "飞机", &HomeManager::GoPlaneShop, -1},
-      {"BoatShop", kIconBoat, "游艇", &HomeManager::GoBoatShop, -1},
-      {"BlingShop", kIconStar, "珠宝", &HomeManager::GoBlingShop, 1},
-      {"CharShop", kIconPerson, "角色", &HomeManager::GoCharShop, 0},
+      {HomePaths::kCarShop, kIconCar, "汽车", &HomeManager::GoCarShop, 2},
+      {HomePaths::kHouseShop, kIconHouse, "房屋", &HomeManager::GoHouseShop, 3},
+      {HomePaths::kPlaneShop, kIconPlane, "飞机", &HomeManager::GoPlaneShop, -1},
+      {HomePaths::kBoatShop, kIconBoat, "游艇", &HomeManager::GoBoatShop, -1},
+      {HomePaths::kBlingShop, kIconStar, "珠宝", &HomeManager::GoBlingShop, 1},
+      {HomePaths::kCharShop, kIconPerson, "角色", &HomeManager::GoCharShop, 0},
   };
   home.exclamations.resize(4);
   for (int i = 0; i < 6; ++i) {
     const Shop& s = shops[i];
     const float x = i % 2 == 0 ? -235.0f : 235.0f;
     const float y = -190.0f - 170.0f * static_cast<float>(i / 2);
-    Button* b =
-        UiKit::MakeButton(m, s.name, s.caption, Style::Secondary, {{x, y}, {440, 140}, {0.5f, 1}}, h, call(s.fn));
+    Button* b = UiKit::MakeButton(m, ObjectPath::Name(s.path), s.caption, Style::Secondary,
+                                  {{x, y}, {440, 140}, {0.5f, 1}}, h, call(s.fn));
     Sprite glyph;
     glyph.kind = SpriteKind::Icon;
     glyph.variant = s.icon;
-    UiKit::MakeImage(b->transform(), "Icon", glyph, UiKit::kGold, {{60, 0}, {72, 72}, {0, 0.5f}});
+    UiKit::MakeImage(b->transform(), HomePaths::kIcon, glyph, UiKit::kGold, {{60, 0}, {72, 72}, {0, 0.5f}});
     if (s.marker >= 0) {
-      GameObject* mark = UiKit::MakeMarker(b->transform(), "Exclamation", {-10, -10});
+      GameObject* mark = UiKit::MakeMarker(b->transform(), HomePaths::kExclamation, {-10, -10});
       mark->GetComponent<Image>()->raycastTarget = false;
       mark->SetActive(false);
       home.exclamations[static_cast<size_t>(s.marker)] = mark;
     }
   }
-  UiKit::MakeButton(m, "Close", "关闭", Style::Primary, {{0, 105}, {UiKit::kButtonWidth, 130}, {0.5f, 0}}, h,
-                    call(&HomeManager::CloseStore));
+  UiKit::MakeButton(m, ObjectPath::Name(HomePaths::kStoreClose), "关闭", Style::Primary,
+                    {{0, 105}, {UiKit::kButtonWidth, 130}, {0.5f, 0}}, h, call(&HomeManager::CloseStore));
   home.storeMenu = menu->GetComponent<RectTransform>();
 
-  GameObject* weekend = UiKit::MakePanel(c, "HappyWeekend", {{0, 380}, {880, 420}});
+  GameObject* weekend = UiKit::MakePanel(c, ObjectPath::Name(HomePaths::kHappyWeekend), {{0, 380}, {880, 420}});
   weekend->GetComponent<Image>()->raycastTarget = false;
   Sprite star;
   star.kind = SpriteKind::Star;
-  UiKit::MakeImage(weekend->transform(), "Star", star, UiKit::kGold, {{0, -30}, {120, 120}, {0.5f, 1}, {0.5f, 1}});
+  UiKit::MakeImage(weekend->transform(), ObjectPath::Name(HomePaths::kHappyWeekendStar), star, UiKit::kGold,
+                   {{0, -30}, {120, 120}, {0.5f, 1}, {0.5f, 1}});
   UiKit::MakeText(weekend->transform(), "Title", "周末快乐!", 80, UiKit::kGold, {{0, -10}, {840, 110}}, true);
   UiKit::MakeText(weekend->transform(), "Text", "辛苦了一周，去商店犒劳一下自己吧", UiKit::kBody, UiKit::kText,
                   {{0, 40}, {840, 70}, {0.5f, 0}, {0.5f, 0}});
@@ -241,9 +243,9 @@ void BuildUi(HomeManager& home) {
 }  // namespace
 
 void BuildHomeScene() {
-  GameObject* homeObject = GameObject::Create("HomeManager");
+  GameObject* homeObject = GameObject::Create(HomePaths::kManager);
   auto* home = homeObject->AddComponent<HomeManager>();
-  GameObject* grounds = GameObject::Create("Grounds");
+  GameObject* grounds = GameObject::Create(HomePaths::kGrounds);
   BuildGrounds(grounds->transform(), *home);
   BuildCamera(homeObject, *home);
   BuildUi(*home);

@@ -8,6 +8,7 @@
 #include "game/core/Tr.h"
 #include "game/scenes/catalogue/TradeMachines.h"
 #include "game/scenes/desk/DeskBuilder.h"
+#include "game/ui/DeskPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -21,7 +22,7 @@ void BuildShowroom(Transform* root, int32_t offeredTier) {
     offeredTier = static_cast<int32_t>(tiers.size()) - 1;
   const TradeMachineTier& offer = tiers[static_cast<size_t>(offeredTier)];
 
-  GameObject* showroom = GameObject::Create("Showroom", root);
+  GameObject* showroom = GameObject::Create(ObjectPath::Name(DeskPaths::kShowroom), root);
   showroom->transform()->SetLocalPosition(kShowroomPosition);
   showroom->transform()->SetLocalEulerAngles({0, kShowroomYaw, 0});
   Transform* s = showroom->transform();

@@ -10,6 +10,7 @@
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/ShopPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -25,13 +26,13 @@ void BuildBlingShopScene() {
       ShopSceneKit::MakeCamera(offset, {ShopSceneKit::PitchFor(offset, 0.18f), 0, 0}, 40, Color::Hex(0x241B2F));
   ShopSceneKit::MakeLight(0.5f);
 
-  GameObject* world = GameObject::Create("Counter");
+  GameObject* world = GameObject::Create(ShopPaths::kCounter);
   Transform* w = world->transform();
   GameObject* back = CreatePrimitive(PrimitiveType::Cube, "BackWall", w, Color::Hex(0x3B2F4A));
   back->transform()->SetLocalPosition({1.5f, 1.5f, 0.6f});
   back->transform()->SetLocalScale({8, 8, 0.1f});
 
-  GameObject* shopGo = GameObject::Create("BlingShop");
+  GameObject* shopGo = GameObject::Create(ShopPaths::kBlingShop);
   auto* shop = shopGo->AddComponent<BlingShopUI>();
   shop->cameraScript = cam;
   for (size_t c = 0; c < categories.size(); ++c) {

@@ -6,6 +6,7 @@
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/ShopPaths.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ void BuildBoatShopScene() {
       ShopSceneKit::MakeCamera(offset, {ShopSceneKit::PitchFor(offset, 3), 0, 0}, 50, Color::Hex(0xA6DCF7));
   ShopSceneKit::MakeLight();
 
-  GameObject* world = GameObject::Create("Marina");
+  GameObject* world = GameObject::Create(ShopPaths::kMarina);
   Transform* w = world->transform();
   const float length = kSpacing * static_cast<float>(items.size()) + 80;
   GameObject* sea =
@@ -27,7 +28,7 @@ void BuildBoatShopScene() {
   GameObject* pier = CreatePrimitive(PrimitiveType::Cube, "Pier", w, Color::Hex(0xA1887F));
   pier->transform()->SetLocalPosition({length / 2 - 40, 0.4f, 5});
   pier->transform()->SetLocalScale({length, 0.3f, 3});
-  GameObject* shopGo = GameObject::Create("BoatShop");
+  GameObject* shopGo = GameObject::Create(ShopPaths::kBoatShop);
   auto* shop = shopGo->AddComponent<BoatShop>();
   shop->cameraScript = cam;
   shop->items = items;

@@ -7,6 +7,7 @@
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/ShopPaths.h"
 
 using namespace engine;
 
@@ -21,7 +22,7 @@ void BuildCarShopScene() {
   CameraScript* cam = ShopSceneKit::MakeCamera(stopOffset, stopEuler, 50, Color::Hex(0x232A40));
   ShopSceneKit::MakeLight(0.45f);
 
-  GameObject* world = GameObject::Create("Showroom");
+  GameObject* world = GameObject::Create(ShopPaths::kShowroom);
   Transform* w = world->transform();
   const float length = kSpacing * static_cast<float>(items.size()) + 30;
   ShopSceneKit::MakeGround(w, "Floor", {length / 2 - 15, -0.05f, 5}, {length, 0.1f, 30}, Color::Hex(0xDADDE2));
@@ -33,7 +34,7 @@ void BuildCarShopScene() {
   stripe->transform()->SetLocalScale({length, 0.3f, 0.1f});
   stripe->GetComponent<MeshRenderer>()->material().emission = Color::Hex(0xF5B841) * 0.5f;
 
-  GameObject* shopGo = GameObject::Create("CarShop");
+  GameObject* shopGo = GameObject::Create(ShopPaths::kCarShop);
   auto* shop = shopGo->AddComponent<CarShop>();
   shop->cameraScript = cam;
   shop->items = items;

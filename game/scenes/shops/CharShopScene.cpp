@@ -10,6 +10,7 @@
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
 #include "game/ui/PopIn.h"
+#include "game/ui/ShopPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -23,7 +24,7 @@ void BuildCharShopScene() {
       ShopSceneKit::MakeCamera(offset, {ShopSceneKit::PitchFor(offset, 0.7f), 0, 0}, 45, Color::Hex(0x2A1F3D));
   ShopSceneKit::MakeLight(0.45f);
 
-  GameObject* world = GameObject::Create("Stage");
+  GameObject* world = GameObject::Create(ShopPaths::kStage);
   Transform* w = world->transform();
   const float length = kSpacing * static_cast<float>(items.size()) + 10;
   ShopSceneKit::MakeGround(w, "Floor", {length / 2 - 5, -0.05f, 2}, {length, 0.1f, 12}, Color::Hex(0x5B3A29));
@@ -31,7 +32,7 @@ void BuildCharShopScene() {
   curtain->transform()->SetLocalPosition({length / 2 - 5, 3, 2.5f});
   curtain->transform()->SetLocalScale({length, 6, 0.2f});
 
-  GameObject* shopGo = GameObject::Create("CharShop");
+  GameObject* shopGo = GameObject::Create(ShopPaths::kCharShop);
   auto* shop = shopGo->AddComponent<CharShop>();
   shop->cameraScript = cam;
   shop->items = items;
@@ -49,8 +50,8 @@ void BuildCharShopScene() {
   ShopSceneKit::Panel panel = ShopSceneKit::MakePanel(*shop, "角色商店", false);
   shop->nextPrevButtons = {panel.prev, panel.next};
   // The hint of the first choice, above the card.
-  GameObject* note =
-      UiKit::MakePanel(panel.canvas->transform(), "AvatarNote", {{0, 620}, {900, 110}, {0.5f, 0}}, UiKit::kGold);
+  GameObject* note = UiKit::MakePanel(panel.canvas->transform(), ObjectPath::Name(ShopPaths::kAvatarNote),
+                                      {{0, 620}, {900, 110}, {0.5f, 0}}, UiKit::kGold);
   note->GetComponent<Image>()->raycastTarget = false;
   UiKit::MakeText(note->transform(), "Text", "选择你的角色，完全免费！", UiKit::kBody, UiKit::kDarkText,
                   {{0, 0}, {880, 110}}, true);

@@ -5,6 +5,7 @@
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/ShopPaths.h"
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ void BuildHouseShopScene() {
       ShopSceneKit::MakeCamera(offset, {ShopSceneKit::PitchFor(offset, 3.5f), 0, 0}, 50, Color::Hex(0x8FC9F0));
   ShopSceneKit::MakeLight();
 
-  GameObject* world = GameObject::Create("Street");
+  GameObject* world = GameObject::Create(ShopPaths::kStreet);
   Transform* w = world->transform();
   const float length = kSpacing * static_cast<float>(items.size()) + 60;
   ShopSceneKit::MakeGround(w, "Lawn", {length / 2 - 40, -0.05f, 20}, {length, 0.1f, 60}, Color::Hex(0x7CB342));
@@ -27,7 +28,7 @@ void BuildHouseShopScene() {
     dash->transform()->SetLocalPosition({-40 + 6.0f * static_cast<float>(i), 0.04f, -12});
     dash->transform()->SetLocalScale({2.5f, 0.02f, 0.25f});
   }
-  GameObject* shopGo = GameObject::Create("HouseShop");
+  GameObject* shopGo = GameObject::Create(ShopPaths::kHouseShop);
   auto* shop = shopGo->AddComponent<HouseShop>();
   shop->cameraScript = cam;
   shop->items = items;

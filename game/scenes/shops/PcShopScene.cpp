@@ -5,6 +5,7 @@
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/ShopPaths.h"
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ void BuildPcShopScene() {
       ShopSceneKit::MakeCamera(offset, {ShopSceneKit::PitchFor(offset, 1.5f), 0, 0}, 50, Color::Hex(0x1B2238));
   ShopSceneKit::MakeLight(0.42f);
 
-  GameObject* world = GameObject::Create("Store");
+  GameObject* world = GameObject::Create(ShopPaths::kStore);
   Transform* w = world->transform();
   const float length = kSpacing * static_cast<float>(items.size()) + 12;
   ShopSceneKit::MakeGround(w, "Floor", {length / 2 - 6, -0.05f, 2}, {length, 0.1f, 12}, Color::Hex(0x3A3F4B));
@@ -25,7 +26,7 @@ void BuildPcShopScene() {
   wall->transform()->SetLocalPosition({length / 2 - 6, 2.5f, 1.6f});
   wall->transform()->SetLocalScale({length, 5, 0.2f});
 
-  GameObject* shopGo = GameObject::Create("PcShop");
+  GameObject* shopGo = GameObject::Create(ShopPaths::kPcShop);
   auto* shop = shopGo->AddComponent<PcShop>();
   shop->cameraScript = cam;
   shop->items = items;

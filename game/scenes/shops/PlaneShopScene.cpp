@@ -5,6 +5,7 @@
 #include "game/scenes/catalogue/Catalogue.h"
 #include "game/scenes/shops/ShopSceneKit.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/ShopPaths.h"
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ void BuildPlaneShopScene() {
       ShopSceneKit::MakeCamera(offset, {ShopSceneKit::PitchFor(offset, 2.5f), 0, 0}, 50, Color::Hex(0x9ED2F5));
   ShopSceneKit::MakeLight();
 
-  GameObject* world = GameObject::Create("Airfield");
+  GameObject* world = GameObject::Create(ShopPaths::kAirfield);
   Transform* w = world->transform();
   const float length = kSpacing * static_cast<float>(items.size()) + 60;
   ShopSceneKit::MakeGround(w, "Grass", {length / 2 - 30, -0.06f, 10}, {length, 0.1f, 80}, Color::Hex(0x8BC34A));
@@ -28,7 +29,7 @@ void BuildPlaneShopScene() {
     hangar->transform()->SetLocalScale({12, 6, 8});
     hangar->transform()->SetLocalEulerAngles({90, 0, 0});
   }
-  GameObject* shopGo = GameObject::Create("PlaneShop");
+  GameObject* shopGo = GameObject::Create(ShopPaths::kPlaneShop);
   auto* shop = shopGo->AddComponent<PlaneShop>();
   shop->cameraScript = cam;
   shop->items = items;

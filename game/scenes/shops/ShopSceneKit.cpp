@@ -17,6 +17,7 @@
 #include "game/trading/CameraScript.h"
 #include "game/ui/ConfettiBurst.h"
 #include "game/ui/ConfettiOverlay.h"
+#include "game/ui/ShopPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -54,23 +55,24 @@ GameObject* ShopSceneKit::MakeGround(Transform* parent, const std::string& name,
 ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string& title, bool withRent) {
   Panel out;
   ShopScript* s = &shop;
-  GameObject* canvas = UiKit::MakeCanvas("ShopUI", 5);
+  GameObject* canvas = UiKit::MakeCanvas(ShopPaths::kCanvas, 5);
   out.canvas = canvas;
   Transform* c = canvas->transform();
 
   // Top: back on the left, the cash on the right, the shop's name between.
-  out.back = UiKit::MakeButton(c, "Back", "返回", UiKit::ButtonStyle::Secondary,
+  out.back = UiKit::MakeButton(c, ObjectPath::Name(ShopPaths::kBack), "返回", UiKit::ButtonStyle::Secondary,
                                {{UiKit::kEdge, -UiKit::kEdge}, {240, 120}, {0, 1}, {0, 1}}, s, [s] { s->GoBack(); });
-  GameObject* cash = UiKit::MakePanel(c, "Money", {{-UiKit::kEdge, -UiKit::kEdge}, {460, 120}, {1, 1}, {1, 1}});
+  GameObject* cash = UiKit::MakePanel(c, ObjectPath::Name(ShopPaths::kMoney),
+                                      {{-UiKit::kEdge, -UiKit::kEdge}, {460, 120}, {1, 1}, {1, 1}});
   cash->GetComponent<Image>()->sprite = UiKit::Rounded(60, 2);
   cash->GetComponent<Image>()->raycastTarget = false;
-  Text* money =
-      UiKit::MakeText(cash->transform(), "Amount", "$0", UiKit::kNumber, UiKit::kGold, {{0, 0}, {420, 120}}, true);
+  Text* money = UiKit::MakeText(cash->transform(), ObjectPath::Name(ShopPaths::kMoneyAmount), "$0", UiKit::kNumber,
+                                UiKit::kGold, {{0, 0}, {420, 120}}, true);
   money->wrap = false;
   money->bestFit = true;
   shop.myMoneyText = money;
   // The shop's name on a plate of its own: white on the sky or a white hull does not read.
-  GameObject* plate = UiKit::MakePanel(c, "Title", {{0, -200}, {440, 80}, {0.5f, 1}});
+  GameObject* plate = UiKit::MakePanel(c, ObjectPath::Name(ShopPaths::kTitle), {{0, -200}, {440, 80}, {0.5f, 1}});
   plate->GetComponent<Image>()->raycastTarget = false;
   Text* head =
       UiKit::MakeText(plate->transform(), "Text", title, UiKit::kBody, UiKit::kText, {{0, 0}, {420, 80}}, true);
@@ -79,11 +81,12 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
 
   // Bottom card, its buy button clear of the ad banner.
   const float cardH = withRent ? 600 : 540;
-  GameObject* card = UiKit::MakePanel(c, "Card", {{0, 150}, {1000, cardH}, {0.5f, 0}, {0.5f, 0}});
+  GameObject* card =
+      UiKit::MakePanel(c, ObjectPath::Name(ShopPaths::kCard), {{0, 150}, {1000, cardH}, {0.5f, 0}, {0.5f, 0}});
   out.card = card;
   Transform* k = card->transform();
-  Text* name =
-      UiKit::MakeText(k, "Name", "", UiKit::kTitle, UiKit::kText, {{0, -40}, {640, 100}, {0.5f, 1}, {0.5f, 1}}, true);
+  Text* name = UiKit::MakeText(k, ObjectPath::Name(ShopPaths::kName), "", UiKit::kTitle, UiKit::kText,
+                               {{0, -40}, {640, 100}, {0.5f, 1}, {0.5f, 1}}, true);
   name->wrap = false;
   name->bestFit = true;
   shop.nameText = name;
@@ -95,15 +98,16 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
     shop.rentIncome = rent;
     y -= 70;
   }
-  Text* price = UiKit::MakeText(k, "Price", "", 80, UiKit::kGold, {{0, y}, {800, 100}, {0.5f, 1}, {0.5f, 1}}, true);
+  Text* price = UiKit::MakeText(k, ObjectPath::Name(ShopPaths::kPrice), "", 80, UiKit::kGold,
+                                {{0, y}, {800, 100}, {0.5f, 1}, {0.5f, 1}}, true);
   price->wrap = false;
   price->bestFit = true;
   shop.priceText = price;
 
-  Button* buy = UiKit::MakeButton(k, "Buy", "购买", UiKit::ButtonStyle::Buy,
+  Button* buy = UiKit::MakeButton(k, ObjectPath::Name(ShopPaths::kBuy), "购买", UiKit::ButtonStyle::Buy,
                                   {{0, 50}, {560, 150}, {0.5f, 0}, {0.5f, 0}}, s, [s] { s->Buy(); });
   shop.buyButton = buy;
-  Text* caption = buy->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+  Text* caption = buy->gameObject()->GetComponentInChildren<Text>();  // the button's label
   caption->fontSize = 56;
   shop.buyText = caption;
 
@@ -115,12 +119,11 @@ ShopSceneKit::Panel ShopSceneKit::MakePanel(ShopScript& shop, const std::string&
   shop.ownedMark = badge;
 
   // Previous and next at the card's sides, level with the name.
-  out.prev = UiKit::MakeButton(k, "Prev", "<", UiKit::ButtonStyle::Primary, {{30, -30}, {130, 130}, {0, 1}, {0, 1}}, s,
-                               [s] { s->NextPlane(-1); });
-  out.next = UiKit::MakeButton(k, "Next", ">", UiKit::ButtonStyle::Primary, {{-30, -30}, {130, 130}, {1, 1}, {1, 1}}, s,
-                               [s] { s->NextPlane(1); });
-  for (Button* b : {out.prev, out.next})
-    b->transform()->Find("Label")->gameObject()->GetComponent<Text>()->fontSize = 72;
+  out.prev = UiKit::MakeButton(k, ObjectPath::Name(ShopPaths::kPrev), "<", UiKit::ButtonStyle::Primary,
+                               {{30, -30}, {130, 130}, {0, 1}, {0, 1}}, s, [s] { s->NextPlane(-1); });
+  out.next = UiKit::MakeButton(k, ObjectPath::Name(ShopPaths::kNext), ">", UiKit::ButtonStyle::Primary,
+                               {{-30, -30}, {130, 130}, {1, 1}, {1, 1}}, s, [s] { s->NextPlane(1); });
+  for (Button* b : {out.prev, out.next}) b->gameObject()->GetComponentInChildren<Text>()->fontSize = 72;
   // The badge sits below the next button.
   badge->transform()->AsRect()->anchoredPosition = {-30, -175};
   return out;
@@ -130,7 +133,7 @@ void ShopSceneKit::MakeConfetti(ShopScript& shop, CameraScript& camera) {
   ParticleSystem* p = ConfettiBurst{}.Make(camera.transform(), "Confetti", {0, -0.6f, 3});
   shop.ps = p;
   // Around the card, the title and the cash: the purchase's texts stay readable.
-  ConfettiOverlay::Create({p}, "Celebration", {"ShopUI/Card", "ShopUI/Title", "ShopUI/Money"});
+  ConfettiOverlay::Create({p}, "Celebration", {ShopPaths::kCard, ShopPaths::kTitle, ShopPaths::kMoney});
 }
 
 std::vector<Ref<Transform>> ShopSceneKit::MakeRow(Transform* parent, const std::vector<Item>& items, Vector3 first,
@@ -139,7 +142,7 @@ std::vector<Ref<Transform>> ShopSceneKit::MakeRow(Transform* parent, const std::
                                                   float modelYaw) {
   std::vector<Ref<Transform>> spots;
   for (size_t i = 0; i < items.size(); ++i) {
-    GameObject* spot = GameObject::Create("Spot" + std::to_string(i), parent);
+    GameObject* spot = GameObject::Create(ShopPaths::SpotName(static_cast<int>(i)), parent);
     spot->transform()->SetLocalPosition(first + Vector3{spacing * static_cast<float>(i), 0, 0});
     if (stand) stand(spot->transform(), static_cast<int>(i));
     GameObject* model = Instantiate(items[i].itemObject, spot->transform());

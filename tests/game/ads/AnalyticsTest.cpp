@@ -21,6 +21,7 @@
 #include "game/services/TJ.h"
 #include "game/services/TjManager.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/ShopPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -102,10 +103,10 @@ TEST_F(Analytics, AShopPurchaseIsWrittenWithTheItemsName) {
   Start(30);
   h.ui().SelectScene(static_cast<int>(UIManager::Scenes::CarShop));
   h.Advance(1.5f);
-  auto* shop = engine::GameObject::Find("CarShop")->GetComponent<ShopScript>();
+  auto* shop = engine::GameObject::Find(ShopPaths::kCarShop)->GetComponent<ShopScript>();
   ASSERT_NE(shop, nullptr);
   const std::string name = shop->items[0].itemName;
-  ASSERT_TRUE(h.Click("ShopUI/Card/Buy"));
+  ASSERT_TRUE(h.Click(ShopPaths::kBuy));
   auto lines = Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back()["type"], "custom");

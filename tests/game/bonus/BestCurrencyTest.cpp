@@ -14,6 +14,7 @@
 #include "game/core/UIManager.h"
 #include "game/scenes/bonus/CurrencyGames.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/DeskPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -190,10 +191,10 @@ TEST(MiniGamePanel, OnlyInDebugBuildsAndItOpensTheGames) {
     h.Advance(0.6f);
     h.ui().OpenSettings();
     h.Advance(0.5f);
-    GameObject* button = GameObject::Find("DeskPopups/Settings/Panel/MiniGames");
+    GameObject* button = GameObject::Find(DeskPaths::kSettingsMiniGames);
     ASSERT_EQ(button != nullptr, debug);
     if (!debug) continue;
-    ASSERT_TRUE(h.Click("DeskPopups/Settings/Panel/MiniGames"));
+    ASSERT_TRUE(h.Click(DeskPaths::kSettingsMiniGames));
     h.Advance(0.3f);
     ASSERT_TRUE(GameObject::Find("MiniGamePicker"));
     ASSERT_TRUE(h.Click("MiniGamePicker/Panel/CurrencyMatch"));

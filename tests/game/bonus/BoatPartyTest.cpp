@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BoatPartyManager.h"
+#include "game/ui/ShopPaths.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
 
@@ -67,7 +68,7 @@ class BoatParty : public ::testing::Test {
   float RecordAngle() { return party()->records[0]->localEulerAngles().z; }
   // Opens the party and waits out the countdown.
   void StartParty() {
-    ASSERT_TRUE(h.Click("ShopUI/Card/Party"));
+    ASSERT_TRUE(h.Click(ShopPaths::kParty));
     ASSERT_NE(party(), nullptr);
     ASSERT_TRUE(h.RunUntil([&] { return party()->started; }, 5));
   }
@@ -76,26 +77,26 @@ class BoatParty : public ::testing::Test {
 
 TEST_F(BoatParty, TheButtonShowsForAnOwnedBoatOnly) {
   OpenShop("10000");
-  EXPECT_TRUE(Active("ShopUI/Card/Party"));
-  ASSERT_TRUE(h.Click("ShopUI/Card/Next"));
+  EXPECT_TRUE(Active(ShopPaths::kParty));
+  ASSERT_TRUE(h.Click(ShopPaths::kNext));
   h.Advance(1.0f);
-  EXPECT_FALSE(Active("ShopUI/Card/Party")) << "the second boat is not owned";
-  ASSERT_TRUE(h.Click("ShopUI/Card/Prev"));
+  EXPECT_FALSE(Active(ShopPaths::kParty)) << "the second boat is not owned";
+  ASSERT_TRUE(h.Click(ShopPaths::kPrev));
   h.Advance(1.0f);
-  EXPECT_TRUE(Active("ShopUI/Card/Party"));
+  EXPECT_TRUE(Active(ShopPaths::kParty));
 }
 
 TEST_F(BoatParty, NoBoatNoParty) {
   OpenShop("00000");
-  EXPECT_FALSE(Active("ShopUI/Card/Party"));
-  EXPECT_FALSE(h.Click("ShopUI/Card/Party"));
+  EXPECT_FALSE(Active(ShopPaths::kParty));
+  EXPECT_FALSE(h.Click(ShopPaths::kParty));
 }
 
 TEST_F(BoatParty, CountsThreeTwoOneThenTheTrackStartsOnTime) {
   OpenShop();
-  ASSERT_TRUE(h.Click("ShopUI/Card/Party"));
+  ASSERT_TRUE(h.Click(ShopPaths::kParty));
   ASSERT_NE(party(), nullptr);
-  EXPECT_FALSE(Active("ShopUI/Card/Party")) << "no second party while one is on";
+  EXPECT_FALSE(Active(ShopPaths::kParty)) << "no second party while one is on";
   Text* count = party()->countText.Get();
   h.Frames(1);
   EXPECT_EQ(count->text, "3");
@@ -171,7 +172,7 @@ TEST_F(BoatParty, EndingThePartyStopsTheMusic) {
   h.Frames(2);
   EXPECT_EQ(party(), nullptr);
   EXPECT_EQ(GameObject::Find("BoatParty"), nullptr);
-  EXPECT_TRUE(Active("ShopUI/Card/Party")) << "the shop is back, the party can start again";
+  EXPECT_TRUE(Active(ShopPaths::kParty)) << "the shop is back, the party can start again";
 }
 
 TEST_F(BoatParty, Screenshot) {
@@ -180,7 +181,7 @@ TEST_F(BoatParty, Screenshot) {
   auto shop = ShotProbe::Take(h, "boat_party_button");
   ASSERT_TRUE(shop);
   // The gold party button, off its label.
-  GameObject* button = GameObject::Find("ShopUI/Card/Party");
+  GameObject* button = GameObject::Find(ShopPaths::kParty);
   const Color gold = shop->At({button->transform()->position().x - 150, button->transform()->position().y});
   EXPECT_GT(gold.r, 0.8f);
   EXPECT_GT(gold.g, 0.55f);
