@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 
 using namespace engine;
@@ -73,7 +74,7 @@ AutoplayScreen::Window AutoplayScreen::TopWindow() const {
       {Window::TradeUpgrade, PersistentUiPaths::kTradeUpgrade},
       {Window::Rent, PersistentUiPaths::kRentMenu},
       {Window::Stats, PersistentUiPaths::kStatsWindow},
-      {Window::Wheel, "UI-6/GiftWindow"}};
+      {Window::Wheel, GiftWindowPaths::kWindow}};
   for (const auto& [window, path] : kWindows)
     if (Shows(path)) return window;
   return Window::None;

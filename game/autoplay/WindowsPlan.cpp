@@ -3,19 +3,19 @@
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/ui/DeskPaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/SaveNoticePaths.h"
 
 using Window = AutoplayScreen::Window;
 
 namespace {
 
-constexpr const char* kSaveNoticeClose = "SaveNotice/Panel/Close";
 // The review prompt and the settings: not what the bot came for.
 constexpr const char* kAside[] = {DeskPaths::kReviewLater, DeskPaths::kSettingsClose};
 
 }  // namespace
 
 bool WindowsPlan::AppliesTo(const AutoplayScreen& screen) const {
-  if (screen.Shows(kSaveNoticeClose)) return true;
+  if (screen.Shows(SaveNoticePaths::kClose)) return true;
   switch (screen.TopWindow()) {
     case Window::Wheel:
       return false;
@@ -31,7 +31,7 @@ bool WindowsPlan::AppliesTo(const AutoplayScreen& screen) const {
 bool WindowsPlan::Decide(AutoplayScreen& screen) {
   const bool greedy = strategy_ == AutoplayStrategy::Greedy;
   // The notice of an unreadable save covers everything until it is closed.
-  if (screen.PressPath(kSaveNoticeClose)) return true;
+  if (screen.PressPath(SaveNoticePaths::kClose)) return true;
   // The window on top is answered, or nothing is.
   switch (screen.TopWindow()) {
     case Window::WelcomeBack:

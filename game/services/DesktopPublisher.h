@@ -16,10 +16,9 @@ class AdPanel;
 
 class DesktopPublisher : public PublisherServices {
  public:
-  static constexpr const char* kOverlayName = "PublisherOverlay";
+  // The overlay's and the native canvas's names are in PublisherPaths.
   static constexpr int kOverlaySorting = 25000;
   // The native "load_msg" panel: above the world, under the game's canvases.
-  static constexpr const char* kNativeName = "PublisherNative";
   static constexpr int kNativeSorting = 1;
 
   bool IsAdReady(const std::string& adName) override;

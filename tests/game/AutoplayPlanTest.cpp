@@ -28,7 +28,9 @@
 #include "game/core/UIManager.h"
 #include "game/services/AdPanel.h"
 #include "game/ui/DeskPaths.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/PublisherPaths.h"
 
 using namespace engine;
 
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 // wheel waits while the welcome back covers it.
 TEST_F(PlanScreen, OnlyTheTopWindowIsAnswered) {
   Put(DeskPaths::kReviewLater, {540, 1500});
-  Put("UI-6/GiftWindow/Continue", {540, 1300});
+  Put(GiftWindowPaths::kContinue, {540, 1300});
   Put(PersistentUiPaths::kWelcomeCollect, {540, 800});
   WindowsPlan windows(AutoplayStrategy::Careful);
   WheelPlan wheel(AutoplayStrategy::Careful);
@@ -166,9 +168,9 @@ TEST_F(PlanScreen, OnlyTheTopWindowIsAnswered) {
   GameObject::Find(PersistentUiPaths::kWelcomeBack)->SetActive(false);
   EXPECT_FALSE(windows.AppliesTo(screen)) << "the review prompt was answered under the wheel";
   EXPECT_TRUE(Decide(wheel));
-  EXPECT_EQ(LastClick(), "UI-6/GiftWindow/Continue");
+  EXPECT_EQ(LastClick(), GiftWindowPaths::kContinue);
 
-  GameObject::Find("UI-6/GiftWindow")->SetActive(false);
+  GameObject::Find(GiftWindowPaths::kWindow)->SetActive(false);
   EXPECT_FALSE(wheel.AppliesTo(screen));
   EXPECT_TRUE(Decide(windows));
   EXPECT_EQ(LastClick(), DeskPaths::kReviewLater);
@@ -176,7 +178,7 @@ TEST_F(PlanScreen, OnlyTheTopWindowIsAnswered) {
 
 // While the wheel turns its continue button is off: the wheel plan passes the turn on.
 TEST_F(PlanScreen, ATurningWheelPassesTheTurnOn) {
-  Put("UI-6/GiftWindow/Continue")->SetInteractable(false);
+  Put(GiftWindowPaths::kContinue)->SetInteractable(false);
   WheelPlan wheel(AutoplayStrategy::Careful);
   EXPECT_TRUE(wheel.AppliesTo(screen));
   EXPECT_FALSE(Decide(wheel));
@@ -218,7 +220,7 @@ TEST_P(OfferOnce, GreedyTriesTheOfferOncePerScreen) {
 INSTANTIATE_TEST_SUITE_P(Plans, OfferOnce,
                          ::testing::Values(OfferCase{"wheel", static_cast<int>(UIManager::Scenes::Gameplay),
                                                      [](AutoplayStrategy s) { return std::make_unique<WheelPlan>(s); },
-                                                     "UI-6/GiftWindow/Accelerate", "UI-6/GiftWindow/Continue"},
+                                                     GiftWindowPaths::kAccelerate, GiftWindowPaths::kContinue},
                                            OfferCase{
                                                "bonus", static_cast<int>(UIManager::Scenes::SafeCrack),
                                                [](AutoplayStrategy s) { return std::make_unique<BonusStartPlan>(s); },
@@ -241,15 +243,15 @@ TEST_F(PlanScreen, TheBonusStartPlanOnlyPlaysBonusLevels) {
 // An ad is counted once however many looks it stays up, and again when another one shows; once
 // it has played out its button takes the reward.
 TEST_F(PlanScreen, EachAdIsCountedOnceAndClosedWhenOver) {
-  Put(AdPlan::kClose);
-  GameObject* panel = GameObject::Find(AdPlan::kPanel);
+  Put(PublisherPaths::kAdClose);
+  GameObject* panel = GameObject::Find(PublisherPaths::kAdPanel);
   panel->AddComponent<AdPanel>();
   AutoplayNotes notes;
   AdPlan plan(notes);
   for (int look = 0; look < 3; ++look) EXPECT_TRUE(Decide(plan));
   EXPECT_EQ(notes.totals.adsWatched, 1);
   EXPECT_EQ(clicked.size(), 3u);
-  EXPECT_EQ(LastClick(), AdPlan::kClose);
+  EXPECT_EQ(LastClick(), PublisherPaths::kAdClose);
 
   panel->SetActive(false);
   EXPECT_FALSE(Decide(plan));

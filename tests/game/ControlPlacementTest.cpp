@@ -25,6 +25,7 @@
 #include "game/ui/BonusUiPaths.h"
 #include "game/ui/HomePaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/PublisherPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
 
@@ -171,9 +172,9 @@ class ControlPlacement : public ::testing::TestWithParam<Placement> {
     probe.SavePng(std::string(FD_SCREENSHOT_DIR) + "/placement_" + shot + ".png");
 #endif
     const int edge = static_cast<int>(std::floor(48.0f * static_cast<float>(width) / 1080.0f));
-    auto banner = probe.RectOf("PublisherOverlay/Banner");
+    auto banner = probe.RectOf(PublisherPaths::kBanner);
     ASSERT_TRUE(banner.has_value());
-    GameObject* promo = GameObject::Find("PublisherOverlay/PushItem");
+    GameObject* promo = GameObject::Find(PublisherPaths::kPushItem);
     const bool promoShown = promo && promo->activeSelf();
     if (promoShown) promo->SetActive(false);
     const std::vector<Pressable> all = Pressables(probe);
@@ -219,7 +220,7 @@ class ControlPlacement : public ::testing::TestWithParam<Placement> {
   // The promotion icon, shown over the state, covers no control and no text.
   void CheckPromotion(const ScreenProbe& probe, const std::vector<Pressable>& all, const std::vector<Box>& own,
                       const std::string& shot) {
-    GameObject* promo = GameObject::Find("PublisherOverlay/PushItem");
+    GameObject* promo = GameObject::Find(PublisherPaths::kPushItem);
     for (const Pressable& p : all)
       for (const Box& r : p.rects)
         for (const Box& o : own)
@@ -254,7 +255,7 @@ TEST_P(ControlPlacement, ClearOfTheEdgesAndTheBanner) {
   desktop.OpenAd("banner", {});
   Vek::EventManager::eventManager.DispatchEvent("PUSHITEM", true);
   h.Frames(2);
-  GameObject* promo = GameObject::Find("PublisherOverlay/PushItem");
+  GameObject* promo = GameObject::Find(PublisherPaths::kPushItem);
   EXPECT_EQ(promo && promo->activeInHierarchy(), GetParam().promotion)
       << "the promotion icon shows on the start menu only";
   CheckAt(540, 960);

@@ -15,6 +15,7 @@
 #include "game/trading/BidScript.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/TaxPayScript.h"
+#include "game/ui/ExitPanelPaths.h"
 #include "game/ui/KeyHelpPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/ShopPaths.h"
@@ -133,7 +134,7 @@ TEST_F(Gamepad, BIsTheBackKey) {
   ASSERT_NE(QuitUI::Instance, nullptr);
   Press(PadButton::B);
   h.Advance(0.4f);
-  EXPECT_TRUE(Shown("ExitPanel/Quit"));
+  EXPECT_TRUE(Shown(ExitPanelPaths::kQuit));
   EXPECT_TRUE(QuitUI::Instance->IsQuit);
 }
 
@@ -170,7 +171,7 @@ TEST_F(Gamepad, StartOpensTheHelpAndAClosesItWithoutStartingTheDay) {
   Press(PadButton::B);
   h.Advance(0.4f);
   EXPECT_FALSE(KeyboardControls::instance->HelpShown());
-  EXPECT_FALSE(Shown("ExitPanel/Quit"));
+  EXPECT_FALSE(Shown(ExitPanelPaths::kQuit));
 }
 
 TEST_F(Gamepad, TheHelpNamesThePadsButtonsWhileOneIsConnected) {

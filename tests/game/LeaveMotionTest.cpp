@@ -19,6 +19,7 @@
 #include "game/core/UIManager.h"
 #include "game/services/QuitUI.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/ExitPanelPaths.h"
 #include "game/ui/HomePaths.h"
 #include "game/ui/MiningPaths.h"
 #include "game/ui/PersistentUiPaths.h"
@@ -32,10 +33,10 @@ using engine::Color;
 using engine::GameObject;
 using Box = ScreenProbe::Box;
 
-constexpr const char* kQuit = "ExitPanel/Quit";
-constexpr const char* kPanel = "ExitPanel/Quit/Panel";
-constexpr const char* kCancel = "ExitPanel/Quit/Panel/Cancel";
-constexpr const char* kBackdrop = "ExitPanel/Quit/Backdrop";
+constexpr const char* kQuit = ExitPanelPaths::kQuit;
+constexpr const char* kPanel = ExitPanelPaths::kPanel;
+constexpr const char* kCancel = ExitPanelPaths::kCancel;
+constexpr const char* kBackdrop = ExitPanelPaths::kBackdrop;
 
 bool Same(Color a, Color b, float tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -151,7 +152,7 @@ TEST_F(LeaveMotion, HidingIsImmediateAndNothingLeavingAnswers) {
   GameObject* cancel = GameObject::Find(kCancel);
   const size_t objects = h.engine().world().AllObjects().size();
   engine::Vector2 affirm;
-  ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf("ExitPanel/Quit/Panel/Affirm", affirm));
+  ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(ExitPanelPaths::kAffirm, affirm));
 
   ASSERT_TRUE(h.Click(kCancel));
   // Hidden the moment it closed, and nothing was made to draw it leaving.
@@ -161,7 +162,7 @@ TEST_F(LeaveMotion, HidingIsImmediateAndNothingLeavingAnswers) {
   EXPECT_EQ(GameObject::Find(kCancel), cancel);
   EXPECT_EQ(h.engine().world().AllObjects().size(), objects);
   int named = 0;
-  for (GameObject* go : h.engine().world().AllObjects()) named += go->name == "Cancel" ? 1 : 0;
+  for (GameObject* go : h.engine().world().AllObjects()) named += go->name == ObjectPath::Leaf(kCancel) ? 1 : 0;
   EXPECT_EQ(named, 1);
 
   // While it is still drawn leaving, a press where its quit button was reaches nothing of it.

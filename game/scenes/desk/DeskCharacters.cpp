@@ -12,6 +12,7 @@
 #include "game/ui/ConfettiBurst.h"
 #include "game/ui/ConfettiOverlay.h"
 #include "game/ui/DeskPaths.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 
 using namespace engine;
@@ -70,8 +71,8 @@ void BuildEffects(Transform* root, GameManager& gm) {
   // Around the result window, the wheel and the cash: nothing the player reads is covered.
   ConfettiOverlay::Create(
       bursts, "Celebration",
-      {PersistentUiPaths::kResultPanel, PersistentUiPaths::kLevelText, "UI-6/GiftWindow/Rim", "UI-6/GiftWindow/Title",
-       "UI-6/GiftWindow/Percent", "UI-6/GiftWindow/BoxCaption", PersistentUiPaths::kMoneyBar});
+      {PersistentUiPaths::kResultPanel, PersistentUiPaths::kLevelText, GiftWindowPaths::kRim, GiftWindowPaths::kTitle,
+       GiftWindowPaths::kPercent, GiftWindowPaths::kBoxCaption, PersistentUiPaths::kMoneyBar});
   GameObject* holder = GameObject::Create("GiftHolder", root);
   holder->transform()->SetLocalPosition({9.04f, 1.45f, -13.56f});
   // Gifts are the catalogue's full-size cars and boats: shown as a model on the desk's scale.

@@ -16,6 +16,7 @@
 #include "game/services/AdsSwitch.h"
 #include "game/services/PublisherConfig.h"
 #include "game/ui/DeskPaths.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
@@ -150,7 +151,7 @@ TEST_P(AdsChoiceInterstitial, ShowsOnlyWithAdsOn) {
   } else {
     h.ui().ShowGiftWindow();
     h.Advance(1.5f);
-    ASSERT_TRUE(h.Click("UI-6/GiftWindow/Continue"));
+    ASSERT_TRUE(h.Click(GiftWindowPaths::kContinue));
   }
   h.Advance(0.2f);
   EXPECT_EQ(Opened(placement), o.adsOn ? 1 : 0);

@@ -18,6 +18,7 @@
 #include "game/services/VekADManager.h"
 #include "game/trading/GameManager.h"
 #include "game/ui/DeskPaths.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
@@ -53,7 +54,7 @@ class Offers : public ::testing::Test {
     return static_cast<int>(std::count(ads.begin(), ads.end(), name));
   }
   bool GiftWindowOpen() const {
-    auto* w = engine::GameObject::Find("UI-6/GiftWindow");
+    auto* w = engine::GameObject::Find(GiftWindowPaths::kWindow);
     return w && w->activeSelf();
   }
 
