@@ -103,6 +103,8 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
     if (auto device = engine::OpenAlAudioDevice::Open("", error)) e.SetAudio(std::move(device));
   }
 
+  // A headless run's frames are never drawn: what only shows on screen skips its work.
+  e.framesSeen = !cl.headless;
   RegisterGameScenes();
   engine::SceneManager::LoadSceneNow(0);
   HeapTrim trim([&window] {

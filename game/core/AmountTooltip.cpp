@@ -70,12 +70,18 @@ const std::string& AmountTooltip::ShownText() const {
 }
 
 std::string AmountTooltip::FullUnder(Vector2 at) const {
-  // What the pointer would press there: an amount under a popup's backdrop is not seen.
-  Graphic* top = Engine::Current().events().RaycastUI(at);
+  // What the pointer would press there: an amount under a popup's backdrop is not seen. Asked
+  // only once an amount lies under the pointer: mostly none does, and the raycast is the dear part.
+  Graphic* top = nullptr;
+  bool topFound = false;
   for (ExactAmount* a : ExactAmount::All()) {
     if (!a->isActiveAndEnabled()) continue;
     Text* text = a->gameObject()->GetComponent<Text>();
-    if (!text || !text->isActiveAndEnabled() || text->EffectiveAlpha() < 0.5f || !GraphicContains(*text, at)) continue;
+    if (!text || !text->isActiveAndEnabled() || !GraphicContains(*text, at) || text->EffectiveAlpha() < 0.5f) continue;
+    if (!topFound) {
+      top = Engine::Current().events().RaycastUI(at);
+      topFound = true;
+    }
     // The topmost target must be the amount itself or what it sits on (its bar, its row).
     if (top && !Inside(text->transform(), top->transform()) && !Inside(top->transform(), text->transform()->parent()))
       continue;
@@ -105,7 +111,16 @@ void AmountTooltip::Place(Vector2 at, const std::string& text) {
 
 void AmountTooltip::LateUpdate() {
   if (!panel || !label) return;
-  const InputState& in = Engine::Current().input();
+  Engine& engine = Engine::Current();
+  // Nobody sees the frames of a headless run: the tip stays down, and the pointer's rest counts
+  // afresh once frames are seen.
+  if (!engine.framesSeen) {
+    restingAt_ = {-1, -1};
+    restedFor_ = 0;
+    panel->SetActive(false);
+    return;
+  }
+  const InputState& in = engine.input();
   // From the keyboard: Tab held shows the cash in full beside its bar.
   if (in.KeyHeld(KeyCode::Tab)) {
     GameObject* cash = GameObject::Find(kCashText);

@@ -101,6 +101,25 @@ TEST_F(Hover, ARestingPointerShowsTheCashInFullUntilItMoves) {
   EXPECT_FALSE(tip().Shown());
 }
 
+TEST_F(Hover, NoTooltipWhileNobodySeesTheFramesAndTheRestCountsAfresh) {
+  Start("1734560");
+  const Vector2 cash = Centre("UI-6/MoneyBar/Amount");
+  RestOn(cash, 0.2f);
+  h.engine().framesSeen = false;
+  h.Advance(1.0f);
+  EXPECT_FALSE(tip().Shown()) << "a tooltip for nobody";
+  h.engine().framesSeen = true;
+  h.Advance(0.2f);
+  EXPECT_FALSE(tip().Shown()) << "the rest before the frames were seen counted";
+  h.Advance(0.3f);
+  ASSERT_TRUE(tip().Shown());
+  EXPECT_EQ(tip().ShownText(), "$1,734,560");
+  // Seen no more: the shown tip goes down.
+  h.engine().framesSeen = false;
+  h.Frames(1);
+  EXPECT_FALSE(tip().Shown());
+}
+
 TEST_F(Hover, HoldingTabShowsTheCashInFullWithoutThePointer) {
   Start("1734560");
   h.engine().input().QueueKeyDown(engine::KeyCode::Tab);
