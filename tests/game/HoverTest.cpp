@@ -103,7 +103,7 @@ TEST_F(Hover, ARestingPointerShowsTheCashInFullUntilItMoves) {
 
 TEST_F(Hover, NoTooltipWhileNobodySeesTheFramesAndTheRestCountsAfresh) {
   Start("1734560");
-  const Vector2 cash = Centre("UI-6/MoneyBar/Amount");
+  const Vector2 cash = Centre(PersistentUiPaths::kMoneyBarAmount);
   RestOn(cash, 0.2f);
   h.engine().framesSeen = false;
   h.Advance(1.0f);
