@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
 #include "app/AppSettings.h"
 #include "app/BalancePlot.h"
 #include "app/CommandLine.h"
+#include "app/FrameTimeLog.h"
 #include "app/GameApp.h"
 #include "app/GameWindow.h"
 #include "app/HeapTrim.h"
@@ -101,6 +103,8 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
     if (auto device = engine::OpenAlAudioDevice::Open("", error)) e.SetAudio(std::move(device));
   }
 
+  // A headless run's frames are never drawn: what only shows on screen skips its work.
+  e.framesSeen = !cl.headless;
   RegisterGameScenes();
   engine::SceneManager::LoadSceneNow(0);
   HeapTrim trim([&window] {
@@ -118,7 +122,9 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
   bool stuck = false;
   // A window run is a hundred times slower than a headless one; its progress comes more often.
   const size_t every = window ? 10 : 100;
+  FrameTimeLog frameTimes(window ? std::getenv("FD_FRAME_TIMES") : nullptr);
   while (static_cast<int64_t>(bot.days().size()) < total && !stop.load() && !e.quitRequested) {
+    frameTimes.Begin();
     // The window's own events still count: closing it ends the run with the days played so far.
     if (window && window->Poll(e).quit) break;
     bot.Frame();
@@ -127,6 +133,7 @@ int AutoplayRun::Run(const CommandLine& cl, const AppSettings& settings, std::os
       window->Present();
       trim.AfterFrame();
     }
+    frameTimes.End();
     // The wall clock moves with game time, so the mine and the welcome-back see a steady day.
     clockCarry += kFrame;
     if (clockCarry >= 1) {

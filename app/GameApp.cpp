@@ -22,6 +22,7 @@
 #include "app/AppSettings.h"
 #include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
+#include "app/FrameTimeLog.h"
 #include "app/GameWindow.h"
 #include "app/HeapTrim.h"
 #include "app/InstanceLock.h"
@@ -271,7 +272,9 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
   auto last = Clock::now();
   int64_t frames = 0;
   bool held = false;  // --window-shot: the game stands still once its picture is written
+  FrameTimeLog frameTimes = FrameTimeLog::FromEnvironment();
   while (!g_stop.load()) {
+    frameTimes.Begin();
     engine::SdlWindow::Requests r = window.Poll(e);
     if (r.quit) break;
     auto now = Clock::now();
@@ -305,6 +308,7 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
       window.Present();
     }
     trim.AfterFrame();
+    frameTimes.End();
     if (cl.frames && ++frames >= *cl.frames) break;
     // Vsync paces the loop where it works; a software window, a minimised one or a frame that
     // needed no present returns at once, and then the loop sleeps out the rest of the frame.

@@ -4,7 +4,8 @@
 // once each, flat, with no depth and no texture.
 // Budgets: the swinging frame at most 8 ms at 1080 x 1920 and 3 ms at 540 x 960, within 1.5x
 // of the floor. The frame times also give the 99th percentile and the slowest frame, and the
-// raster threads used (sized from the CPUs the process may run on; try `taskset -c 0,1`).
+// raster threads used (the pool sized from the CPUs the process may run on, then the count its
+// jobs use chosen from what the first ones cost; try `taskset -c 0,1`).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -96,6 +97,12 @@ void BM_DeskFrame(benchmark::State& state) {
     Offscreen off(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     off.Render(desk.eng, desk.fonts);
     Swing cam(Camera::main()->transform());
+    // The raster pool's tuner times its first large jobs on different thread counts: the frames
+    // measured are the ones after it has chosen.
+    for (int i = 0; i < 200 && !RasterPool::Shared().tuner().settled(); ++i) {
+      if (swing) cam.Step();
+      off.Render(desk.eng, desk.fonts);
+    }
     size_t filled = 0, frames = 0, redrawn = 0;
     std::vector<double> times;
     // The same world each time: a moving day would measure a different picture every run.
@@ -116,7 +123,9 @@ void BM_DeskFrame(benchmark::State& state) {
     std::sort(times.begin(), times.end());
     state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
     state.counters["max_ms"] = times.back();
-    state.counters["threads"] = RasterPool::Shared().threads();
+    // The threads a job used (the tuner's choice) and the threads the pool has.
+    state.counters["threads"] = RasterPool::Shared().tuner().chosen();
+    state.counters["pool_threads"] = RasterPool::Shared().threads();
   }
   Log::SetEnabled(true);
 }

@@ -129,7 +129,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
       for (Vector3 p : {a, b, d}) world.push_back({project(p), c, {}});
     }
   };
-  addMesh(GameObject::Find("Floor"), {139, 90, 43, 255});
+  addMesh(scene.floor, {139, 90, 43, 255});
   addMesh(scene.cube, {245, 184, 65, 255});
   std::vector<int> indices(world.size());
   for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);

@@ -1,6 +1,6 @@
 // A trading day simulated headless at 60 frames per second: the desk scene with its chart
 // flowing, the player buying and selling, days ending and the next day's scene being built.
-// Budget: at least 20,000 frames per second.
+// Budget: at least 200,000 frames per second.
 #include <benchmark/benchmark.h>
 
 #include <memory>

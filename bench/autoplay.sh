@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Speed of the autoplay bot: `fortune-desk --headless --autoplay DAYS` per strategy, several runs
-# each; days per second from the wall time of the whole process. Target: 200 days/s (careful).
+# each; days per second from the wall time of the whole process. Target: 200 days/s for every
+# strategy.
 # Usage: bench/autoplay.sh [path/to/fortune-desk] [days] [runs]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/start.sh"

@@ -71,6 +71,10 @@ class Context {
   // How the platform opens a web page; false when it could not hand the page to a browser.
   std::function<bool(const std::string&)> openUrl;
   std::string dataDir;
+  // False in a run whose frames nobody ever sees (the headless bot): what only shows on screen
+  // (the celebration's confetti, the amount tooltip) skips its work there. Nothing that plays
+  // may depend on it: the same seed plays the same game either way.
+  bool framesSeen = true;
 
  protected:
   // Only the engine makes contexts, so the current one is always a whole engine.

@@ -18,10 +18,26 @@ std::atomic<size_t> g_count{0};
 
 std::string Faults::PathOf(const GameObject* go) {
   if (!go) return "(no object)";
-  std::vector<const std::string*> names;
-  for (const Transform* t = go->transform(); t; t = t->parent()) names.push_back(&t->gameObject()->name);
+  // Names from the root down, appended to one string sized first (a short list on the stack).
+  constexpr size_t kShort = 32;
+  const std::string* shortList[kShort];
+  std::vector<const std::string*> longList;
+  size_t depth = 0, length = 0;
+  for (const Transform* t = go->transform(); t; t = t->parent(), ++depth) {
+    const std::string* name = &t->gameObject()->name;
+    length += name->size() + 1;
+    if (depth < kShort)
+      shortList[depth] = name;
+    else
+      longList.push_back(name);
+  }
   std::string path;
-  for (auto it = names.rbegin(); it != names.rend(); ++it) path += (path.empty() ? "" : "/") + **it;
+  path.reserve(length);
+  for (size_t i = depth; i-- > 0;) {
+    const std::string& name = i < kShort ? *shortList[i] : *longList[i - kShort];
+    if (!path.empty()) path += '/';
+    path += name;
+  }
   return path;
 }
 

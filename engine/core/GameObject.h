@@ -94,6 +94,15 @@ class GameObject : public Object {
       if (!c->destroyed_)
         if (auto* t = FastCast<T>(c.get())) f(t);
   }
+  // The last live component of type T for which pred(T*) holds, searching from the last one
+  // back (the order a topmost-first search wants), or null.
+  template <class T, class F>
+  T* LastComponentWhere(F&& pred) const {
+    for (size_t i = components_.size(); i-- > 0;)
+      if (!components_[i]->destroyed_)
+        if (auto* t = FastCast<T>(components_[i].get()); t && pred(t)) return t;
+    return nullptr;
+  }
 
  private:
   friend class World;

@@ -8,10 +8,43 @@
 namespace engine {
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
-  // An overlay canvas lives in screen pixels whatever its parent is.
-  if (overlayRoot_) return local;
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  Rect rect;
+  bool hasRect = false;
+  return ChainMatrix(rect, hasRect);
+}
+
+Matrix4x4 Transform::ChainMatrix(Rect& ownRect, bool& ownHasRect) const {
+  // The parent's world matrix times the local one, walked from the top down: a rect's local
+  // position needs its parent's rect, which needs the grandparent's, so asking each level on its
+  // own would walk the rest of the chain again at every level. The products are the same.
+  constexpr int kChain = 32;
+  const Transform* chain[kChain];
+  int n = 0;
+  const Transform* t = this;
+  for (;;) {
+    chain[n++] = t;
+    // An overlay canvas lives in screen pixels whatever its parent is.
+    if (t->overlayRoot_ || !t->parent_ || n == kChain) break;
+    t = t->parent_;
+  }
+  const Transform* top = chain[n - 1];
+  const bool deeper = !top->overlayRoot_ && top->parent_;
+  Matrix4x4 m = deeper ? top->parent_->localToWorldMatrix() : Matrix4x4{};
+  Rect rect;
+  bool hasRect = false;
+  for (int i = n - 1; i >= 0; --i) {
+    const Transform* c = chain[i];
+    Rect own;
+    bool ownHas = false;
+    const Vector3 p = c->ChainLocalPosition(hasRect ? &rect : nullptr, own, ownHas);
+    const Matrix4x4 local = Matrix4x4::TRS(p, c->localRotation_, c->localScale_);
+    m = i == n - 1 && !deeper ? local : m * local;
+    rect = own;
+    hasRect = ownHas;
+  }
+  ownRect = rect;
+  ownHasRect = hasRect;
+  return m;
 }
 
 Vector3 Transform::position() const {
@@ -20,8 +53,12 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-  if (overlayRoot_) return SetLocalPosition(p);
-  SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p);
+  if (overlayRoot_ || !parent_) return SetLocalPosition(p);
+  // The parent's matrix and rect from one walk: a rect's local position needs that rect again.
+  Rect parentRect;
+  bool hasRect = false;
+  const Matrix4x4 toLocal = parent_->ChainMatrix(parentRect, hasRect).Inverse();
+  SetLocalPositionGiven(toLocal.MultiplyPoint3x4(p), hasRect ? &parentRect : nullptr);
 }
 
 Quaternion Transform::rotation() const {

@@ -88,6 +88,22 @@ class Transform : public Behaviour {
   bool canvasAttached_ = false;
 
  protected:
+  // localPosition() for a walk down the parent chain: `parentRect` is the parent's rect when the
+  // walk has it already (else null). A rect transform also gives its own rect in `ownRect` and
+  // returns true in `hasRect`, so the next one down need not walk up for it again.
+  // SetLocalPosition(p), with the parent's rect given when the caller has it already (else null).
+  virtual void SetLocalPositionGiven(Vector3 p, const Rect* parentRect) {
+    (void)parentRect;
+    SetLocalPosition(p);
+  }
+  // localToWorldMatrix(), with this transform's own rect from the same walk when it is a rect.
+  Matrix4x4 ChainMatrix(Rect& ownRect, bool& hasRect) const;
+  virtual Vector3 ChainLocalPosition(const Rect* parentRect, Rect& ownRect, bool& hasRect) const {
+    (void)parentRect, (void)ownRect;
+    hasRect = false;
+    return localPosition();
+  }
+
   bool isRect_ = false;
   Vector3 localPosition_{};
 

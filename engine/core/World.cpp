@@ -360,8 +360,9 @@ void World::ApplyDestroys() {
   std::erase_if(delayedDestroy_, [now](const DelayedDestroy& d) { return !d.life->alive || d.at <= now; });
 
   // Destroy callbacks may destroy more; loop until settled.
+  std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> batch;
   while (!pendingDestroy_.empty()) {
-    std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> batch;
+    batch.clear();
     batch.swap(pendingDestroy_);
     for (auto& [o, life] : batch) {
       // Went with an earlier object of this batch or the last (its memory may be gone too).
@@ -378,6 +379,9 @@ void World::ApplyDestroys() {
     }
     SweepDetached();
   }
+  // The list keeps the larger buffer for the next frame's destroys.
+  batch.clear();
+  if (batch.capacity() > pendingDestroy_.capacity()) pendingDestroy_.swap(batch);
   if (needsCompact_) Compact();
 }
 

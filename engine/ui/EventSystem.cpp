@@ -38,16 +38,18 @@ bool BlocksRaycasts(const Transform* t) {
   return true;
 }
 
-// Point in the graphic's local rect space, or false when the point cannot be mapped.
-bool ToLocal(const Graphic& g, Vector2 screen, Vector2& local) {
+// Whether the point falls in the graphic's rect: in its local rect space, mapped through its
+// root canvas `c` (the screen for an overlay, the canvas plane seen through the main camera).
+bool ContainsIn(const Graphic& g, const Canvas* c, Vector2 screen) {
   const RectTransform* rt = g.rectTransform();
-  Canvas* c = g.canvas();
   if (!rt || !c) return false;
-  Matrix4x4 inv = rt->worldToLocalMatrix();
+  Rect rect;
+  Matrix4x4 inv = rt->WorldMatrixAndRect(rect).Inverse();
+  Vector2 local;
   if (c->renderMode() == RenderMode::ScreenSpaceOverlay) {
     Vector3 p = inv.MultiplyPoint3x4({screen.x, screen.y, 0});
     local = {p.x, p.y};
-    return true;
+    return rect.Contains(local);
   }
   Camera* cam = Camera::main();
   if (!cam) return false;
@@ -60,17 +62,42 @@ bool ToLocal(const Graphic& g, Vector2 screen, Vector2& local) {
   if (t < 0) return false;
   Vector3 p = o + d * t;
   local = {p.x, p.y};
-  return true;
+  return rect.Contains(local);
 }
 
-// Depth-first drawing order of a canvas: later entries draw over earlier ones.
-void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
-  GameObject* g = t->gameObject();
-  if (!g->activeSelf() || g->isDestroying()) return;
-  g->ForEachComponent<Graphic>([&out](Graphic* gr) {
-    if (gr->enabled()) out.push_back(gr);
-  });
-  for (Transform* ch : t->children()) CollectGraphics(ch, out);
+// One object on the way down a canvas: whether no canvas group from it up to the scene root
+// stops raycasts, found when first asked and kept for the objects below it.
+struct BlockLevel {
+  const BlockLevel* parent = nullptr;
+  const Transform* at = nullptr;  // null for the part of the chain above the canvas
+  mutable int blocks = -1;
+  bool Blocks() const {
+    if (blocks < 0) {
+      bool b = true;
+      if (at) {
+        at->gameObject()->ForEachComponent<CanvasGroup>([&b](CanvasGroup* cg) {
+          if (cg->enabled() && (!cg->blocksRaycasts || cg->alpha <= 0)) b = false;
+        });
+      }
+      blocks = b && (!parent || parent->Blocks()) ? 1 : 0;
+    }
+    return blocks == 1;
+  }
+};
+
+// The topmost raycast target under the point in the subtree of `t`, searched in the reverse of
+// the drawing order (depth first, an object's own graphics before its children's, later
+// children over earlier ones), so the first hit is the answer. Every object on the way is
+// active, below an active canvas, so a graphic met here is active in the hierarchy.
+Graphic* TopmostIn(Transform* t, const BlockLevel& above, const Canvas* canvas, Vector2 screen) {
+  GameObject* go = t->gameObject();
+  if (!go->activeSelf() || go->isDestroying()) return nullptr;
+  const BlockLevel level{&above, t};
+  const std::vector<Transform*>& children = t->children();
+  for (size_t i = children.size(); i-- > 0;)
+    if (Graphic* g = TopmostIn(children[i], level, canvas, screen)) return g;
+  return go->LastComponentWhere<Graphic>(
+      [&](Graphic* g) { return g->enabled() && g->raycastTarget && level.Blocks() && ContainsIn(*g, canvas, screen); });
 }
 
 template <class T>
@@ -82,11 +109,7 @@ T* FindInParents(GameObject* go) {
 
 }  // namespace
 
-bool GraphicContains(const Graphic& g, Vector2 screen) {
-  Vector2 local;
-  if (!ToLocal(g, screen, local)) return false;
-  return g.rectTransform()->rect().Contains(local);
-}
+bool GraphicContains(const Graphic& g, Vector2 screen) { return ContainsIn(g, g.canvas(), screen); }
 
 Graphic* EventSystem::RaycastUI(Vector2 screen) const {
   std::vector<Canvas*> canvases;
@@ -105,16 +128,9 @@ Graphic* EventSystem::RaycastUI(Vector2 screen) const {
     if (ao != bo) return ao;
     return a->sortingOrder > b->sortingOrder;
   });
-  std::vector<Graphic*> gs;
   for (Canvas* c : canvases) {
-    gs.clear();
-    CollectGraphics(c->transform(), gs);
-    for (auto it = gs.rbegin(); it != gs.rend(); ++it) {
-      Graphic* g = *it;
-      if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
-      if (!BlocksRaycasts(g->transform())) continue;
-      if (GraphicContains(*g, screen)) return g;
-    }
+    const BlockLevel above{nullptr, nullptr, BlocksRaycasts(c->transform()->parent()) ? 1 : 0};
+    if (Graphic* g = TopmostIn(c->transform(), above, OwnCanvas(c->transform()), screen)) return g;
   }
   return nullptr;
 }

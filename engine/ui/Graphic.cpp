@@ -21,8 +21,9 @@ float Graphic::EffectiveAlpha() const {
   float a = color.a;
   for (Transform* t = transform(); t; t = t->parent()) {
     GameObject* g = t->gameObject();
-    for (auto* cg : g->GetComponents<CanvasGroup>())
+    g->ForEachComponent<CanvasGroup>([&a](CanvasGroup* cg) {
       if (cg->enabled()) a *= cg->alpha;
+    });
     if (auto* b = g->GetComponent<Button>(); b && b->enabled() && !b->interactable()) {
       // Only the button's own graphics and labels dim once.
       a *= b->disabledAlpha;

@@ -11,41 +11,60 @@ RectTransform* RectTransform::parentRect() const {
   return p ? p->AsRect() : nullptr;
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::rect() const { return RectGiven(gameObject() ? OwnCanvas(this) : nullptr, nullptr); }
+
+Rect RectTransform::RectGiven(const Canvas* c, const Rect* parentRect) const {
   Vector2 sz = sizeDelta;
-  RectTransform* pr = parentRect();
+  RectTransform* pr = this->parentRect();
   // A canvas root ignores its parent: an overlay canvas covers the screen.
-  const Canvas* c = gameObject() ? OwnCanvas(this) : nullptr;
   if (c && c->renderMode() == RenderMode::ScreenSpaceOverlay) {
     sz = {static_cast<float>(Screen::kWidth), static_cast<float>(Screen::kHeight)};
   } else if (pr && !c) {
-    Vector2 ps = pr->rect().size();
+    Vector2 ps = parentRect ? parentRect->size() : pr->rect().size();
     sz = {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
   }
   return {-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
 }
 
 Vector3 RectTransform::localPosition() const {
-  RectTransform* pr = parentRect();
-  const Canvas* c = gameObject() ? OwnCanvas(this) : nullptr;
+  return LocalPositionGiven(gameObject() ? OwnCanvas(this) : nullptr, nullptr);
+}
+
+Vector3 RectTransform::LocalPositionGiven(const Canvas* c, const Rect* parentRect) const {
+  RectTransform* pr = this->parentRect();
   if (c && c->renderMode() == RenderMode::ScreenSpaceOverlay) {
     return {Screen::kWidth * 0.5f, Screen::kHeight * 0.5f, 0};
   }
   if (!pr || c) return localPosition_;
-  Rect r = pr->rect();
+  Rect r = parentRect ? *parentRect : pr->rect();
   float ax = r.x + r.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x);
   float ay = r.y + r.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y);
   return {ax + anchoredPosition.x, ay + anchoredPosition.y, localPosition_.z};
 }
 
-void RectTransform::SetLocalPosition(Vector3 p) {
-  RectTransform* pr = parentRect();
+Vector3 RectTransform::ChainLocalPosition(const Rect* parentRect, Rect& ownRect, bool& hasRect) const {
+  const Canvas* c = gameObject() ? OwnCanvas(this) : nullptr;
+  // The parent's rect once, for both.
+  Rect given;
+  if (!parentRect && !c && this->parentRect()) {
+    given = this->parentRect()->rect();
+    parentRect = &given;
+  }
+  ownRect = RectGiven(c, parentRect);
+  hasRect = true;
+  return LocalPositionGiven(c, parentRect);
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) { SetLocalPositionGiven(p, nullptr); }
+
+void RectTransform::SetLocalPositionGiven(Vector3 p, const Rect* parentRect) {
+  RectTransform* pr = this->parentRect();
   const Canvas* c = gameObject() ? OwnCanvas(this) : nullptr;
   if (!pr || c) {
     localPosition_ = p;
     return;
   }
-  Vector3 cur = localPosition();
+  Vector3 cur = LocalPositionGiven(c, parentRect);
   anchoredPosition += Vector2{p.x - cur.x, p.y - cur.y};
   localPosition_.z = p.z;
 }

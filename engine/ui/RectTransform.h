@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class RectTransform : public Transform {
  public:
   RectTransform() { isRect_ = true; }
@@ -42,6 +44,20 @@ class RectTransform : public Transform {
   void GetWorldCorners(Vector3 out[4]) const;
 
   RectTransform* parentRect() const;
+  // localToWorldMatrix() and rect() from one walk up the parents.
+  Matrix4x4 WorldMatrixAndRect(Rect& rect) const {
+    bool hasRect = false;
+    return ChainMatrix(rect, hasRect);
+  }
+
+ protected:
+  Vector3 ChainLocalPosition(const Rect* parentRect, Rect& ownRect, bool& hasRect) const override;
+  void SetLocalPositionGiven(Vector3 p, const Rect* parentRect) override;
+
+ private:
+  // rect() and localPosition() with the parent's rect given (null: asked of the parent).
+  Rect RectGiven(const Canvas* own, const Rect* parentRect) const;
+  Vector3 LocalPositionGiven(const Canvas* own, const Rect* parentRect) const;
 };
 
 }  // namespace engine

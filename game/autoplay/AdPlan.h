@@ -6,9 +6,6 @@
 
 class AdPlan : public AutoplayPlan {
  public:
-  static constexpr const char* kPanel = "PublisherOverlay/AdPanel";
-  static constexpr const char* kClose = "PublisherOverlay/AdPanel/Close";
-
   explicit AdPlan(AutoplayNotes& notes) : notes_(notes) {}
   const char* name() const override { return "ad"; }
   bool AppliesTo(const AutoplayScreen& screen) const override;

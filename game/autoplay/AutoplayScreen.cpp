@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/GiftWindowPaths.h"
+#include "game/ui/PersistentUiPaths.h"
 
 using namespace engine;
 using Scenes = UIManager::Scenes;
@@ -67,11 +69,12 @@ bool AutoplayScreen::Pressable(GameObject* go) {
 }
 
 AutoplayScreen::Window AutoplayScreen::TopWindow() const {
-  static constexpr std::pair<Window, const char*> kWindows[] = {{Window::WelcomeBack, "UI-6/WelcomeBack"},
-                                                                {Window::TradeUpgrade, "UI-6/TradeUpgradePopup"},
-                                                                {Window::Rent, "UI-6/Start/RentMenu"},
-                                                                {Window::Stats, "UI-6/Stats"},
-                                                                {Window::Wheel, "UI-6/GiftWindow"}};
+  static constexpr std::pair<Window, const char*> kWindows[] = {
+      {Window::WelcomeBack, PersistentUiPaths::kWelcomeBack},
+      {Window::TradeUpgrade, PersistentUiPaths::kTradeUpgrade},
+      {Window::Rent, PersistentUiPaths::kRentMenu},
+      {Window::Stats, PersistentUiPaths::kStatsWindow},
+      {Window::Wheel, GiftWindowPaths::kWindow}};
   for (const auto& [window, path] : kWindows)
     if (Shows(path)) return window;
   return Window::None;

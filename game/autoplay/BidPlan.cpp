@@ -1,18 +1,19 @@
 #include "game/autoplay/BidPlan.h"
 
 #include "game/autoplay/AutoplayScreen.h"
+#include "game/ui/DeskPaths.h"
 
 void BidPlan::Play(AutoplayScreen& screen) {
   switch (strategy_) {
     case AutoplayStrategy::Greedy:
-      if (screen.PressNamed("AllInNoRv") || screen.PressOfferNamed("AllInRv")) return;
-      screen.PressNamed("Bid1");
+      if (screen.PressNamed(DeskPaths::kAllInNoRv) || screen.PressOfferNamed(DeskPaths::kAllInRv)) return;
+      screen.PressNamed(DeskPaths::Bid(1));
       break;
     case AutoplayStrategy::Careful:
-      screen.PressNamed("Bid1");
+      screen.PressNamed(DeskPaths::Bid(1));
       break;
     case AutoplayStrategy::Idle:
-      screen.PressNamed("Bid0");
+      screen.PressNamed(DeskPaths::Bid(0));
       break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/trading/ExchangeScript.h"
+#include "game/ui/DeskPaths.h"
 
 void ExchangePlan::Play(AutoplayScreen& screen) {
   ExchangeScript* ex = screen.FindOfType<ExchangeScript>();
@@ -25,5 +26,5 @@ void ExchangePlan::Play(AutoplayScreen& screen) {
       go = ex->rate < 0.9f || waited_ > 10;
       break;
   }
-  if (go) screen.PressNamed("ExchangeButton");
+  if (go) screen.PressNamed(ObjectPath::Name(DeskPaths::kExchangeButton));
 }

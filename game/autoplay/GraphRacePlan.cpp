@@ -2,14 +2,14 @@
 
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/core/UIManager.h"
+#include "game/ui/GraphRacePaths.h"
 
 bool GraphRacePlan::AppliesTo(const AutoplayScreen& screen) const {
   return screen.InScene(static_cast<int>(UIManager::Scenes::GraphRace));
 }
 
 bool GraphRacePlan::Decide(AutoplayScreen& screen) {
-  const char* pick = strategy_ == AutoplayStrategy::Careful  ? "Invest1"
-                     : strategy_ == AutoplayStrategy::Greedy ? "Invest3"
-                                                             : "Invest2";
-  return screen.PressNamed(pick);
+  // Careful invests in the top line, greedy in the bottom one, idle in the middle.
+  const int line = strategy_ == AutoplayStrategy::Careful ? 0 : strategy_ == AutoplayStrategy::Greedy ? 2 : 1;
+  return screen.PressNamed(GraphRacePaths::InvestName(line));
 }

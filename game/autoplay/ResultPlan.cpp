@@ -15,7 +15,7 @@ bool ResultPlan::AppliesTo(const AutoplayScreen& screen) const {
 bool ResultPlan::Decide(AutoplayScreen& screen) {
   const bool won = screen.ui()->menuSelect == Menu::endWin;
   if (strategy_ == AutoplayStrategy::Greedy &&
-      screen.PressOfferPath(won ? "UI-6/Result/Panel/RewardWin" : "UI-6/Result/Panel/RewardLose"))
+      screen.PressOfferPath(won ? PersistentUiPaths::kRewardWin : PersistentUiPaths::kRewardLose))
     return true;
   screen.PressPath(PersistentUiPaths::kContinue);
   return true;

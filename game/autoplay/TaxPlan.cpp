@@ -2,6 +2,7 @@
 
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/trading/TaxPayScript.h"
+#include "game/ui/DeskPaths.h"
 
 void TaxPlan::Play(AutoplayScreen& screen) {
   TaxPayScript* tax = screen.FindOfType<TaxPayScript>();
@@ -18,5 +19,5 @@ void TaxPlan::Play(AutoplayScreen& screen) {
       go = tax->time > 0.9f;
       break;
   }
-  if (go) screen.PressNamed("StopButton");
+  if (go) screen.PressNamed(ObjectPath::Name(DeskPaths::kStopButton));
 }

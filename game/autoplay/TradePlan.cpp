@@ -5,6 +5,7 @@
 #include "game/autoplay/AutoplayScreen.h"
 #include "game/core/UIManager.h"
 #include "game/trading/Window_Graph.h"
+#include "game/ui/DeskPaths.h"
 
 void TradePlan::ScreenChanged(const AutoplayScreen& screen, int fromScene, int fromMenu) {
   (void)fromScene;
@@ -24,8 +25,8 @@ void TradePlan::Play(AutoplayScreen& screen) {
   if (prices_.empty() || prices_.back() != price) prices_.push_back(price);
   while (prices_.size() > kMemory) prices_.pop_front();
 
-  engine::GameObject* buy = screen.FindNamed("BuyButton");
-  engine::GameObject* sell = screen.FindNamed("SellButton");
+  engine::GameObject* buy = screen.FindNamed(ObjectPath::Name(DeskPaths::kBuyButton));
+  engine::GameObject* sell = screen.FindNamed(ObjectPath::Name(DeskPaths::kSellButton));
   if (!flowing) {
     screen.Press(ui.isBought ? sell : buy);
     return;

@@ -5,6 +5,8 @@
 #include "game/bonus/TangleManager.h"
 #include "game/bonus/UntangleUI.h"
 #include "game/trading/ShineCylinder.h"
+#include "game/ui/ObjectPath.h"
+#include "game/ui/UntanglePaths.h"
 
 std::pair<int, int> UntanglePlan::NextCarry(const std::vector<int>& pointOfRope, int points) {
   const int ropes = static_cast<int>(pointOfRope.size());
@@ -26,7 +28,7 @@ std::pair<int, int> UntanglePlan::NextCarry(const std::vector<int>& pointOfRope,
 }
 
 TangleManager* UntanglePlan::Playing(const AutoplayScreen& screen) {
-  TangleManager* t = screen.FindNamedWith<TangleManager>("TangleManager");
+  TangleManager* t = screen.FindNamedWith<TangleManager>(ObjectPath::Name(UntanglePaths::kManager));
   if (!t || !screen.SeesWorld() || !t->GetGameStarted() || (t->ui && t->ui->ended()) || t->CheckWinSituation())
     return nullptr;
   return t;

@@ -1,19 +1,21 @@
 #include "game/autoplay/WindowsPlan.h"
 
 #include "game/autoplay/AutoplayScreen.h"
+#include "game/ui/DeskPaths.h"
+#include "game/ui/PersistentUiPaths.h"
+#include "game/ui/SaveNoticePaths.h"
 
 using Window = AutoplayScreen::Window;
 
 namespace {
 
-constexpr const char* kSaveNoticeClose = "SaveNotice/Panel/Close";
 // The review prompt and the settings: not what the bot came for.
-constexpr const char* kAside[] = {"DeskPopups/Review/Panel/Later", "DeskPopups/Settings/Panel/Close"};
+constexpr const char* kAside[] = {DeskPaths::kReviewLater, DeskPaths::kSettingsClose};
 
 }  // namespace
 
 bool WindowsPlan::AppliesTo(const AutoplayScreen& screen) const {
-  if (screen.Shows(kSaveNoticeClose)) return true;
+  if (screen.Shows(SaveNoticePaths::kClose)) return true;
   switch (screen.TopWindow()) {
     case Window::Wheel:
       return false;
@@ -29,19 +31,19 @@ bool WindowsPlan::AppliesTo(const AutoplayScreen& screen) const {
 bool WindowsPlan::Decide(AutoplayScreen& screen) {
   const bool greedy = strategy_ == AutoplayStrategy::Greedy;
   // The notice of an unreadable save covers everything until it is closed.
-  if (screen.PressPath(kSaveNoticeClose)) return true;
+  if (screen.PressPath(SaveNoticePaths::kClose)) return true;
   // The window on top is answered, or nothing is.
   switch (screen.TopWindow()) {
     case Window::WelcomeBack:
-      return screen.PressPath(greedy ? "UI-6/WelcomeBack/Panel/Double" : "UI-6/WelcomeBack/Panel/Collect") ||
-             screen.PressPath("UI-6/WelcomeBack/Panel/Collect");
+      return screen.PressPath(greedy ? PersistentUiPaths::kWelcomeDouble : PersistentUiPaths::kWelcomeCollect) ||
+             screen.PressPath(PersistentUiPaths::kWelcomeCollect);
     case Window::TradeUpgrade:
-      return screen.PressPath(strategy_ == AutoplayStrategy::Idle ? "UI-6/TradeUpgradePopup/Panel/No"
-                                                                  : "UI-6/TradeUpgradePopup/Panel/Yes");
+      return screen.PressPath(strategy_ == AutoplayStrategy::Idle ? PersistentUiPaths::kTradeUpgradeNo
+                                                                  : PersistentUiPaths::kTradeUpgradeYes);
     case Window::Rent:
-      return screen.PressPath("UI-6/Start/RentMenu/Panel/Collect");
+      return screen.PressPath(PersistentUiPaths::kRentCollect);
     case Window::Stats:
-      return screen.PressPath("UI-6/Stats/Panel/Close");
+      return screen.PressPath(PersistentUiPaths::kStatsClose);
     case Window::Wheel:
       return false;
     case Window::None:

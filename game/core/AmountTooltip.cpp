@@ -14,6 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExactAmount.h"
+#include "game/ui/AmountTooltipPaths.h"
+#include "game/ui/ObjectPath.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -26,7 +29,7 @@ constexpr float kPad = 28;
 constexpr float kHeight = 76;
 constexpr Vector2 kOffset{24, 36};  // up and right of the pointer's tip
 constexpr float kEdge = 24;
-constexpr const char* kCashText = "UI-6/MoneyBar/Amount";
+constexpr const char* kCashText = PersistentUiPaths::kMoneyBarAmount;
 
 bool Inside(const Transform* t, const Transform* root) {
   for (; t; t = t->parent())
@@ -37,13 +40,14 @@ bool Inside(const Transform* t, const Transform* root) {
 
 AmountTooltip* AmountTooltip::Build() {
   if (instance) return instance;
-  GameObject* canvas = UiKit::MakeCanvas("AmountTooltip", kSorting);
+  GameObject* canvas = UiKit::MakeCanvas(AmountTooltipPaths::kCanvas, kSorting);
   DontDestroyOnLoad(canvas);
   auto* tip = canvas->AddComponent<AmountTooltip>();
-  GameObject* box =
-      UiKit::MakePanel(canvas->transform(), "Tip", {{0, 0}, {200, kHeight}, {0, 0}, {0, 0}}, UiKit::kBackground);
+  GameObject* box = UiKit::MakePanel(canvas->transform(), ObjectPath::Name(AmountTooltipPaths::kTip),
+                                     {{0, 0}, {200, kHeight}, {0, 0}, {0, 0}}, UiKit::kBackground);
   box->GetComponent<Image>()->raycastTarget = false;
-  Text* text = UiKit::MakeText(box->transform(), "Text", "", kFontSize, UiKit::kGold, {{0, 0}, {200, kHeight}}, true);
+  Text* text = UiKit::MakeText(box->transform(), ObjectPath::Name(AmountTooltipPaths::kTipText), "", kFontSize,
+                               UiKit::kGold, {{0, 0}, {200, kHeight}}, true);
   text->raycastTarget = false;
   text->wrap = false;
   box->SetActive(false);
@@ -66,12 +70,18 @@ const std::string& AmountTooltip::ShownText() const {
 }
 
 std::string AmountTooltip::FullUnder(Vector2 at) const {
-  // What the pointer would press there: an amount under a popup's backdrop is not seen.
-  Graphic* top = Engine::Current().events().RaycastUI(at);
+  // What the pointer would press there: an amount under a popup's backdrop is not seen. Asked
+  // only once an amount lies under the pointer: mostly none does, and the raycast is the dear part.
+  Graphic* top = nullptr;
+  bool topFound = false;
   for (ExactAmount* a : ExactAmount::All()) {
     if (!a->isActiveAndEnabled()) continue;
     Text* text = a->gameObject()->GetComponent<Text>();
-    if (!text || !text->isActiveAndEnabled() || text->EffectiveAlpha() < 0.5f || !GraphicContains(*text, at)) continue;
+    if (!text || !text->isActiveAndEnabled() || !GraphicContains(*text, at) || text->EffectiveAlpha() < 0.5f) continue;
+    if (!topFound) {
+      top = Engine::Current().events().RaycastUI(at);
+      topFound = true;
+    }
     // The topmost target must be the amount itself or what it sits on (its bar, its row).
     if (top && !Inside(text->transform(), top->transform()) && !Inside(top->transform(), text->transform()->parent()))
       continue;
@@ -101,7 +111,16 @@ void AmountTooltip::Place(Vector2 at, const std::string& text) {
 
 void AmountTooltip::LateUpdate() {
   if (!panel || !label) return;
-  const InputState& in = Engine::Current().input();
+  Engine& engine = Engine::Current();
+  // Nobody sees the frames of a headless run: the tip stays down, and the pointer's rest counts
+  // afresh once frames are seen.
+  if (!engine.framesSeen) {
+    restingAt_ = {-1, -1};
+    restedFor_ = 0;
+    panel->SetActive(false);
+    return;
+  }
+  const InputState& in = engine.input();
   // From the keyboard: Tab held shows the cash in full beside its bar.
   if (in.KeyHeld(KeyCode::Tab)) {
     GameObject* cash = GameObject::Find(kCashText);

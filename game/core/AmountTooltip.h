@@ -1,6 +1,7 @@
 #pragma once
 // The small tooltip a mouse pointer resting on a shortened amount shows: the amount in full
-// ("$1,734,560"), beside the pointer, until the pointer moves, presses or leaves.
+// ("$1,734,560"), beside the pointer, until the pointer moves, presses or leaves. Its objects
+// are named in AmountTooltipPaths.
 #include <string>
 
 #include "engine/core/Behaviour.h"

@@ -18,7 +18,7 @@ std::vector<ExactAmount*>& Registry() {
 }
 
 // "1234567" -> "1,234,567".
-std::string Grouped(std::string digits) {
+std::string GroupDigits(std::string digits) {
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
   return digits;
 }
@@ -41,14 +41,15 @@ const std::vector<ExactAmount*>& ExactAmount::All() { return Registry(); }
 
 std::string ExactAmount::FullDollars(int64_t amount) {
   // The magnitude as unsigned: the lowest amount has no positive counterpart.
-  const uint64_t magnitude = amount < 0 ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
-  return (amount < 0 ? "-$" : "$") + Grouped(std::to_string(magnitude));
+  return (amount < 0 ? "-$" : "$") + GroupDigits(std::to_string(Magnitude(amount)));
 }
+
+std::string ExactAmount::Grouped(uint64_t magnitude) { return GroupDigits(std::to_string(magnitude)); }
 
 std::string ExactAmount::FullCoins(double coins) {
   const std::string fixed = NumberFormat::Fixed2(std::fabs(coins));
   const size_t dot = fixed.find('.');
-  const std::string whole = Grouped(fixed.substr(0, dot));
+  const std::string whole = GroupDigits(fixed.substr(0, dot));
   return (coins < 0 ? "-" : "") + whole + (dot == std::string::npos ? "" : fixed.substr(dot));
 }
 
@@ -58,6 +59,14 @@ void ExactAmount::ShowDollars(Text* text, int64_t amount) {
   ExactAmount* a = On(text);
   a->shown = text->text;
   a->full = FullDollars(amount);
+}
+
+void ExactAmount::Show(Text* text, const std::string& shown, const std::string& full) {
+  if (!text) return;
+  text->text = shown;
+  ExactAmount* a = On(text);
+  a->shown = shown;
+  a->full = full;
 }
 
 void ExactAmount::ShowCoins(Text* text, double coins, const std::string& shown) {

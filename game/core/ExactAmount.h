@@ -25,8 +25,20 @@ class ExactAmount : public engine::Behaviour {
   static void ShowDollars(const engine::Ref<engine::Text>& text, int64_t amount) { ShowDollars(text.Get(), amount); }
   // Writes `shown` (the coins as the game shortens them) and keeps the coins to two decimals.
   static void ShowCoins(engine::Text* text, double coins, const std::string& shown);
+  // Writes `shown`, a text with a shortened amount in it ("持有:+$1.73M"), and keeps `full`, the
+  // same text with the amount written out ("持有:+$1,734,560").
+  static void Show(engine::Text* text, const std::string& shown, const std::string& full);
+  static void Show(const engine::Ref<engine::Text>& text, const std::string& shown, const std::string& full) {
+    Show(text.Get(), shown, full);
+  }
   // "$1,734,560", "-$12,000", "$0".
   static std::string FullDollars(int64_t amount);
+  // "1,734,560": a magnitude's digits grouped, for texts that place the sign and "$" themselves.
+  static std::string Grouped(uint64_t magnitude);
+  // The magnitude of an amount, the lowest included.
+  static uint64_t Magnitude(int64_t amount) {
+    return amount < 0 ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+  }
   // "12,345.67".
   static std::string FullCoins(double coins);
   // The whole amount of what `text` shows now, or "" when that is not a shortened amount

@@ -1,7 +1,5 @@
 #include "game/core/KeyboardControls.h"
 
-#include <span>
-
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -17,7 +15,11 @@
 #include "game/services/HintPanel.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/DeskPaths.h"
+#include "game/ui/KeyHelpPaths.h"
+#include "game/ui/ObjectPath.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/ShopPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -60,8 +62,6 @@ namespace {
 
 // Above the game's windows and the publisher's panels, below the toast.
 constexpr int kHelpSorting = 26000;
-constexpr const char* kAdsLabel = "DeskPopups/Settings/Panel/Ads/Label";
-constexpr const char* kNewGameConfirm = "DeskPopups/NewGame";
 
 // The help's rows and columns: the key, the pad's button (while a pad is connected), what it does.
 constexpr float kRowHeight = 92;
@@ -95,10 +95,6 @@ bool KeyboardControls::InPlay() {
 }
 
 GameObject* KeyboardControls::FindActive(const std::string& name) { return ObjectFinder::FindActive(name); }
-
-GameObject* KeyboardControls::FindActiveButton(const std::string& name) {
-  return ObjectFinder::FindActive(name, [](const GameObject& go) { return go.GetComponent<Button>() != nullptr; });
-}
 
 bool KeyboardControls::Press(GameObject* go) {
   if (!go || !go->activeInHierarchy()) return false;
@@ -144,14 +140,15 @@ void KeyboardControls::Space() {
   if (!gm || !ui || ui->menuSelect != UIManager::MenuSelect::gameplay) return;
   switch (gm->GetGameState()) {
     case GameManager::GameState::Trade:
-      Press(FindActive(ui->isBought ? "SellButton" : "BuyButton"));
+      Press(FindActive(ObjectPath::Name(ui->isBought ? DeskPaths::kSellButton : DeskPaths::kBuyButton)));
       break;
     case GameManager::GameState::Tax:
-      Press(FindActive("StopButton"));
+      Press(FindActive(ObjectPath::Name(DeskPaths::kStopButton)));
       break;
     case GameManager::GameState::Exchange:
       // While the card slot waits, holding Space pushes the card in (ExchangeScript reads it).
-      if (ExchangeScript* ex = gm->exchangeScript.Get(); ex && ex->ButtonActive()) Press(FindActive("ExchangeButton"));
+      if (ExchangeScript* ex = gm->exchangeScript.Get(); ex && ex->ButtonActive())
+        Press(FindActive(ObjectPath::Name(DeskPaths::kExchangeButton)));
       break;
     default:
       break;
@@ -160,7 +157,7 @@ void KeyboardControls::Space() {
 
 void KeyboardControls::ToggleAds() {
   AdsSwitch::Toggle();
-  if (GameObject* label = GameObject::Find(kAdsLabel))
+  if (GameObject* label = GameObject::Find(DeskPaths::Under(DeskPaths::kSettingsAds, UiKit::kLabelName)))
     if (Text* t = label->GetComponent<Text>()) t->text = AdsSwitch::Label();
   if (HintPanel* hint = HintPanel::Instance()) hint->Show(AdsSwitch::Label());
 }
@@ -168,7 +165,7 @@ void KeyboardControls::ToggleAds() {
 void KeyboardControls::AskNewGame() {
   // From the start menu, with no other window open: the settings panel's confirmation.
   UIManager* ui = UIManager::instance;
-  GameObject* confirm = GameObject::Find(kNewGameConfirm);
+  GameObject* confirm = GameObject::Find(DeskPaths::kNewGame);
   if (!ui || !confirm) return;
   if (confirm->activeSelf()) {
     confirm->SetActive(false);
@@ -182,8 +179,8 @@ void KeyboardControls::Enter() {
   UIManager* ui = UIManager::instance;
   if (!ui) return;
   // The new game's confirmation, when it is open, takes Enter first.
-  if (GameObject* confirm = GameObject::Find(kNewGameConfirm); confirm && confirm->activeInHierarchy()) {
-    Press(GameObject::Find(std::string(kNewGameConfirm) + "/Panel/Start"));
+  if (GameObject* confirm = GameObject::Find(DeskPaths::kNewGame); confirm && confirm->activeInHierarchy()) {
+    Press(GameObject::Find(DeskPaths::kNewGameStart));
     return;
   }
   if (ui->menuSelect == UIManager::MenuSelect::endWin || ui->menuSelect == UIManager::MenuSelect::endLose) {
@@ -191,28 +188,21 @@ void KeyboardControls::Enter() {
     return;
   }
   if (Press(GameObject::Find(PersistentUiPaths::kPlay))) return;
-  // A shop's one button buys the item shown, or selects it when it is owned. Only a button
-  // counts: other objects share the name (the "Buy" sound among them).
-  for (const char* name : {"Buy", "Select"})
-    if (Press(FindActiveButton(name))) return;
+  // A shop's one button buys the item shown, or selects it when it is owned.
+  Press(GameObject::Find(ShopPaths::kBuy));
 }
 
 void KeyboardControls::Stake(int index) {
   GameManager* gm = GameManager::instance;
   if (!gm || gm->GetGameState() != GameManager::GameState::Bid) return;
   if (index < 2) {
-    Press(FindActive("Bid" + std::to_string(index)));
+    Press(FindActive(DeskPaths::Bid(index)));
     return;
   }
-  if (!Press(FindActive("AllInNoRv"))) Press(FindActive("AllInRv"));
+  if (!Press(FindActive(DeskPaths::kAllInNoRv))) Press(FindActive(DeskPaths::kAllInRv));
 }
 
-void KeyboardControls::Browse(bool next) {
-  static const char* const kNext[] = {"Next", "NextButton", "Right"};
-  static const char* const kPrevious[] = {"Previous", "PreviousButton", "Prev", "Left"};
-  for (const char* name : next ? std::span<const char* const>(kNext) : std::span<const char* const>(kPrevious))
-    if (Press(FindActive(name))) return;
-}
+void KeyboardControls::Browse(bool next) { Press(GameObject::Find(next ? ShopPaths::kNext : ShopPaths::kPrev)); }
 
 bool KeyboardControls::HelpShown() const { return helpPanel && helpPanel->activeInHierarchy(); }
 
@@ -234,39 +224,40 @@ void KeyboardControls::ShowPadHelp(bool pad) {
 }
 
 void KeyboardControls::BuildHelp() {
-  GameObject* canvas = UiKit::MakeCanvas("KeyHelp", kHelpSorting);
+  GameObject* canvas = UiKit::MakeCanvas(KeyHelpPaths::kCanvas, kHelpSorting);
   DontDestroyOnLoad(canvas);
-  GameObject* root = UiKit::MakeGroup(canvas->transform(), "Help");
-  UiKit::MakeBackdrop(root->transform(), "Backdrop", Color(0, 0, 0, 0.7f));
+  GameObject* root = UiKit::MakeGroup(canvas->transform(), ObjectPath::Name(KeyHelpPaths::kHelp));
+  UiKit::MakeBackdrop(root->transform(), ObjectPath::Name(KeyHelpPaths::kBackdrop), Color(0, 0, 0, 0.7f));
   const float height = 360 + kRowHeight * static_cast<float>(kHelpLineCount);
-  GameObject* panel = UiKit::MakePanel(root->transform(), "Panel", {{0, 0}, {960, height}});
-  helpTitle_ = UiKit::MakeText(panel->transform(), "Title", "键盘操作", UiKit::kTitle, UiKit::kText,
-                               {{0, -90}, {900, 110}, {0.5f, 1}}, true);
+  GameObject* panel =
+      UiKit::MakePanel(root->transform(), ObjectPath::Name(KeyHelpPaths::kPanel), {{0, 0}, {960, height}});
+  helpTitle_ = UiKit::MakeText(panel->transform(), ObjectPath::Name(KeyHelpPaths::kTitle), "键盘操作", UiKit::kTitle,
+                               UiKit::kText, {{0, -90}, {900, 110}, {0.5f, 1}}, true);
   padCells_.clear();
   doesCells_.clear();
   for (int i = 0; i < kHelpLineCount; ++i) {
     const float y = -190 - kRowHeight * static_cast<float>(i);
-    GameObject* row =
-        UiKit::MakeGroup(panel->transform(), "Row" + std::to_string(i), {{0, y}, {kRowWidth, kRowHeight}, {0.5f, 1}});
+    GameObject* row = UiKit::MakeGroup(panel->transform(), ObjectPath::Name(KeyHelpPaths::Row(i)),
+                                       {{0, y}, {kRowWidth, kRowHeight}, {0.5f, 1}});
     // The keys are short: their column leaves room for the pad's.
     Text* key =
-        UiKit::MakeText(row->transform(), "Key", kHelpLines[i][0], UiKit::kBody, UiKit::kGold,
+        UiKit::MakeText(row->transform(), KeyHelpPaths::kKey, kHelpLines[i][0], UiKit::kBody, UiKit::kGold,
                         {{0, 0}, {kPadKeyWidth, kRowHeight}, {0, 0.5f}, {0, 0.5f}}, true, TextAnchor::MiddleLeft);
     key->wrap = false;
-    Text* pad = UiKit::MakeText(row->transform(), "Pad", kPadHelp[i], UiKit::kCaption + 4, UiKit::kGreen,
+    Text* pad = UiKit::MakeText(row->transform(), KeyHelpPaths::kPad, kPadHelp[i], UiKit::kCaption + 4, UiKit::kGreen,
                                 {{kPadKeyWidth + kGap, 0}, {kPadWidth, kRowHeight}, {0, 0.5f}, {0, 0.5f}}, true,
                                 TextAnchor::MiddleLeft);
     pad->wrap = false;
     pad->gameObject()->SetActive(false);
     padCells_.emplace_back(pad->gameObject());
-    Text* does = UiKit::MakeText(row->transform(), "Does", kHelpLines[i][1], 38, UiKit::kText, DoesBox(false), false,
-                                 TextAnchor::MiddleLeft);
+    Text* does = UiKit::MakeText(row->transform(), KeyHelpPaths::kDoes, kHelpLines[i][1], 38, UiKit::kText,
+                                 DoesBox(false), false, TextAnchor::MiddleLeft);
     // Two lines at most in a row: a long line shrinks rather than running into the next row.
     does->bestFit = true;
     doesCells_.emplace_back(does->gameObject());
   }
   padHelpShown_ = false;
-  UiKit::MakeButton(panel->transform(), "Close", "关闭", UiKit::ButtonStyle::Primary,
+  UiKit::MakeButton(panel->transform(), ObjectPath::Name(KeyHelpPaths::kClose), "关闭", UiKit::ButtonStyle::Primary,
                     {{0, 70}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}, {0.5f, 0}},
                     [this] { ToggleHelp(); });
   helpPanel = root;

@@ -45,8 +45,6 @@ class KeyboardControls : public engine::Behaviour {
   static bool Press(engine::GameObject* go);
   // The first active object of that name in the loaded scenes.
   static engine::GameObject* FindActive(const std::string& name);
-  // The same among objects that carry a button.
-  static engine::GameObject* FindActiveButton(const std::string& name);
 
   // The lines of the help panel: key and what it does, in Chinese.
   static const char* const kHelpLines[][2];

@@ -9,7 +9,7 @@ using namespace engine;
 
 TimeManager* TimeManager::Instance() {
   if (auto* found = ObjectFinder::FindFirst<TimeManager>(true)) return found;
-  GameObject* go = GameObject::Create("TimeManager");
+  GameObject* go = GameObject::Create(kObjectName);
   auto* made = go->AddComponent<TimeManager>();
   DontDestroyOnLoad(go);
   return made;

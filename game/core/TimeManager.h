@@ -11,7 +11,10 @@ class TimeManager : public engine::Behaviour {
   // The tick counter of the counting timer; shared by every counting timer of this object.
   float TimeValue = 0;
 
-  // The TimeManager among the loaded objects, or a new persistent "TimeManager" object.
+  // The name of the object the timer makes for itself.
+  static constexpr const char* kObjectName = "TimeManager";
+
+  // The TimeManager among the loaded objects, or a new persistent kObjectName object.
   static TimeManager* Instance();
 
   // Calls ac once after `time` seconds (nothing when ac is empty).

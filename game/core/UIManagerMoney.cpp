@@ -117,8 +117,10 @@ void UIManager::Sell() {
 
   if (profitText) {
     const float magnitude = std::fabs(static_cast<float>(totalProfit));
-    profitText->text =
-        tr("目标:{}${}/{}", totalProfit < 0 ? "-" : "+", Abbr(magnitude), Abbr(static_cast<double>(targetProfit)));
+    const char* sign = totalProfit < 0 ? "-" : "+";
+    ExactAmount::Show(profitText, tr("目标:{}${}/{}", sign, Abbr(magnitude), Abbr(static_cast<double>(targetProfit))),
+                      tr("目标:{}${}/{}", sign, ExactAmount::Grouped(ExactAmount::Magnitude(totalProfit)),
+                         ExactAmount::Grouped(ExactAmount::Magnitude(targetProfit))));
     profitText->color = totalProfit < 0 ? Color::red() : Color::white();
   }
   SetMoneyText();
@@ -276,7 +278,8 @@ void UIManager::SetTargetProfit() {
 
   if (targetText) targetText->text = tr("赚取 {} 收益!", AbbrevationUtility::Dollars(targetProfit));
   if (profitText) {
-    profitText->text = tr("目标:+$0/{}", Abbr(static_cast<double>(targetProfit)));
+    ExactAmount::Show(profitText, tr("目标:+$0/{}", Abbr(static_cast<double>(targetProfit))),
+                      tr("目标:+$0/{}", ExactAmount::Grouped(ExactAmount::Magnitude(targetProfit))));
     profitText->color = Color::white();
   }
   if (fillImage) fillImage->fillAmount = 0;

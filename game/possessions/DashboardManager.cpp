@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 
@@ -46,9 +47,9 @@ void DashboardManager::UpdateUI() {
   if (netWorth) netWorth->text = tr("资产净值: {}", GroupedWithDecimals(netValue));
   weeklyProfitAmount = GetRentValueOfType(RentableItemType::RealEstate) + GetRentValueOfType(RentableItemType::Ship) +
                        GetRentValueOfType(RentableItemType::Plane);
-  if (weeklyProfit)
-    weeklyProfit->text =
-        tr("周收入: {}", AbbrevationUtility::AbbreviateNumber(static_cast<double>(weeklyProfitAmount)));
+  ExactAmount::Show(weeklyProfit,
+                    tr("周收入: {}", AbbrevationUtility::AbbreviateNumber(static_cast<double>(weeklyProfitAmount))),
+                    tr("周收入: {}", ExactAmount::Grouped(ExactAmount::Magnitude(weeklyProfitAmount))));
 }
 
 void DashboardManager::SetDefaultStrings() {

@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/NumberFormat.h"
 #include "game/core/Tr.h"
 #include "game/possessions/BitcoinManager.h"
@@ -37,11 +38,10 @@ void StatItem::Refresh() {
   }
   if (!dashboardManager) return;
   if (amountText) amountText->text = std::to_string(dashboardManager->GetAmountOfType(rentType));
-  if (valueText)
-    valueText->text = "$" + AbbrevationUtility::AbbreviateNumber(
-                                static_cast<double>(dashboardManager->GetTotalValueOfType(rentType)));
-  if (earningsText)
-    earningsText->text =
-        tr("${}/周",
-           AbbrevationUtility::AbbreviateNumber(static_cast<double>(dashboardManager->GetRentValueOfType(rentType))));
+  const int64_t value = dashboardManager->GetTotalValueOfType(rentType);
+  ExactAmount::Show(valueText, "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(value)),
+                    ExactAmount::FullDollars(value));
+  const int64_t rent = dashboardManager->GetRentValueOfType(rentType);
+  ExactAmount::Show(earningsText, tr("${}/周", AbbrevationUtility::AbbreviateNumber(static_cast<double>(rent))),
+                    tr("${}/周", ExactAmount::Grouped(ExactAmount::Magnitude(rent))));
 }

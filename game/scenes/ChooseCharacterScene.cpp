@@ -15,6 +15,7 @@
 #include "game/possessions/CharacterSelection.h"
 #include "game/scenes/PressRelay.h"
 #include "game/scenes/catalogue/CharacterFigure.h"
+#include "game/ui/CharacterChoicePaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -52,29 +53,34 @@ void ChooseCharacterScene::Build() {
   light->transform()->SetLocalEulerAngles({50, -30, 0});
   RenderSettings::SetAmbientLight(Color(0.35f, 0.35f, 0.4f, 1));
 
-  GameObject* stage = CreatePrimitive(PrimitiveType::Cylinder, "Stage", nullptr, Color::Hex(0x3A4568));
+  GameObject* stage =
+      CreatePrimitive(PrimitiveType::Cylinder, CharacterChoicePaths::kStage, nullptr, Color::Hex(0x3A4568));
   stage->transform()->SetPosition({0, -0.05f, 0});
   stage->transform()->SetLocalScale({3.8f, 0.05f, 2.0f});
 
-  GameObject* selectorGo = GameObject::Create("CharacterSelection");
+  GameObject* selectorGo = GameObject::Create(CharacterChoicePaths::kSelection);
   auto* selection = selectorGo->AddComponent<CharacterSelection>();
   selection->cam = cam;
   Ref<CharacterSelection> sel = selection;
-  selection->animMan = MakeFigure("Man", 0, {-0.85f, 0, 0}, [sel] {
+  selection->animMan = MakeFigure(CharacterChoicePaths::kMan, 0, {-0.85f, 0, 0}, [sel] {
     if (sel) sel->Click(1);
   });
-  selection->animWoman = MakeFigure("Woman", 1, {0.85f, 0, 0}, [sel] {
+  selection->animWoman = MakeFigure(CharacterChoicePaths::kWoman, 1, {0.85f, 0, 0}, [sel] {
     if (sel) sel->Click(-1);
   });
 
-  GameObject* canvas = UiKit::MakeCanvas("ChooseCharacterUI", 5);
+  GameObject* canvas = UiKit::MakeCanvas(CharacterChoicePaths::kCanvas, 5);
   Transform* c = canvas->transform();
-  UiKit::MakeText(c, "Title", "选择你的角色", UiKit::kTitle, UiKit::kText, {{0, -220}, {1000, 110}, {0.5f, 1}}, true);
-  UiKit::MakeText(c, "Hint", "点击一位角色，开始你的财富之路", UiKit::kBody, UiKit::kMuted,
-                  {{0, -330}, {1000, 70}, {0.5f, 1}});
-  for (auto [name, label, x] : {std::tuple{"ManLabel", "男士", -270.0f}, std::tuple{"WomanLabel", "女士", 270.0f}}) {
+  UiKit::MakeText(c, ObjectPath::Name(CharacterChoicePaths::kTitle), "选择你的角色", UiKit::kTitle, UiKit::kText,
+                  {{0, -220}, {1000, 110}, {0.5f, 1}}, true);
+  UiKit::MakeText(c, ObjectPath::Name(CharacterChoicePaths::kHint), "点击一位角色，开始你的财富之路", UiKit::kBody,
+                  UiKit::kMuted, {{0, -330}, {1000, 70}, {0.5f, 1}});
+  for (auto [path, label, x] : {std::tuple{CharacterChoicePaths::kManLabel, "男士", -270.0f},
+                                std::tuple{CharacterChoicePaths::kWomanLabel, "女士", 270.0f}}) {
+    const std::string name = ObjectPath::Name(path);
     GameObject* tag = UiKit::MakePanel(c, name, {{x, 330}, {320, 110}, {0.5f, 0}});
     tag->GetComponent<Image>()->raycastTarget = false;
-    UiKit::MakeText(tag->transform(), "Text", label, UiKit::kBody, UiKit::kText, {{0, 0}, {320, 110}}, true);
+    UiKit::MakeText(tag->transform(), ObjectPath::Name(CharacterChoicePaths::kManLabelText), label, UiKit::kBody,
+                    UiKit::kText, {{0, 0}, {320, 110}}, true);
   }
 }

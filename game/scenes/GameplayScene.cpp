@@ -10,6 +10,7 @@
 #include "game/trading/CameraScript.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/DeskPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -32,7 +33,7 @@ void BuildGameplayScene() {
   GameObject* controller = GameObject::Create("GameManager");
   auto* gm = controller->AddComponent<GameManager>();
 
-  GameObject* desk = GameObject::Create("Desk");
+  GameObject* desk = GameObject::Create(DeskPaths::kDesk);
   Desk::BuildRoom(desk->transform());
   gm->cameraScript = Desk::BuildCamera();
 

@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/SpinTheWheel.h"
+#include "game/ui/GiftWindowPaths.h"
+#include "game/ui/ObjectPath.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/UiKit.h"
 
@@ -17,6 +20,7 @@ using namespace engine;
 namespace {
 
 using Style = UiKit::ButtonStyle;
+using P = GiftWindowPaths;
 
 Sprite Icon(int kind) {
   Sprite s;
@@ -43,7 +47,8 @@ Color PrizeColor(Prize p) {
 }
 
 void AddAdIcon(Button* b) {
-  UiKit::MakeImage(b->transform(), "AdIcon", Icon(kIconAd), UiKit::kText, {{50, 0}, {64, 64}, {0, 0.5f}});
+  UiKit::MakeImage(b->transform(), PersistentUiPaths::kAdIcon, Icon(kIconAd), UiKit::kText,
+                   {{50, 0}, {64, 64}, {0, 0.5f}});
 }
 
 void Offer(UIManager::RewardedAds reason) {
@@ -55,10 +60,11 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   // The rim stays still; the wheel inside it turns.
   Sprite ring;
   ring.kind = SpriteKind::Circle;
-  PopIn::Attach(
-      UiKit::MakeImage(w, "Rim", ring, UiKit::kPanelEdge, {{0, GiftWindowUi::kWheelCentreY}, {2 * R + 36, 2 * R + 36}})
-          ->gameObject());
-  GameObject* wheel = UiKit::MakeGroup(w, "Wheel", {{0, GiftWindowUi::kWheelCentreY}, {2 * R, 2 * R}});
+  PopIn::Attach(UiKit::MakeImage(w, ObjectPath::Name(P::kRim), ring, UiKit::kPanelEdge,
+                                 {{0, GiftWindowUi::kWheelCentreY}, {2 * R + 36, 2 * R + 36}})
+                    ->gameObject());
+  GameObject* wheel =
+      UiKit::MakeGroup(w, ObjectPath::Name(P::kWheel), {{0, GiftWindowUi::kWheelCentreY}, {2 * R, 2 * R}});
   PopIn::Attach(wheel);
   spin.wheel = wheel->transform()->AsRect();
   Transform* wt = wheel->transform();
@@ -68,8 +74,7 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   const int cashSegment[3] = {1, 7, 3};
   for (int i = 0; i < SpinTheWheel::kSegments; ++i) {
     // Segment i covers 45 degrees clockwise from i * 45 past the pointer at the top.
-    Image* wedge =
-        UiKit::MakeImage(wt, "Segment" + std::to_string(i), ring, PrizeColor(kPrizes[i]), {{0, 0}, {2 * R, 2 * R}});
+    Image* wedge = UiKit::MakeImage(wt, P::SegmentName(i), ring, PrizeColor(kPrizes[i]), {{0, 0}, {2 * R, 2 * R}});
     wedge->type = ImageType::Filled;
     wedge->fillMethod = FillMethod::Radial360;
     wedge->fillOrigin = 2;
@@ -88,13 +93,13 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
     const bool lower = mid > 90 && mid < 270;
     const float turn = lower ? 180 - mid : -mid;
     if (kPrizes[i] == Prize::Car || kPrizes[i] == Prize::Boat) {
-      Image* icon = UiKit::MakeImage(wt, "Prize" + std::to_string(i),
-                                     Icon(kPrizes[i] == Prize::Car ? kIconCar : kIconBoat), ink, {at, {120, 120}});
+      Image* icon = UiKit::MakeImage(wt, P::PrizeName(i), Icon(kPrizes[i] == Prize::Car ? kIconCar : kIconBoat), ink,
+                                     {at, {120, 120}});
       icon->raycastTarget = false;
       icon->transform()->SetLocalEulerAngles({0, 0, turn});
       continue;
     }
-    Text* label = UiKit::MakeText(wt, "Prize" + std::to_string(i), "", 40, ink, {at, {190, 70}}, true);
+    Text* label = UiKit::MakeText(wt, P::PrizeName(i), "", 40, ink, {at, {190, 70}}, true);
     label->wrap = false;
     label->bestFit = true;
     label->bestFitMinSize = 28;
@@ -107,7 +112,8 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   Sprite hub;
   hub.kind = SpriteKind::Circle;
   PopIn::Attach(
-      UiKit::MakeImage(w, "Hub", hub, UiKit::kPanel, {{0, GiftWindowUi::kWheelCentreY}, {130, 130}})->gameObject());
+      UiKit::MakeImage(w, ObjectPath::Name(P::kHub), hub, UiKit::kPanel, {{0, GiftWindowUi::kWheelCentreY}, {130, 130}})
+          ->gameObject());
   Sprite star;
   star.kind = SpriteKind::Star;
   PopIn::Attach(
@@ -115,24 +121,25 @@ void BuildWheel(Transform* w, SpinTheWheel& spin) {
   // The pointer at the top, tip down onto the wheel.
   Sprite tri;
   tri.kind = SpriteKind::Triangle;
-  Image* pointer =
-      UiKit::MakeImage(w, "Pointer", tri, UiKit::kText, {{0, GiftWindowUi::kWheelCentreY + R + 10}, {70, 80}});
+  Image* pointer = UiKit::MakeImage(w, ObjectPath::Name(P::kPointer), tri, UiKit::kText,
+                                    {{0, GiftWindowUi::kWheelCentreY + R + 10}, {70, 80}});
   pointer->transform()->SetLocalEulerAngles({0, 0, 180});
 }
 
 }  // namespace
 
 SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
-  GameObject* root = UiKit::MakeGroup(canvas, kName);
+  GameObject* root = UiKit::MakeGroup(canvas, ObjectPath::Name(P::kWindow));
   Transform* w = root->transform();
   UiKit::MakeBackdrop(w, "Backdrop", UiKit::kBackground);
   auto* spin = root->AddComponent<SpinTheWheel>();
-  UiKit::MakeText(w, "Title", "幸运转盘", UiKit::kTitle, UiKit::kText, {{0, 745}, {900, 100}}, true);
+  UiKit::MakeText(w, ObjectPath::Name(P::kTitle), "幸运转盘", UiKit::kTitle, UiKit::kText, {{0, 745}, {900, 100}},
+                  true);
 
   BuildWheel(w, *spin);
 
   // The gift box fills from the bottom: a dark cover over its top shrinks as the percentage grows.
-  GameObject* boxGo = UiKit::MakeGroup(w, "Box", {{-150, -220}, {200, 200}});
+  GameObject* boxGo = UiKit::MakeGroup(w, ObjectPath::Name(P::kBox), {{-150, -220}, {200, 200}});
   spin->giftObject = boxGo->transform()->AsRect();
   UiKit::MakeImage(boxGo->transform(), "Gift", Icon(kIconGift), UiKit::kGold, {{0, 0}, {200, 200}});
   Image* cover = UiKit::MakeImage(boxGo->transform(), "Cover", Icon(kIconGift), Color(0.106f, 0.133f, 0.22f, 0.8f),
@@ -142,27 +149,27 @@ SpinTheWheel* GiftWindowUi::Build(Transform* canvas) {
   cover->fillOrigin = 1;
   cover->fillAmount = 1;
   spin->fillImage = cover;
-  UiKit::MakeText(w, "BoxCaption", "礼盒", UiKit::kCaption, UiKit::kMuted, {{110, -165}, {260, 50}}, false,
-                  TextAnchor::MiddleLeft);
-  spin->percentText = UiKit::MakeText(w, "Percent", "0%", UiKit::kNumber, UiKit::kGold, {{110, -235}, {260, 90}}, true,
-                                      TextAnchor::MiddleLeft);
+  UiKit::MakeText(w, ObjectPath::Name(P::kBoxCaption), "礼盒", UiKit::kCaption, UiKit::kMuted, {{110, -165}, {260, 50}},
+                  false, TextAnchor::MiddleLeft);
+  spin->percentText = UiKit::MakeText(w, ObjectPath::Name(P::kPercent), "0%", UiKit::kNumber, UiKit::kGold,
+                                      {{110, -235}, {260, 90}}, true, TextAnchor::MiddleLeft);
 
-  Button* open = UiKit::MakeButton(w, "OpenGift", "旋转轮盘", Style::Buy, {{0, -470}, {640, 170}},
+  Button* open = UiKit::MakeButton(w, ObjectPath::Name(P::kOpenGift), "旋转轮盘", Style::Buy, {{0, -470}, {640, 170}},
                                    [] { Offer(UIManager::RewardedAds::UnlockGift); });
-  Text* openLabel = open->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+  Text* openLabel = open->transform()->Find(UiKit::kLabelName)->gameObject()->GetComponent<Text>();
   openLabel->fontSize = 48;
   openLabel->wrap = true;
   spin->spinButtonText = openLabel;
   AddAdIcon(open);
   spin->openGiftButton = open;
 
-  Button* faster = UiKit::MakeButton(w, "Accelerate", "礼盒加速 +30%", Style::Buy, {{0, -470}, {640, 170}},
-                                     [] { Offer(UIManager::RewardedAds::Booster); });
+  Button* faster = UiKit::MakeButton(w, ObjectPath::Name(P::kAccelerate), "礼盒加速 +30%", Style::Buy,
+                                     {{0, -470}, {640, 170}}, [] { Offer(UIManager::RewardedAds::Booster); });
   AddAdIcon(faster);
   spin->accelerateButton = faster;
 
-  Button* cont = UiKit::MakeButton(w, "Continue", "继续", Style::Secondary, {{0, -670}, {UiKit::kButtonWidth, 130}},
-                                   spin, [spin] { spin->CloseWindow(); });
+  Button* cont = UiKit::MakeButton(w, ObjectPath::Name(P::kContinue), "继续", Style::Secondary,
+                                   {{0, -670}, {UiKit::kButtonWidth, 130}}, spin, [spin] { spin->CloseWindow(); });
   spin->continueButton = cont->gameObject();
   // The box and the buttons pop in with the wheel.
   for (GameObject* go : {boxGo, open->gameObject(), faster->gameObject(), cont->gameObject()}) PopIn::Attach(go);

@@ -1,9 +1,8 @@
 #pragma once
-// The gift window with the prize wheel, under the game controller's canvas:
-//   "UI-6/GiftWindow"                    the window (SpinTheWheel); hidden until a won day
-//   ".../Wheel/Segment<i>"               the eight segments, clockwise from the pointer
-//   ".../Box", ".../Percent"             the gift box with its fill cover and percentage
-//   ".../OpenGift", ".../Accelerate"     the two rewarded buttons; ".../Continue" closes
+// The gift window with the prize wheel (SpinTheWheel), under the game controller's canvas and
+// hidden until a won day: eight segments clockwise from the pointer, the gift box with its fill
+// cover and percentage, the two rewarded buttons and the one that closes. Its objects' paths are
+// in GiftWindowPaths.
 namespace engine {
 class Transform;
 }
@@ -11,7 +10,6 @@ class SpinTheWheel;
 
 class GiftWindowUi {
  public:
-  static constexpr const char* kName = "GiftWindow";
   static constexpr float kWheelDiameter = 700;
   static constexpr float kWheelCentreY = 270;  // from the screen's centre
 

@@ -14,7 +14,7 @@ class UIManager;
 class PersistentUi {
  public:
   static constexpr const char* kCanvas = PersistentUiPaths::kCanvas;
-  static constexpr const char* kFader = "Fader";
+  static constexpr const char* kFader = PersistentUiPaths::kFader;
   static constexpr int kCanvasSorting = 10;
   static constexpr int kFaderSorting = 10000;
 

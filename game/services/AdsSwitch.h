@@ -5,6 +5,8 @@
 // PublisherConfig and hands in how to write it back.
 #include <functional>
 
+#include "engine/core/Signal.h"
+
 class AdsSwitch {
  public:
   static bool On();
@@ -15,4 +17,7 @@ class AdsSwitch {
   static const char* Label();
   // Writes the choice where it is kept; empty: kept for this run only.
   static std::function<void(bool on)>& Store();
+  // Told each new choice, after it is stored (the desktop publisher hides or shows its banner and
+  // native box with it).
+  static engine::Signal<bool>& Changed();
 };

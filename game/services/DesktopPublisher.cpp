@@ -20,22 +20,36 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdPanel.h"
 #include "game/services/AdPlacements.h"
+#include "game/services/AdsSwitch.h"
 #include "game/services/DesktopAdNetwork.h"
 #include "game/services/HintPanel.h"
 #include "game/services/PublisherConfig.h"
+#include "game/ui/ObjectPath.h"
 #include "game/ui/PopIn.h"
+#include "game/ui/PublisherPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
+using P = PublisherPaths;
 
 namespace {
 constexpr const char* kLoadMsg = "load_msg";
 constexpr const char* kBanner = "banner";
 }  // namespace
 
+DesktopPublisher::DesktopPublisher() {
+  adsSwitch_ = AdsSwitch::Changed().Connect([this](bool) { ShowPlaceholders(); });
+}
+
+void DesktopPublisher::ShowPlaceholders() {
+  const bool on = AdsSwitch::On();
+  if (banner_) banner_->SetActive(bannerWanted_ && on);
+  if (loadMsg_) loadMsg_->SetActive(loadMsgWanted_ && on);
+}
+
 GameObject* DesktopPublisher::Overlay() {
   if (overlay_) return overlay_.Get();
-  GameObject* canvas = UiKit::MakeCanvas(kOverlayName, kOverlaySorting);
+  GameObject* canvas = UiKit::MakeCanvas(ObjectPath::Name(P::kOverlay), kOverlaySorting);
   DontDestroyOnLoad(canvas);
   overlay_ = canvas;
   return canvas;
@@ -44,10 +58,10 @@ GameObject* DesktopPublisher::Overlay() {
 AdPanel* DesktopPublisher::Panel() {
   if (panel_) return panel_.Get();
   Transform* root = Overlay()->transform();
-  GameObject* go = UiKit::MakeGroup(root, "AdPanel");
+  GameObject* go = UiKit::MakeGroup(root, ObjectPath::Name(P::kAdPanel));
   // The backdrop takes every press, so the game under the ad cannot be used.
-  UiKit::MakeBackdrop(go->transform(), "Backdrop", Color(0, 0, 0, 0.95f));
-  GameObject* card = UiKit::MakePanel(go->transform(), "Card", {{0, 120}, {880, 1040}});
+  UiKit::MakeBackdrop(go->transform(), ObjectPath::Name(P::kAdBackdrop), Color(0, 0, 0, 0.95f));
+  GameObject* card = UiKit::MakePanel(go->transform(), ObjectPath::Name(P::kAdCard), {{0, 120}, {880, 1040}});
   PopIn::Attach(card);
   Transform* c = card->transform();
   auto* panel = go->AddComponent<AdPanel>();
@@ -61,18 +75,20 @@ AdPanel* DesktopPublisher::Panel() {
   UiKit::MakeImage(c, "Icon", adIcon, UiKit::kGold, {{0, 90}, {220, 220}});
   panel->countdownText = UiKit::MakeText(c, "Countdown", "5", 120, UiKit::kText, {{0, -110}, {400, 160}}, true);
   panel->hintText = UiKit::MakeText(c, "Hint", "", UiKit::kCaption, UiKit::kMuted, {{0, -230}, {820, 60}});
-  Image* track =
-      UiKit::MakeImage(c, "Progress", UiKit::Rounded(16, 0), UiKit::kPanelEdge, {{0, 100}, {760, 32}, {0.5f, 0}});
-  Image* fill = UiKit::MakeImage(track->transform(), "Fill", UiKit::Rounded(16, 0), UiKit::kGold, {{0, 0}, {760, 32}});
+  Image* track = UiKit::MakeImage(c, ObjectPath::Name(P::kAdProgress), UiKit::Rounded(16, 0), UiKit::kPanelEdge,
+                                  {{0, 100}, {760, 32}, {0.5f, 0}});
+  Image* fill = UiKit::MakeImage(track->transform(), ObjectPath::Name(P::kAdProgressFill), UiKit::Rounded(16, 0),
+                                 UiKit::kGold, {{0, 0}, {760, 32}});
   fill->type = ImageType::Filled;
   fill->fillMethod = FillMethod::Horizontal;
   fill->fillAmount = 0;
   panel->progressFill = fill;
   AdPanel* raw = panel;
-  Button* button = UiKit::MakeButton(go->transform(), "Close", "跳过", UiKit::ButtonStyle::Secondary,
-                                     {{0, 380}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, raw,
-                                     [raw] { raw->Press(); });
-  panel->buttonText = button->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+  Button* button = UiKit::MakeButton(
+      go->transform(), ObjectPath::Name(P::kAdClose), "跳过", UiKit::ButtonStyle::Secondary,
+      {{0, 380}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, raw, [raw] { raw->Press(); });
+  // The button's one text is its label.
+  panel->buttonText = button->gameObject()->GetComponentInChildren<Text>();
   go->SetActive(false);
   panel_ = panel;
   return panel;
@@ -100,7 +116,7 @@ void DesktopPublisher::OpenAd(const std::string& adName, AdCallback callBackFun)
   }
   if (adName == kBanner) {
     if (!banner_) {
-      Image* strip = UiKit::MakeImage(Overlay()->transform(), "Banner", Sprite{}, UiKit::kPanel,
+      Image* strip = UiKit::MakeImage(Overlay()->transform(), ObjectPath::Name(P::kBanner), Sprite{}, UiKit::kPanel,
                                       {{0, 0}, {1080, 110}, {0.5f, 0}, {0.5f, 0}});
       // A picture only: the game's buttons under it still take presses.
       strip->raycastTarget = false;
@@ -109,7 +125,8 @@ void DesktopPublisher::OpenAd(const std::string& adName, AdCallback callBackFun)
       banner_ = strip->gameObject();
       if (AdManager::instance) AdManager::instance->BannerAdLoadedEvent();
     }
-    banner_->SetActive(true);
+    bannerWanted_ = true;
+    ShowPlaceholders();
     return;
   }
   const bool rewarded = static_cast<bool>(callBackFun);
@@ -149,11 +166,12 @@ void DesktopPublisher::OpenAdYs(const std::string& adName, float width, float he
     // Under the game's own canvases: the native ad sits behind the popup it goes with and never
     // covers its buttons.
     if (!native_) {
-      GameObject* canvas = UiKit::MakeCanvas(kNativeName, kNativeSorting);
+      GameObject* canvas = UiKit::MakeCanvas(ObjectPath::Name(P::kNative), kNativeSorting);
       DontDestroyOnLoad(canvas);
       native_ = canvas;
     }
-    GameObject* go = UiKit::MakePanel(native_->transform(), "LoadMsg", {{0, 0}, {100, 100}, {0, 0}, {0, 0}});
+    GameObject* go =
+        UiKit::MakePanel(native_->transform(), ObjectPath::Name(P::kLoadMsg), {{0, 0}, {100, 100}, {0, 0}, {0, 0}});
     go->GetComponent<Image>()->raycastTarget = false;
     UiKit::MakeText(go->transform(), "Label", "原生广告", UiKit::kCaption, UiKit::kMuted,
                     {{0, -40}, {400, 60}, {0.5f, 1}});
@@ -166,12 +184,14 @@ void DesktopPublisher::OpenAdYs(const std::string& adName, float width, float he
   auto* rt = loadMsg_->transform()->AsRect();
   rt->sizeDelta = {width * sx, height * sy};
   rt->anchoredPosition = {x * sx, static_cast<float>(Screen::kHeight) - (y + height) * sy};
-  loadMsg_->SetActive(true);
+  loadMsgWanted_ = true;
+  ShowPlaceholders();
 }
 
 void DesktopPublisher::CloseAd(const std::string& adName) {
-  if (adName == kLoadMsg && loadMsg_) loadMsg_->SetActive(false);
-  if (adName == kBanner && banner_) banner_->SetActive(false);
+  if (adName == kLoadMsg) loadMsgWanted_ = false;
+  if (adName == kBanner) bannerWanted_ = false;
+  ShowPlaceholders();
 }
 
 std::string DesktopPublisher::ToJsonLine(const AnalyticsEvent& event, int64_t utcSeconds) {
@@ -241,7 +261,7 @@ void DesktopPublisher::SetPushItemVisible(bool isVisible) {
   if (!Engine::CurrentOrNull()) return;
   if (!promo_) {
     // Its own slot: the fourth of the start menu's left column, under the mine.
-    Button* b = UiKit::MakeIconButton(Overlay()->transform(), "PushItem", kIconGift, "推荐",
+    Button* b = UiKit::MakeIconButton(Overlay()->transform(), ObjectPath::Name(P::kPushItem), kIconGift, "推荐",
                                       {{UiKit::kEdge + 100, -1130}, {120, 120}, {0, 1}}, nullptr);
     promoPress_ = b->onClick.Connect([this] { OpenMoreGame(); });
     promo_ = b->gameObject();

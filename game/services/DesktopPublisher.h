@@ -16,10 +16,10 @@ class AdPanel;
 
 class DesktopPublisher : public PublisherServices {
  public:
-  static constexpr const char* kOverlayName = "PublisherOverlay";
+  DesktopPublisher();
+  // The overlay's and the native canvas's names are in PublisherPaths.
   static constexpr int kOverlaySorting = 25000;
   // The native "load_msg" panel: above the world, under the game's canvases.
-  static constexpr const char* kNativeName = "PublisherNative";
   static constexpr int kNativeSorting = 1;
 
   bool IsAdReady(const std::string& adName) override;
@@ -52,6 +52,12 @@ class DesktopPublisher : public PublisherServices {
   static constexpr float kAddressSeconds = 4;
 
   engine::GameObject* Overlay();
+  // The banner and the native box show while the game wants them and ads are on: the player who
+  // turned ads off sees neither, and sees them again when ads come back on.
+  void ShowPlaceholders();
+  bool bannerWanted_ = false;
+  bool loadMsgWanted_ = false;
+  engine::ScopedConnection adsSwitch_;
   engine::Ref<engine::GameObject> overlay_;
   engine::Ref<AdPanel> panel_;
   engine::Ref<engine::GameObject> native_;

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/ui/HintPanelPaths.h"
+#include "game/ui/ObjectPath.h"
 
 using namespace engine;
 
@@ -22,10 +24,10 @@ Signal<const std::string&>& HintPanel::Shown() {
 
 void HintPanel::Build() {
   Log::Debug(gameObject()->name);
-  GameObject* canvasGo = GameObject::CreateUI("Cansas", transform());
+  GameObject* canvasGo = GameObject::CreateUI(ObjectPath::Name(HintPanelPaths::kCanvas), transform());
   canvasGo->AddComponent<Canvas>()->sortingOrder = 20000;
 
-  GameObject* image = GameObject::CreateUI("Image", canvasGo->transform());
+  GameObject* image = GameObject::CreateUI(ObjectPath::Name(HintPanelPaths::kToast), canvasGo->transform());
   auto* layout = image->AddComponent<VerticalLayoutGroup>();
   layout->padding = {23, 23, 8, 8};
   layout->childAlignment = TextAnchor::MiddleCenter;
@@ -38,7 +40,7 @@ void HintPanel::Build() {
   image->transform()->AsRect()->anchoredPosition = {0, 0};
   ImageToast = image;
 
-  GameObject* label = GameObject::CreateUI("Text", image->transform());
+  GameObject* label = GameObject::CreateUI(ObjectPath::Name(HintPanelPaths::kText), image->transform());
   auto* t = label->AddComponent<Text>();
   t->fontSize = 40;
   t->wrap = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "game/core/MonoSingleton.h"
+#include "game/ui/HintPanelPaths.h"
 
 namespace engine {
 class GameObject;
@@ -16,6 +17,9 @@ class HintPanel : public MonoSingleton<HintPanel> {
  public:
   engine::Ref<engine::GameObject> ImageToast;
   engine::Ref<engine::Text> text;
+
+  // The holder the singleton makes on first use, named where its canvas's path is.
+  static MonoSingletonPath SingletonPath() { return MonoSingletonPath(HintPanelPaths::kHolder); }
 
   void Show(const std::string& s) { Show(s, 0); }
   // Stays at full size for `holdSeconds` before it shrinks away: long enough to read an address.

@@ -1,10 +1,10 @@
 #pragma once
 // Tells the player, once per start, that the save could not be read: the store kept the
 // unreadable file aside and loaded the backup (or, with no usable backup, started afresh).
-// A small panel over the first scene that stays until the player closes it.
+// A small panel over the first scene that stays until the player closes it (its paths are in
+// SaveNoticePaths).
 class SaveNotice {
  public:
-  static constexpr const char* kName = "SaveNotice";
   static constexpr int kSortingOrder = 15000;  // over every scene and the persistent UI
   static constexpr const char* kRestored = "存档损坏，已恢复备份";
   static constexpr const char* kStartedAfresh = "存档损坏，已重新开始";

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
 #include "game/services/HapticsManager.h"
 #include "game/trading/AttentionAnimation.h"
@@ -35,9 +36,9 @@ void ExchangeScript::SetEuro(int64_t _euro) {
   euroAmount = _euro;
   int32_t currency = Random::Range(0, 5);
   if (currency < 0 || currency > 4) currency = 0;
-  if (euroText)
-    euroText->text = moneySymbols[static_cast<size_t>(currency)] +
-                     AbbrevationUtility::AbbreviateNumber(static_cast<double>(euroAmount));
+  const std::string& symbol = moneySymbols[static_cast<size_t>(currency)];
+  ExactAmount::Show(euroText, symbol + AbbrevationUtility::AbbreviateNumber(static_cast<double>(euroAmount)),
+                    symbol + ExactAmount::Grouped(ExactAmount::Magnitude(euroAmount)));
   if (exchangeTypeText) exchangeTypeText->text = "货币兑换";
   StartExchange();
 }

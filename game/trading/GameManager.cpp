@@ -21,6 +21,7 @@
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/TaxPayScript.h"
 #include "game/trading/Window_Graph.h"
+#include "game/ui/PersistentUiPaths.h"
 
 using namespace engine;
 
@@ -406,11 +407,11 @@ Vector3 GameManager::GetCamYDelta() const { return {0, camYDelta, 0}; }
 float GameManager::GetCurrentYValue() const { return window_Graph ? window_Graph->redLineHeight : 0.0f; }
 
 void GameManager::SetYuanS() {
-  GameObject* rentMenu = GameObject::Find("UI-6/Start/RentMenu");
+  GameObject* rentMenu = GameObject::Find(PersistentUiPaths::kRentMenu);
   if (rentMenu && rentMenu->activeInHierarchy()) {
     Dispatch("OPENYUANS", false, false);
     Dispatch("PUSHITEM", false, true);
   }
-  GameObject* rentCollect = GameObject::Find("UI-6/Start/RentCollectPanel");
+  GameObject* rentCollect = GameObject::Find(PersistentUiPaths::kRentCollectPanel);
   if (rentCollect && rentCollect->activeInHierarchy()) Dispatch("PUSHITEM", false, true);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
 #include "game/trading/GameManager.h"
 
@@ -68,5 +69,6 @@ Routine TaxPayScript::RunningNumbers(Ref<Text> _text, int64_t _amount) {
     count += step;
     co_await NextFrame{};
   }
-  if (_text) _text->text = sign + "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(magnitude));
+  ExactAmount::Show(_text, sign + "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(magnitude)),
+                    sign + "$" + ExactAmount::Grouped(static_cast<uint64_t>(magnitude)));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/Tr.h"
 
 using namespace engine;
@@ -30,7 +31,8 @@ void TradeResultText::SetText(int64_t value) {
   if (!text) return;
   text->SetEnabled(true);
   text->color = value < 0 ? Color::red() : Color::green();
-  text->text = ResultText(value);
+  ExactAmount::Show(text, ResultText(value),
+                    tr("持有:{}${}", value < 0 ? "-" : "+", ExactAmount::Grouped(ExactAmount::Magnitude(value))));
   Float();
 }
 

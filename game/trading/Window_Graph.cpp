@@ -12,6 +12,7 @@
 #include "game/core/UIManager.h"
 #include "game/services/HapticsManager.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/DeskPaths.h"
 
 using namespace engine;
 
@@ -122,14 +123,14 @@ Window_Graph::~Window_Graph() {
 void Window_Graph::Awake() {
   instance = this;
   if (!graphContainer)
-    if (Transform* t = transform()->Find("TradeWindow")) graphContainer = t->AsRect();
+    if (Transform* t = transform()->Find(ObjectPath::Name(DeskPaths::kTradeWindow))) graphContainer = t->AsRect();
   if (graphContainer) {
     if (!labelTemplateX)
-      if (Transform* t = graphContainer->Find("labelTemplateX")) labelTemplateX = t->AsRect();
+      if (Transform* t = graphContainer->Find(DeskPaths::kLabelTemplateX)) labelTemplateX = t->AsRect();
     if (!labelTemplateY)
-      if (Transform* t = graphContainer->Find("labelTemplateY")) labelTemplateY = t->AsRect();
+      if (Transform* t = graphContainer->Find(DeskPaths::kLabelTemplateY)) labelTemplateY = t->AsRect();
     if (!tooltipObject)
-      if (Transform* t = graphContainer->Find("tooltip")) tooltipObject = t->gameObject();
+      if (Transform* t = graphContainer->Find(DeskPaths::kTooltip)) tooltipObject = t->gameObject();
   }
   startYScaleAtZero = true;
   labelObjectList.clear();
@@ -380,11 +381,11 @@ void Window_Graph::ShowTooltip(const std::string& tooltipText, Vector2 anchoredP
   RectTransform* rt = RectOf(tooltipObject.Get());
   if (rt) rt->anchoredPosition = anchoredPosition;
   Text* text = nullptr;
-  if (Transform* t = tooltipObject->transform()->Find("text")) {
+  if (Transform* t = tooltipObject->transform()->Find(ObjectPath::Name(DeskPaths::kTooltipText))) {
     text = t->gameObject()->GetComponent<Text>();
     if (text) text->text = tooltipText;
   }
-  if (Transform* bg = tooltipObject->transform()->Find("background"))
+  if (Transform* bg = tooltipObject->transform()->Find(ObjectPath::Name(DeskPaths::kTooltipBackground)))
     if (RectTransform* bgRect = bg->AsRect(); bgRect && text)
       bgRect->sizeDelta = {text->preferredWidth() + 8, text->preferredHeight() + 8};
   tooltipObject->transform()->SetAsLastSibling();

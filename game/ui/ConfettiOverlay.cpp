@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -68,7 +69,8 @@ std::vector<ConfettiOverlay::Area> ConfettiOverlay::ClearAreas(Camera& cam) {
 }
 
 void ConfettiOverlay::LateUpdate() {
-  Camera* cam = Camera::main();
+  // Nobody sees the frames of a headless run: no piece is placed, as when there is no camera.
+  Camera* cam = Engine::Current().framesSeen ? Camera::main() : nullptr;
   size_t n = 0;
   bool anySource = false;
   if (cam) {
@@ -83,8 +85,9 @@ void ConfettiOverlay::LateUpdate() {
       if (!ps->isActiveAndEnabled()) continue;
       for (const ParticleSystem::Particle& p : ps->particles()) {
         if (n >= kMaxPieces) break;
+        if (p.age >= p.lifetime) continue;
         Vector3 s = cam->WorldToScreenPoint(p.position);
-        if (p.age >= p.lifetime || s.z <= cam->nearClipPlane) continue;
+        if (s.z <= cam->nearClipPlane) continue;
         Image* img = Piece(n);
         if (!img) break;
         const float side = std::max(kMinPieceSize, p.size * focal / s.z);
@@ -111,8 +114,9 @@ void ConfettiOverlay::LateUpdate() {
   } else {
     for (auto& src : sources) anySource = anySource || src;
   }
-  for (size_t i = n; i < pieces_.size(); ++i)
-    if (pieces_[i] && pieces_[i]->gameObject()->activeSelf()) pieces_[i]->gameObject()->SetActive(false);
+  // Only the overlay switches its pieces on, and only those below last frame's count are on.
+  for (size_t i = n; i < std::min(shown_, pieces_.size()); ++i)
+    if (Image* img = pieces_[i].Get(); img && img->gameObject()->activeSelf()) img->gameObject()->SetActive(false);
   shown_ = n;
   // A carried game's bursts are destroyed with it; its overlay goes too.
   if (!anySource && !sources.empty()) Destroy(gameObject());

@@ -112,7 +112,7 @@ Button* UiKit::MakeButton(Transform* parent, const std::string& name, const std:
   button->targetGraphic = img;
   if (onClick) button->onClick.AddListener(std::move(onClick));
   int fontSize = box.size.y >= 150 ? 56 : 48;
-  Text* t = MakeText(go->transform(), "Label", label, fontSize, text, {{0, 0}, box.size}, true);
+  Text* t = MakeText(go->transform(), kLabelName, label, fontSize, text, {{0, 0}, box.size}, true);
   t->raycastTarget = false;
   t->wrap = false;
   t->bestFit = true;
@@ -141,9 +141,9 @@ Button* UiKit::MakeIconButton(Transform* parent, const std::string& name, int ic
   glyph.kind = SpriteKind::Icon;
   glyph.variant = icon;
   float side = box.size.x * 0.6f;
-  MakeImage(go->transform(), "Icon", glyph, kGold, {{0, 0}, {side, side}});
+  MakeImage(go->transform(), kIconName, glyph, kGold, {{0, 0}, {side, side}});
   if (!caption.empty()) {
-    Text* t = MakeText(go->transform(), "Caption", caption, kCaption, kText,
+    Text* t = MakeText(go->transform(), kCaptionName, caption, kCaption, kText,
                        {{0, -8}, {box.size.x + 80, 44}, {0.5f, 0}, {0.5f, 1}}, true);
     t->wrap = false;
     t->outline = true;

@@ -43,6 +43,12 @@ class UiKit {
   static constexpr float kButtonWidth = 420;
   static constexpr float kEdge = 48;  // clear margin for anything pressable
 
+  // The names of the children the kit's makers give: a button's label, an icon button's icon
+  // and caption.
+  static constexpr const char* kLabelName = "Label";
+  static constexpr const char* kIconName = "Icon";
+  static constexpr const char* kCaptionName = "Caption";
+
   enum class ButtonStyle { Primary, Buy, Sell, Secondary };
 
   struct Box {

@@ -136,5 +136,36 @@ TEST(DrawListOwnFill, RectanglesMatchTheRenderer) {
   EXPECT_EQ(Differing(ours, theirs, 1), 0);
 }
 
+// Blended rectangles over every shade of every channel, at alphas from nearly clear to nearly
+// opaque: the renderer's truncating arithmetic exactly, not within a step.
+TEST(DrawListOwnFill, BlendedRectanglesMatchTheRendererOverEveryShade) {
+  const SDL_Color colours[] = {
+      {20, 240, 90, 1}, {255, 255, 255, 60}, {250, 10, 130, 128}, {0, 0, 0, 200}, {90, 200, 255, 254}};
+  for (const SDL_Color& c : colours) {
+    SCOPED_TRACE(static_cast<int>(c.a));
+    Target ours, theirs;
+    for (Target* t : {&ours, &theirs})
+      for (int y = 0; y < t->surface->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->surface->pixels) + y * t->surface->pitch);
+        // 160 x 120 pixels: every value of each channel somewhere, the three channels apart.
+        for (int x = 0; x < t->surface->w; ++x)
+          row[x] = static_cast<uint32_t>((x + y * 160) % 256) << 16 | static_cast<uint32_t>((x * 7 + y) % 256) << 8 |
+                   static_cast<uint32_t>((x * 3 + y * 11) % 256);
+      }
+    // Odd widths and offsets, so both the four-pixel steps and the pixels after them show.
+    const SDL_FRect rects[] = {{0, 0, 160, 120}, {3, 5, 7, 9}, {11, 40, 130, 30}};
+    for (const SDL_FRect& r : rects) {
+      ours.list->FillRect(r, c);
+      theirs.list->FillRect(r, c);
+    }
+    ours.list->Flush();
+    theirs.list->SetDirectTarget(nullptr);
+    theirs.list->Flush();
+    SDL_RenderFlush(theirs.renderer);
+    EXPECT_GT(ours.list->pixelsFilled(), 19000u);
+    EXPECT_EQ(Differing(ours, theirs, 0), 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine

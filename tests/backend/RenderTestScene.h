@@ -20,6 +20,7 @@ struct RenderTestScene {
   static constexpr const char* kOverlayText = "第12天 赚取 $1.23K 收益!";
 
   Camera* camera = nullptr;
+  GameObject* floor = nullptr;
   GameObject* cube = nullptr;
   GameObject* hiddenCube = nullptr;  // inactive, in plain view otherwise
   GameObject* worldCanvas = nullptr;
@@ -59,9 +60,8 @@ struct RenderTestScene {
     sun->transform()->SetEulerAngles({50, -30, 0});
     sun->AddComponent<Light>()->intensity = 0.8f;
 
-    CreatePrimitive(PrimitiveType::Plane, "Floor", nullptr, Color::Hex(0x8B5A2B))
-        ->transform()
-        ->SetPosition({0, -1.2f, 3});
+    s.floor = CreatePrimitive(PrimitiveType::Plane, "Floor", nullptr, Color::Hex(0x8B5A2B));
+    s.floor->transform()->SetPosition({0, -1.2f, 3});
     s.cube = CreatePrimitive(PrimitiveType::Cube, "Cube", nullptr, Color::Hex(0xF5B841));
     s.cube->transform()->SetPosition({-1.2f, 1.4f, 0});
     s.cube->transform()->SetEulerAngles({20, 35, 0});

@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "game/services/EventManager.h"
 #include "game/services/GameSettingsText.h"
+#include "game/ui/DeskPaths.h"
 #include "tests/game/TradingFixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ class AdjustPanel : public TradingDay {
     Boot(2, 1000);
     ui().OpenSettings();
     h.Frames(1);
-    panel = engine::GameObject::Find("DeskPopups/Settings/Panel/Adjust")->GetComponent<GameSettingsText>();
+    panel = engine::GameObject::Find(DeskPaths::kSettingsAdjust)->GetComponent<GameSettingsText>();
     ASSERT_NE(panel, nullptr);
   }
   void Enter(InputField& field, const std::string& text) {
@@ -114,7 +115,7 @@ TEST_P(AdjustPromo, PanelHidesThePromotionItemOnDayOne) {
   h.Advance(0.4f);  // the panel pops in before its close button is pressed
   EXPECT_EQ(std::count(pushed.begin(), pushed.end(), false), GetParam().hidesOnOpen ? 1 : 0);
   pushed.clear();
-  ASSERT_TRUE(h.Click("DeskPopups/Settings/Panel/Close"));
+  ASSERT_TRUE(h.Click(DeskPaths::kSettingsClose));
   h.Frames(1);
   EXPECT_FALSE(ui().settingObject->activeSelf());
   EXPECT_EQ(std::count(pushed.begin(), pushed.end(), false), 0);

@@ -48,8 +48,9 @@ TEST(AutoPlayer, ClosesTheUnreadableSaveNoticeAndPlaysOn) {
 }
 
 // The whole report of a run of `days` days from a fresh game with the harness's fixed seed.
-std::string RunCsv(AutoplayStrategy s, size_t days) {
+std::string RunCsv(AutoplayStrategy s, size_t days, bool framesSeen = true) {
   GameHarness h;
+  h.engine().framesSeen = framesSeen;
   h.Boot();
   AutoPlayer bot(h.driver(), s);
   EXPECT_TRUE(PlayDays(bot, days, 60.0f * static_cast<float>(days))) << "stuck in scene " << h.scene();
@@ -64,6 +65,16 @@ TEST(AutoPlayer, TheSameSeedAndStrategyGiveTheSameReport) {
 }
 
 class AutoPlayerStrategies : public testing::TestWithParam<AutoplayStrategy> {};
+
+// The headless bot's frames are never seen, and what only shows on screen skips its work there;
+// the game played is the same: the first shopping weekends (confetti over the shops) and bonus
+// wins included.
+TEST(AutoPlayer, PlaysTheSameGameWhetherItsFramesAreSeenOrNot) {
+  const std::string seen = RunCsv(AutoplayStrategy::Greedy, 24);
+  const std::string unseen = RunCsv(AutoplayStrategy::Greedy, 24, false);
+  EXPECT_EQ(seen, unseen);
+  EXPECT_NE(seen.find("weekend"), std::string::npos);
+}
 
 // Every strategy plays through the first weeks, weekend included, never ends a day in debt and
 // logs no error.

@@ -27,8 +27,16 @@
 #include "game/autoplay/WindowsPlan.h"
 #include "game/core/UIManager.h"
 #include "game/services/AdPanel.h"
+#include "game/ui/DeskPaths.h"
+#include "game/ui/GiftWindowPaths.h"
+#include "game/ui/PersistentUiPaths.h"
+#include "game/ui/PublisherPaths.h"
 
 using namespace engine;
+
+// The screens below are put together by the tests: bare roots, and a bonus level's "SceneUI"
+// that the start plan presses by leaf name.
+// check-paths: fixture roots UI A B Play SceneUI
 
 namespace {
 
@@ -130,8 +138,8 @@ struct WelcomeCase {
 class WelcomeBack : public PlanScreen, public ::testing::WithParamInterface<WelcomeCase> {};
 
 TEST_P(WelcomeBack, TheWindowsPlanTakesWhatTheStrategyWants) {
-  Put("UI-6/WelcomeBack/Panel/Collect", {540, 800});
-  Put("UI-6/WelcomeBack/Panel/Double", {540, 1100})->SetInteractable(GetParam().doubleUp);
+  Put(PersistentUiPaths::kWelcomeCollect, {540, 800});
+  Put(PersistentUiPaths::kWelcomeDouble, {540, 1100})->SetInteractable(GetParam().doubleUp);
   WindowsPlan plan(GetParam().strategy);
   EXPECT_TRUE(Decide(plan));
   EXPECT_EQ(clicked, std::vector<std::string>{GetParam().pressed});
@@ -139,38 +147,38 @@ TEST_P(WelcomeBack, TheWindowsPlanTakesWhatTheStrategyWants) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strategies, WelcomeBack,
-    ::testing::Values(WelcomeCase{AutoplayStrategy::Greedy, true, "UI-6/WelcomeBack/Panel/Double"},
-                      WelcomeCase{AutoplayStrategy::Greedy, false, "UI-6/WelcomeBack/Panel/Collect"},
-                      WelcomeCase{AutoplayStrategy::Careful, true, "UI-6/WelcomeBack/Panel/Collect"},
-                      WelcomeCase{AutoplayStrategy::Idle, true, "UI-6/WelcomeBack/Panel/Collect"}));
+    ::testing::Values(WelcomeCase{AutoplayStrategy::Greedy, true, PersistentUiPaths::kWelcomeDouble},
+                      WelcomeCase{AutoplayStrategy::Greedy, false, PersistentUiPaths::kWelcomeCollect},
+                      WelcomeCase{AutoplayStrategy::Careful, true, PersistentUiPaths::kWelcomeCollect},
+                      WelcomeCase{AutoplayStrategy::Idle, true, PersistentUiPaths::kWelcomeCollect}));
 
 // Only the window on top is answered: the review prompt waits while the wheel is up, and the
 // wheel waits while the welcome back covers it.
 TEST_F(PlanScreen, OnlyTheTopWindowIsAnswered) {
-  Put("DeskPopups/Review/Panel/Later", {540, 1500});
-  Put("UI-6/GiftWindow/Continue", {540, 1300});
-  Put("UI-6/WelcomeBack/Panel/Collect", {540, 800});
+  Put(DeskPaths::kReviewLater, {540, 1500});
+  Put(GiftWindowPaths::kContinue, {540, 1300});
+  Put(PersistentUiPaths::kWelcomeCollect, {540, 800});
   WindowsPlan windows(AutoplayStrategy::Careful);
   WheelPlan wheel(AutoplayStrategy::Careful);
 
   EXPECT_FALSE(wheel.AppliesTo(screen));
   EXPECT_TRUE(Decide(windows));
-  EXPECT_EQ(LastClick(), "UI-6/WelcomeBack/Panel/Collect");
+  EXPECT_EQ(LastClick(), PersistentUiPaths::kWelcomeCollect);
 
-  GameObject::Find("UI-6/WelcomeBack")->SetActive(false);
+  GameObject::Find(PersistentUiPaths::kWelcomeBack)->SetActive(false);
   EXPECT_FALSE(windows.AppliesTo(screen)) << "the review prompt was answered under the wheel";
   EXPECT_TRUE(Decide(wheel));
-  EXPECT_EQ(LastClick(), "UI-6/GiftWindow/Continue");
+  EXPECT_EQ(LastClick(), GiftWindowPaths::kContinue);
 
-  GameObject::Find("UI-6/GiftWindow")->SetActive(false);
+  GameObject::Find(GiftWindowPaths::kWindow)->SetActive(false);
   EXPECT_FALSE(wheel.AppliesTo(screen));
   EXPECT_TRUE(Decide(windows));
-  EXPECT_EQ(LastClick(), "DeskPopups/Review/Panel/Later");
+  EXPECT_EQ(LastClick(), DeskPaths::kReviewLater);
 }
 
 // While the wheel turns its continue button is off: the wheel plan passes the turn on.
 TEST_F(PlanScreen, ATurningWheelPassesTheTurnOn) {
-  Put("UI-6/GiftWindow/Continue")->SetInteractable(false);
+  Put(GiftWindowPaths::kContinue)->SetInteractable(false);
   WheelPlan wheel(AutoplayStrategy::Careful);
   EXPECT_TRUE(wheel.AppliesTo(screen));
   EXPECT_FALSE(Decide(wheel));
@@ -212,7 +220,7 @@ TEST_P(OfferOnce, GreedyTriesTheOfferOncePerScreen) {
 INSTANTIATE_TEST_SUITE_P(Plans, OfferOnce,
                          ::testing::Values(OfferCase{"wheel", static_cast<int>(UIManager::Scenes::Gameplay),
                                                      [](AutoplayStrategy s) { return std::make_unique<WheelPlan>(s); },
-                                                     "UI-6/GiftWindow/Accelerate", "UI-6/GiftWindow/Continue"},
+                                                     GiftWindowPaths::kAccelerate, GiftWindowPaths::kContinue},
                                            OfferCase{
                                                "bonus", static_cast<int>(UIManager::Scenes::SafeCrack),
                                                [](AutoplayStrategy s) { return std::make_unique<BonusStartPlan>(s); },
@@ -235,15 +243,15 @@ TEST_F(PlanScreen, TheBonusStartPlanOnlyPlaysBonusLevels) {
 // An ad is counted once however many looks it stays up, and again when another one shows; once
 // it has played out its button takes the reward.
 TEST_F(PlanScreen, EachAdIsCountedOnceAndClosedWhenOver) {
-  Put(AdPlan::kClose);
-  GameObject* panel = GameObject::Find(AdPlan::kPanel);
+  Put(PublisherPaths::kAdClose);
+  GameObject* panel = GameObject::Find(PublisherPaths::kAdPanel);
   panel->AddComponent<AdPanel>();
   AutoplayNotes notes;
   AdPlan plan(notes);
   for (int look = 0; look < 3; ++look) EXPECT_TRUE(Decide(plan));
   EXPECT_EQ(notes.totals.adsWatched, 1);
   EXPECT_EQ(clicked.size(), 3u);
-  EXPECT_EQ(LastClick(), AdPlan::kClose);
+  EXPECT_EQ(LastClick(), PublisherPaths::kAdClose);
 
   panel->SetActive(false);
   EXPECT_FALSE(Decide(plan));

@@ -43,7 +43,7 @@ class MineTest : public ::testing::Test {
     ASSERT_NE(BitcoinUpgradeManager::bitcoinUpgradeManager, nullptr);
   }
   BitcoinUpgradeManager& mine() { return *BitcoinUpgradeManager::bitcoinUpgradeManager; }
-  bool Active(const char* path) {
+  bool Active(const std::string& path) {
     engine::GameObject* go = engine::GameObject::Find(path);
     return go && go->activeInHierarchy();
   }
@@ -82,7 +82,7 @@ TEST_F(MineTest, AFreshStoreShowsLevelZeroAFreeUpgradeAndTheTutorial) {
   h.Boot();
   h.Advance(2.5f);
   // The start menu marks the mine while its tutorial waits.
-  EXPECT_TRUE(Active("UI-6/Start/Mining/Exclamation"));
+  EXPECT_TRUE(Active(PersistentUiPaths::MarkOf(PersistentUiPaths::kMining)));
   OpenMine();
   EXPECT_EQ(mine().miningSpeed->text, "0Btc/小时");
   EXPECT_EQ(mine().upgradePrice->text, "0Btc");
@@ -153,7 +153,8 @@ TEST_P(MineAccrual, WelcomePanelPaysWhatTheClockAllows) {
   BitcoinManager::instance->collectTimeInSecs = 7200;
   h.clock().Advance(c.away);
   h.Advance(2.1f);
-  EXPECT_EQ(Active("UI-6/Start/Mining/Exclamation"), c.coins >= 8.0) << "the marker shows a full mine";
+  EXPECT_EQ(Active(PersistentUiPaths::MarkOf(PersistentUiPaths::kMining)), c.coins >= 8.0)
+      << "the marker shows a full mine";
   OpenMine();
   ASSERT_EQ(Active(MiningPaths::kWelcome), c.panel);
   if (!c.panel) return;

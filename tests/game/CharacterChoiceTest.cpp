@@ -8,6 +8,7 @@
 #include "game/core/UIManager.h"
 #include "game/possessions/CharacterSelection.h"
 #include "game/services/AudioSourceManager.h"
+#include "game/ui/CharacterChoicePaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -38,17 +39,17 @@ TEST_F(CharacterChoiceTest, TheControllersUiIsOff) {
 }
 
 TEST_F(CharacterChoiceTest, PressingTheWomanStoresHerAndOpensTheFirstDay) {
-  ASSERT_TRUE(h.Click("Woman/Body"));
+  ASSERT_TRUE(h.Click(CharacterChoicePaths::kWomanBody));
   // The catalogue made "char" at start-up with the first character owned.
   EXPECT_EQ(h.prefs().GetString("char"), "11000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected", -5), 1);
   EXPECT_EQ(h.prefs().GetInt("firstrun"), 1);
   EXPECT_EQ(SelectSounds(h), 1);
   h.Frames(2);
-  EXPECT_EQ(Anim("Woman")->currentState(), "Excited");
-  EXPECT_NE(Anim("Man")->currentState(), "Excited");
+  EXPECT_EQ(Anim(CharacterChoicePaths::kWoman)->currentState(), "Excited");
+  EXPECT_NE(Anim(CharacterChoicePaths::kMan)->currentState(), "Excited");
   // The man afterwards changes nothing but the sound.
-  ASSERT_TRUE(h.Click("Man/Body/Head"));
+  ASSERT_TRUE(h.Click(CharacterChoicePaths::kManHead));
   EXPECT_EQ(h.prefs().GetString("char"), "11000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected"), 1);
   EXPECT_EQ(SelectSounds(h), 2);
@@ -60,11 +61,11 @@ TEST_F(CharacterChoiceTest, PressingTheWomanStoresHerAndOpensTheFirstDay) {
 }
 
 TEST_F(CharacterChoiceTest, PressingTheManStoresCharacterZero) {
-  ASSERT_TRUE(h.Click("Man/Body"));
+  ASSERT_TRUE(h.Click(CharacterChoicePaths::kManBody));
   EXPECT_EQ(h.prefs().GetString("char"), "10000000000");
   EXPECT_EQ(h.prefs().GetInt("charselected", -5), 0);
   h.Frames(2);
-  EXPECT_EQ(Anim("Man")->currentState(), "Excited");
+  EXPECT_EQ(Anim(CharacterChoicePaths::kMan)->currentState(), "Excited");
 }
 
 TEST(CharacterSelectionTest, AfterTheChoiceEveryStartOpensGameplay) {
@@ -73,7 +74,7 @@ TEST(CharacterSelectionTest, AfterTheChoiceEveryStartOpensGameplay) {
     GameHarness h;
     h.Boot();
     h.Advance(0.6f);
-    ASSERT_TRUE(h.Click("Man/Body"));
+    ASSERT_TRUE(h.Click(CharacterChoicePaths::kManBody));
     h.Advance(2.5f);
     stored = h.StoredPrefs();
   }
@@ -86,7 +87,7 @@ TEST(CharacterSelectionTest, AShortStoredStringIsPaddedNotOverrun) {
   GameHarness h;
   h.prefs().SetString("char", "");
   h.Boot();
-  auto* sel = engine::GameObject::Find("CharacterSelection")->GetComponent<CharacterSelection>();
+  auto* sel = engine::GameObject::Find(CharacterChoicePaths::kSelection)->GetComponent<CharacterSelection>();
   sel->Click(-1);
   EXPECT_EQ(h.prefs().GetString("char"), "01");
 }
@@ -94,7 +95,7 @@ TEST(CharacterSelectionTest, AShortStoredStringIsPaddedNotOverrun) {
 TEST(CharacterSelectionTest, OtherValuesGrantNothing) {
   GameHarness h;
   h.Boot();
-  auto* sel = engine::GameObject::Find("CharacterSelection")->GetComponent<CharacterSelection>();
+  auto* sel = engine::GameObject::Find(CharacterChoicePaths::kSelection)->GetComponent<CharacterSelection>();
   sel->Click(0);
   EXPECT_FALSE(h.prefs().HasKey("firstrun"));
   sel->Click(1);

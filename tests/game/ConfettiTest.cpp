@@ -22,6 +22,7 @@
 #include "game/ui/ConfettiOverlay.h"
 #include "game/ui/HomePaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/SafeCrackPaths.h"
 #include "game/ui/ShopPaths.h"
 #include "tests/support/GameHarness.h"
 
@@ -139,10 +140,44 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {ShopPaths::kCard, ShopPaths::kTitle, ShopPaths::kMoney}},
         CelebrationCase{
-            "SafeCrack", 30, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner, "SafeCrackLevel/DoorHinge"}},
+            "SafeCrack", 30, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner, SafeCrackPaths::kDoorHinge}},
         CelebrationCase{"GraphRace", 20, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},
         CelebrationCase{"SortMoney", 15, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}},
         CelebrationCase{"UploadVirus", 40, Win, {BonusUiPaths::kEndPanel, BonusUiPaths::kBanner}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A run whose frames nobody sees (the headless bot) places no piece, and the same celebration
+// shows as soon as its frames are seen again.
+TEST(CelebrationUnseen, PlacesNoPieceUntilItsFramesAreSeen) {
+  GameHarness h;
+  h.prefs().SetInt("firstrun", 1);
+  h.prefs().SetInt("level", 30);
+  h.prefs().SetInt("weekday", 3);
+  h.prefs().SetString("longmoney", "100000000");
+  h.Boot();
+  h.Advance(1.0f);
+  h.engine().framesSeen = false;
+  Win(h);
+  if (HasFatalFailure()) return;
+  auto piecesOn = [] {
+    size_t on = 0;
+    for (ConfettiOverlay* overlay : engine::FindObjectsOfType<ConfettiOverlay>()) {
+      EXPECT_EQ(overlay->shown(), 0u) << "a piece placed while nobody sees the frames";
+      for (int i = 0; i < overlay->transform()->childCount(); ++i)
+        on += overlay->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+    }
+    return on;
+  };
+  for (int frame = 0; frame < 45; ++frame) {
+    h.Frames(1);
+    ASSERT_EQ(piecesOn(), 0u) << "frame " << frame;
+  }
+  ASSERT_FALSE(engine::FindObjectsOfType<ConfettiOverlay>().empty()) << "the celebration's overlay is kept";
+  h.engine().framesSeen = true;
+  h.Frames(1);
+  size_t shown = 0;
+  for (ConfettiOverlay* overlay : engine::FindObjectsOfType<ConfettiOverlay>()) shown += overlay->shown();
+  EXPECT_GT(shown, 0u) << "the celebration shows once its frames are seen";
+}
 
 }  // namespace

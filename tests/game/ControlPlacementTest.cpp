@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,6 +25,7 @@
 #include "game/ui/BonusUiPaths.h"
 #include "game/ui/HomePaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/PublisherPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
 
@@ -65,7 +67,7 @@ void Reach(GameHarness& h, Scenes s) {
 // Through the start menu's button, as a player goes.
 std::function<void(GameHarness&)> Via(const char* button, Scenes s) {
   return [button, s](GameHarness& h) {
-    ASSERT_TRUE(h.Click(std::string("UI-6/Start/") + button));
+    ASSERT_TRUE(h.Click(button));
     Reach(h, s);
   };
 }
@@ -83,23 +85,17 @@ std::function<void(GameHarness&)> Shop(const char* button, Scenes s) {
 }
 
 // The start menu after one of its popups opened and closed by its own button.
-std::function<void(GameHarness&)> AfterPopup(const char* popup) {
-  return [popup](GameHarness& h) {
-    if (std::string(popup) == "Stats") {
+std::function<void(GameHarness&)> AfterPopup(const char* popup, const char* close) {
+  return [popup, close](GameHarness& h) {
+    if (std::string_view(popup) == PersistentUiPaths::kStatsWindow) {
       ASSERT_TRUE(h.Click(PersistentUiPaths::kStats));
     } else {
       h.ui().welcomeBackScreen->SetActive(true);
       h.ui().SetPopupOn();
     }
     h.Advance(1.0f);
-    GameObject* panel = nullptr;
-    for (GameObject* go : h.engine().world().AllObjects())
-      if (go->name == popup && go->activeInHierarchy()) panel = go;
-    ASSERT_NE(panel, nullptr) << popup;
-    std::string close;
-    for (engine::Button* b : panel->GetComponentsInChildren<engine::Button>())
-      if (b->gameObject()->name == "Close" || b->gameObject()->name == "Collect") close = PathOf(b->gameObject());
-    ASSERT_FALSE(close.empty()) << popup;
+    GameObject* window = GameObject::Find(popup);
+    ASSERT_TRUE(window && window->activeInHierarchy()) << popup;
     ASSERT_TRUE(h.Click(close));
     h.Advance(1.5f);
   };
@@ -176,9 +172,9 @@ class ControlPlacement : public ::testing::TestWithParam<Placement> {
     probe.SavePng(std::string(FD_SCREENSHOT_DIR) + "/placement_" + shot + ".png");
 #endif
     const int edge = static_cast<int>(std::floor(48.0f * static_cast<float>(width) / 1080.0f));
-    auto banner = probe.RectOf("PublisherOverlay/Banner");
+    auto banner = probe.RectOf(PublisherPaths::kBanner);
     ASSERT_TRUE(banner.has_value());
-    GameObject* promo = GameObject::Find("PublisherOverlay/PushItem");
+    GameObject* promo = GameObject::Find(PublisherPaths::kPushItem);
     const bool promoShown = promo && promo->activeSelf();
     if (promoShown) promo->SetActive(false);
     const std::vector<Pressable> all = Pressables(probe);
@@ -224,7 +220,7 @@ class ControlPlacement : public ::testing::TestWithParam<Placement> {
   // The promotion icon, shown over the state, covers no control and no text.
   void CheckPromotion(const ScreenProbe& probe, const std::vector<Pressable>& all, const std::vector<Box>& own,
                       const std::string& shot) {
-    GameObject* promo = GameObject::Find("PublisherOverlay/PushItem");
+    GameObject* promo = GameObject::Find(PublisherPaths::kPushItem);
     for (const Pressable& p : all)
       for (const Box& r : p.rects)
         for (const Box& o : own)
@@ -259,7 +255,7 @@ TEST_P(ControlPlacement, ClearOfTheEdgesAndTheBanner) {
   desktop.OpenAd("banner", {});
   Vek::EventManager::eventManager.DispatchEvent("PUSHITEM", true);
   h.Frames(2);
-  GameObject* promo = GameObject::Find("PublisherOverlay/PushItem");
+  GameObject* promo = GameObject::Find(PublisherPaths::kPushItem);
   EXPECT_EQ(promo && promo->activeInHierarchy(), GetParam().promotion)
       << "the promotion icon shows on the start menu only";
   CheckAt(540, 960);
@@ -269,32 +265,35 @@ TEST_P(ControlPlacement, ClearOfTheEdgesAndTheBanner) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, ControlPlacement,
     ::testing::Values(Placement{"StartMenu", 3, true, [](GameHarness&) {}},
-                      Placement{"StartMenuAfterStats", 3, true, AfterPopup("Stats")},
-                      Placement{"StartMenuAfterWelcomeBack", 3, true, AfterPopup("WelcomeBack")},
+                      Placement{"StartMenuAfterStats", 3, true,
+                                AfterPopup(PersistentUiPaths::kStatsWindow, PersistentUiPaths::kStatsClose)},
+                      Placement{"StartMenuAfterWelcomeBack", 3, true,
+                                AfterPopup(PersistentUiPaths::kWelcomeBack, PersistentUiPaths::kWelcomeCollect)},
                       Placement{"Trading", 3, false,
                                 [](GameHarness& h) {
                                   ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
                                   Settle(h);
                                 }},
-                      Placement{"Home", 3, false, Via("Home", Scenes::Home)},
+                      Placement{"Home", 3, false, Via(PersistentUiPaths::kHome, Scenes::Home)},
                       Placement{"HomeStore", 3, false,
                                 [](GameHarness& h) {
-                                  Via("Home", Scenes::Home)(h);
+                                  Via(PersistentUiPaths::kHome, Scenes::Home)(h);
                                   ASSERT_TRUE(h.Click(HomePaths::kStore));
                                   h.Advance(1.0f);
                                 }},
                       Placement{"CityView", 3, false,
                                 [](GameHarness& h) {
-                                  Via("City", Scenes::CityView)(h);
+                                  Via(PersistentUiPaths::kCity, Scenes::CityView)(h);
                                   Settle(h, 4.0f);
                                 }},
-                      Placement{"BitcoinMiningTutorial", 3, false, Via("Mining", Scenes::BitcoinMining)},
+                      Placement{"BitcoinMiningTutorial", 3, false,
+                                Via(PersistentUiPaths::kMining, Scenes::BitcoinMining)},
                       Placement{"BitcoinMining", 3, false,
                                 [](GameHarness& h) {
                                   h.prefs().SetInt("btctutorial", 1);
-                                  Via("Mining", Scenes::BitcoinMining)(h);
+                                  Via(PersistentUiPaths::kMining, Scenes::BitcoinMining)(h);
                                 }},
-                      Placement{"PcShop", 3, false, Via("Upgrade", Scenes::PcShop)},
+                      Placement{"PcShop", 3, false, Via(PersistentUiPaths::kUpgrade, Scenes::PcShop)},
                       Placement{"HouseShop", 3, false, Shop(HomePaths::kHouseShop, Scenes::HouseShop)},
                       Placement{"CarShop", 3, false, Shop(HomePaths::kCarShop, Scenes::CarShop)},
                       Placement{"PlaneShop", 3, false, Shop(HomePaths::kPlaneShop, Scenes::PlaneShop)},

@@ -14,6 +14,7 @@
 #include "game/possessions/DashboardManager.h"
 #include "game/possessions/StatItem.h"
 #include "game/scenes/catalogue/Catalogue.h"
+#include "game/ui/PersistentUiPaths.h"
 #include "tests/game/ShopShot.h"
 #include "tests/support/GameHarness.h"
 
@@ -349,7 +350,7 @@ TEST_F(Dashboard, StatisticsPanelFadesInRisesAndFadesOut) {
   h.ui().OpenStats();
   h.Advance(0.6f);
   EXPECT_NEAR(rt->anchoredPosition.y, rest.y, 1e-3f);
-  ASSERT_TRUE(h.Click("UI-6/Stats/Panel/Close"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kStatsClose));
   h.Advance(0.3f);
   EXPECT_FALSE(h.ui().stats->activeSelf());
 }
@@ -365,17 +366,17 @@ TEST(DashboardPanel, StatisticsRowsShowCountValueAndEarnings) {
   h.ui().OpenStats();
   h.Frames(1);
   auto row = [&](const char* name, const char* cell) {
-    engine::GameObject* go = engine::GameObject::Find(std::string("UI-6/Stats/Panel/") + name + "/" + cell);
+    engine::GameObject* go = engine::GameObject::Find(PersistentUiPaths::Under(name, cell));
     return go ? go->GetComponent<engine::Text>()->text : std::string("<missing>");
   };
-  EXPECT_EQ(row("StatRealEstate", "Title"), "房产");
-  EXPECT_EQ(row("StatRealEstate", "Amount"), "2");
-  EXPECT_EQ(row("StatRealEstate", "Value"), "$20K");
-  EXPECT_EQ(row("StatRealEstate", "Earnings"), "$2.4K/周");
-  EXPECT_EQ(row("StatBitcoin", "Amount"), "0.50");
-  EXPECT_EQ(row("StatBitcoin", "Value"), "$6K");
-  EXPECT_EQ(row("StatBitcoin", "Earnings"), "$2.50/小时");
-  EXPECT_EQ(row("StatHouses", "Amount"), "1");
+  EXPECT_EQ(row(PersistentUiPaths::kStatRealEstate, PersistentUiPaths::kStatTitle), "房产");
+  EXPECT_EQ(row(PersistentUiPaths::kStatRealEstate, PersistentUiPaths::kStatAmount), "2");
+  EXPECT_EQ(row(PersistentUiPaths::kStatRealEstate, PersistentUiPaths::kStatValue), "$20K");
+  EXPECT_EQ(row(PersistentUiPaths::kStatRealEstate, PersistentUiPaths::kStatEarnings), "$2.4K/周");
+  EXPECT_EQ(row(PersistentUiPaths::kStatBitcoin, PersistentUiPaths::kStatAmount), "0.50");
+  EXPECT_EQ(row(PersistentUiPaths::kStatBitcoin, PersistentUiPaths::kStatValue), "$6K");
+  EXPECT_EQ(row(PersistentUiPaths::kStatBitcoin, PersistentUiPaths::kStatEarnings), "$2.50/小时");
+  EXPECT_EQ(row(PersistentUiPaths::kStatHouses, PersistentUiPaths::kStatAmount), "1");
 }
 
 // ---- the weekend ----
@@ -394,7 +395,7 @@ TEST(DashboardWeekend, TheWeekendCollectsTheRealRentOnce) {
   ASSERT_TRUE(ui.rentWindow->activeSelf());
   EXPECT_EQ(ui.rentCollectAmount->text, "$1.6K");
   const int64_t before = ui.longMoney;
-  ASSERT_TRUE(h.Click("UI-6/Start/RentMenu/Panel/Collect"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kRentCollect));
   ui.CollectWeeklyIncome();
   EXPECT_EQ(ui.longMoney, before + 1600);
 }
@@ -432,11 +433,15 @@ TEST_F(DashboardScreenshot, MarksLightOnTheStartMenuWhenSomethingIsAffordable) {
   ASSERT_TRUE(h.Screenshot("stats_marks"));
   ShopShot shot(std::string(FD_SCREENSHOT_DIR) + "/stats_marks.png");
   ASSERT_TRUE(shot.ok());
-  EXPECT_LT(Distance(shot.At(ScreenPoint("UI-6/Start/Invest/Exclamation", kBesideMark)), 0xE74C3C), 60);
-  EXPECT_LT(Distance(shot.At(ScreenPoint("UI-6/Start/Home/Exclamation", kBesideMark)), 0xE74C3C), 60);
+  EXPECT_LT(
+      Distance(shot.At(ScreenPoint(PersistentUiPaths::MarkOf(PersistentUiPaths::kInvest), kBesideMark)), 0xE74C3C), 60);
+  EXPECT_LT(Distance(shot.At(ScreenPoint(PersistentUiPaths::MarkOf(PersistentUiPaths::kHome), kBesideMark)), 0xE74C3C),
+            60);
   // No computer is waiting on day 12: no mark, the gold disc of the button shows through.
-  EXPECT_FALSE(engine::GameObject::Find("UI-6/Start/Upgrade/Exclamation")->activeSelf());
-  EXPECT_GT(Distance(shot.At(ScreenPoint("UI-6/Start/Upgrade/Exclamation", kBesideMark)), 0xE74C3C), 60);
+  EXPECT_FALSE(engine::GameObject::Find(PersistentUiPaths::MarkOf(PersistentUiPaths::kUpgrade))->activeSelf());
+  EXPECT_GT(
+      Distance(shot.At(ScreenPoint(PersistentUiPaths::MarkOf(PersistentUiPaths::kUpgrade), kBesideMark)), 0xE74C3C),
+      60);
 }
 
 TEST_F(DashboardScreenshot, StatisticsPanel) {
@@ -456,8 +461,9 @@ TEST_F(DashboardScreenshot, StatisticsPanel) {
   ShopShot shot(std::string(FD_SCREENSHOT_DIR) + "/stats_panel.png");
   ASSERT_TRUE(shot.ok());
   // The rows stand on the panel in their lighter colour, clear of the text at their left edge.
-  for (const char* row : {"StatRealEstate", "StatBoats", "StatHouses"}) {
-    engine::Vector2 p = ScreenPoint(std::string("UI-6/Stats/Panel/") + row);
+  for (const char* row :
+       {PersistentUiPaths::kStatRealEstate, PersistentUiPaths::kStatBoats, PersistentUiPaths::kStatHouses}) {
+    engine::Vector2 p = ScreenPoint(row);
     EXPECT_LT(Distance(shot.At({p.x - 445, p.y}), 0x3A4568), 40) << row;
   }
   EXPECT_EQ(h.ui().dashboardManager->weeklyProfit->text, "周收入: 32.7K");

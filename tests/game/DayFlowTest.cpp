@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
@@ -80,7 +81,7 @@ TEST(DayFlow, AnUnboughtMachineTierIsOfferedAndBlocksPlay) {
   EXPECT_TRUE(h.ui().tradeUpgradePopup->activeSelf());
   h.Click(PersistentUiPaths::kPlay);  // lands on the popup's backdrop
   EXPECT_EQ(h.ui().GetMenuState(), Menu::start);
-  ASSERT_TRUE(h.Click("UI-6/TradeUpgradePopup/Panel/No"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kTradeUpgradeNo));
   EXPECT_FALSE(h.ui().tradeUpgradePopup->activeSelf());
   EXPECT_FALSE(h.ui().popUpOn);
   ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
@@ -282,7 +283,7 @@ TEST(DayFlow, TheWeekdayIsWrittenByTheSaveBeforeTheReload) {
   h.Advance(1.0f);
   ASSERT_TRUE(h.Click(kContinue));
   // ... and the way onward (payout, gift window, 0.5 s, save, fade) writes the new weekday.
-  ASSERT_TRUE(h.RunUntil([&] { return h.Click("UI-6/GiftWindow/Continue"); }, 4));
+  ASSERT_TRUE(h.RunUntil([&] { return h.Click(GiftWindowPaths::kContinue); }, 4));
   const bool reloaded = h.RunUntil(
       [&] { return h.ui().currentScene == 1 && h.ui().level == 6 && h.ui().GetMenuState() == Menu::start; }, 4);
   ASSERT_TRUE(reloaded);

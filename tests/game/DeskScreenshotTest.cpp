@@ -11,6 +11,7 @@
 #include "game/core/UIManager.h"
 #include "game/trading/GameManager.h"
 #include "game/trading/TaxPayScript.h"
+#include "game/ui/DeskPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/game/GoldenImage.h"
 #include "tests/support/GameHarness.h"
@@ -45,15 +46,16 @@ class DeskScreenshot : public ::testing::Test {
   }
   // The trading machine of the day's tier, the one on the desk.
   std::string Machine() const {
-    for (int i = 0; engine::GameObject* m = engine::GameObject::Find("Desk/TradeMachine" + std::to_string(i)); ++i)
-      if (m->activeInHierarchy()) return "Desk/TradeMachine" + std::to_string(i);
-    return "Desk/TradeMachine?";
+    for (int i = 0; engine::GameObject* m = engine::GameObject::Find(DeskPaths::TradeMachine(i)); ++i)
+      if (m->activeInHierarchy()) return DeskPaths::TradeMachine(i);
+    return DeskPaths::TradeMachine(-1);  // none: finds nothing
   }
   // The console with its buy and sell buttons and their labels.
   std::vector<std::string> Console() const {
-    const std::string c = Machine() + "/Console";
-    return {c, c + "/BuyButtonHolder/BuyButton", c + "/SellButtonHolder/SellButton", c + "/ButtonLabels/Buy",
-            c + "/ButtonLabels/Sell"};
+    const std::string m = Machine();
+    return {DeskPaths::Under(m, DeskPaths::kConsole), DeskPaths::Under(m, DeskPaths::kBuyButton),
+            DeskPaths::Under(m, DeskPaths::kSellButton), DeskPaths::Under(m, DeskPaths::kBuyLabel),
+            DeskPaths::Under(m, DeskPaths::kSellLabel)};
   }
   static std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -69,51 +71,55 @@ TEST_F(DeskScreenshot, StartView) {
   h.Advance(1.5f);
   // Each round side button with its caption: the word is inside what presses the button.
   Shot("desk_start",
-       {PersistentUiPaths::kPlay, "UI-6/LevelText", PersistentUiPaths::kMoneyBar, "UI-6/MoneyBar/Amount",
-        "UI-6/Start/Home/Icon", "UI-6/Start/Home/Caption", "UI-6/Start/Stats/Icon", PersistentUiPaths::kHome,
-        PersistentUiPaths::kCity, PersistentUiPaths::kMining, PersistentUiPaths::kUpgrade, PersistentUiPaths::kStats,
-        PersistentUiPaths::kInvest, PersistentUiPaths::kSettings});
+       {PersistentUiPaths::kPlay, PersistentUiPaths::kLevelText, PersistentUiPaths::kMoneyBar,
+        PersistentUiPaths::kMoneyBarAmount, PersistentUiPaths::IconOf(PersistentUiPaths::kHome),
+        PersistentUiPaths::CaptionOf(PersistentUiPaths::kHome), PersistentUiPaths::IconOf(PersistentUiPaths::kStats),
+        PersistentUiPaths::kHome, PersistentUiPaths::kCity, PersistentUiPaths::kMining, PersistentUiPaths::kUpgrade,
+        PersistentUiPaths::kStats, PersistentUiPaths::kInvest, PersistentUiPaths::kSettings});
 }
 
 TEST_F(DeskScreenshot, TradeStation) {
   Play(2, 100);
   h.Advance(4.0f);
-  const std::string screen = Machine() + "/ScreenMount/TradeScreen";
-  Shot("desk_trade", With(Console(), {screen + "/Price", screen + "/Chart/TradeWindow", "UI-6/Gameplay/BidBar",
-                                      "UI-6/Gameplay/BidBar/Text"}));
+  const std::string screen = DeskPaths::Under(Machine(), DeskPaths::kTradeScreen);
+  Shot("desk_trade",
+       With(Console(), {DeskPaths::Under(screen, DeskPaths::kPrice), DeskPaths::Under(screen, DeskPaths::kTradeWindow),
+                        PersistentUiPaths::kBidBar, PersistentUiPaths::kBidBarText}));
 }
 
 TEST_F(DeskScreenshot, BidStation) {
   Play(4, 1000);
   h.Advance(1.5f);
-  const std::string screen = Machine() + "/ScreenMount/BidScreen";
+  const std::string screen = DeskPaths::Under(Machine(), DeskPaths::kBidScreen);
   Shot("desk_bid",
-       With(Console(), {screen + "/Title", screen + "/Bid0", screen + "/Bid1", "UI-6/Gameplay/TargetBar/Text"}));
+       With(Console(), {DeskPaths::Under(screen, DeskPaths::kScreenTitle), DeskPaths::Under(screen, DeskPaths::Bid(0)),
+                        DeskPaths::Under(screen, DeskPaths::Bid(1)), PersistentUiPaths::kTargetBarText}));
 }
 
 TEST_F(DeskScreenshot, TaxStation) {
   Play(3, 1000);
   h.Advance(1.6f);
-  const std::string screen = Machine() + "/ScreenMount/TaxScreen";
-  Shot("desk_tax", With(Console(), {screen + "/Title", screen + "/TaxBar/Rate", screen + "/TaxBar/StopButton",
-                                    "UI-6/Gameplay/TaxStopText"}));
+  const std::string screen = DeskPaths::Under(Machine(), DeskPaths::kTaxScreen);
+  Shot(
+      "desk_tax",
+      With(Console(), {DeskPaths::Under(screen, DeskPaths::kScreenTitle), DeskPaths::Under(screen, DeskPaths::kTaxRate),
+                       DeskPaths::Under(screen, DeskPaths::kStopButton), PersistentUiPaths::kTaxStopText}));
   h.ui().TaxStop();
   h.Advance(1.0f);
-  Shot("desk_tax_result", With(Console(), {screen + "/TaxResult/Row", screen + "/TaxResult/Figure"}));
+  Shot("desk_tax_result", With(Console(), {DeskPaths::Under(screen, DeskPaths::kTaxResultRow),
+                                           DeskPaths::Under(screen, DeskPaths::kTaxResultFigure)}));
 }
 
 TEST_F(DeskScreenshot, ExchangeStation) {
   Play(5, 1000);
   h.Advance(1.2f);
-  const std::string atm = "Desk/ExchangeMachine";
   Shot("desk_exchange_card",
-       {atm + "/Body", atm + "/AtmScreen/Bg", atm + "/AtmScreen/Amount", atm + "/AtmScreen/InsertCard/Ask",
-        atm + "/Card", atm + "/LedgeLabel/Text", PersistentUiPaths::kMoneyBar});
+       {DeskPaths::kAtmBody, DeskPaths::kAtmScreenBg, DeskPaths::kAtmAmount, DeskPaths::kAtmInsertCardAsk,
+        DeskPaths::kAtmCard, DeskPaths::kLedgeLabelText, PersistentUiPaths::kMoneyBar});
   h.Hold({540, 900}, 2.0f);
   h.Advance(0.5f);
-  Shot("desk_exchange",
-       {atm + "/Body", atm + "/AtmScreen/Exchange/Dollars", atm + "/AtmScreen/Exchange/Gauge/Track",
-        atm + "/ExchangeButtonHolder/ExchangeButton", atm + "/LedgeLabel/Text", PersistentUiPaths::kMoneyBar});
+  Shot("desk_exchange", {DeskPaths::kAtmBody, DeskPaths::kAtmDollars, DeskPaths::kAtmGaugeTrack,
+                         DeskPaths::kExchangeButton, DeskPaths::kLedgeLabelText, PersistentUiPaths::kMoneyBar});
 }
 
 TEST_F(DeskScreenshot, WonDay) {
@@ -121,16 +127,16 @@ TEST_F(DeskScreenshot, WonDay) {
   h.Advance(1.6f);
   h.ui().TaxStop();
   h.Advance(5.0f);
-  Shot("desk_won", {PersistentUiPaths::kResultPanel, "UI-6/Result/Panel/Band", "UI-6/Result/Panel/Band/Title",
-                    "UI-6/Result/Panel/Total/Value", "UI-6/Result/Panel/RewardWin", PersistentUiPaths::kContinue});
+  Shot("desk_won", {PersistentUiPaths::kResultPanel, PersistentUiPaths::kResultBand, PersistentUiPaths::kResultTitle,
+                    PersistentUiPaths::kTotalValue, PersistentUiPaths::kRewardWin, PersistentUiPaths::kContinue});
 }
 
 TEST_F(DeskScreenshot, LostDay) {
   Play(2, 100);
   // Nothing bought: the chart reaches its right edge and the day is lost.
   h.Advance(45.0f);
-  Shot("desk_lost", {PersistentUiPaths::kResultPanel, "UI-6/Result/Panel/Band", "UI-6/Result/Panel/Band/Title",
-                     "UI-6/Result/Panel/Total/Value", "UI-6/Result/Panel/RewardLose", PersistentUiPaths::kContinue});
+  Shot("desk_lost", {PersistentUiPaths::kResultPanel, PersistentUiPaths::kResultBand, PersistentUiPaths::kResultTitle,
+                     PersistentUiPaths::kTotalValue, PersistentUiPaths::kRewardLose, PersistentUiPaths::kContinue});
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ TEST(Feedback, AnUnsupportedDeviceVibratesNothing) {
   EXPECT_TRUE(h.haptics().played.empty());
 }
 
+// check-paths: fixture roots SecondHaptics
 TEST(Feedback, ADuplicateHapticsManagerDestroysItself) {
   GameHarness h;
   h.Boot();

@@ -15,6 +15,8 @@
 #include "game/trading/BidScript.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/TaxPayScript.h"
+#include "game/ui/ExitPanelPaths.h"
+#include "game/ui/KeyHelpPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/ShopPaths.h"
 #include "tests/game/TradingFixture.h"
@@ -132,7 +134,7 @@ TEST_F(Gamepad, BIsTheBackKey) {
   ASSERT_NE(QuitUI::Instance, nullptr);
   Press(PadButton::B);
   h.Advance(0.4f);
-  EXPECT_TRUE(Shown("ExitPanel/Quit"));
+  EXPECT_TRUE(Shown(ExitPanelPaths::kQuit));
   EXPECT_TRUE(QuitUI::Instance->IsQuit);
 }
 
@@ -169,28 +171,28 @@ TEST_F(Gamepad, StartOpensTheHelpAndAClosesItWithoutStartingTheDay) {
   Press(PadButton::B);
   h.Advance(0.4f);
   EXPECT_FALSE(KeyboardControls::instance->HelpShown());
-  EXPECT_FALSE(Shown("ExitPanel/Quit"));
+  EXPECT_FALSE(Shown(ExitPanelPaths::kQuit));
 }
 
 TEST_F(Gamepad, TheHelpNamesThePadsButtonsWhileOneIsConnected) {
   Boot(2);
   Press(PadButton::Start);
   ASSERT_TRUE(KeyboardControls::instance->HelpShown());
-  const std::string row = "KeyHelp/Help/Panel/Row";
-  EXPECT_EQ(TextOf("KeyHelp/Help/Panel/Title"), "键盘与手柄操作");
+  EXPECT_EQ(TextOf(KeyHelpPaths::kTitle), "键盘与手柄操作");
   for (int i = 0; i < KeyboardControls::kHelpLineCount; ++i) {
-    const std::string pad = row + std::to_string(i) + "/Pad";
+    const std::string pad = KeyHelpPaths::Cell(i, KeyHelpPaths::kPad);
     EXPECT_EQ(Shown(pad), *KeyboardControls::kPadHelp[i] != '\0') << pad;
     EXPECT_EQ(TextOf(pad), KeyboardControls::kPadHelp[i]);
   }
-  EXPECT_EQ(TextOf(row + "0/Pad"), "A");
-  EXPECT_EQ(TextOf(row + "4/Pad"), "B");
+  EXPECT_EQ(TextOf(KeyHelpPaths::Cell(0, KeyHelpPaths::kPad)), "A");
+  EXPECT_EQ(TextOf(KeyHelpPaths::Cell(4, KeyHelpPaths::kPad)), "B");
   // Pulled out while the help is up, the pad's column goes at once; plugged in, it comes back.
   Unplug();
-  EXPECT_EQ(TextOf("KeyHelp/Help/Panel/Title"), "键盘操作");
-  for (int i = 0; i < KeyboardControls::kHelpLineCount; ++i) EXPECT_FALSE(Shown(row + std::to_string(i) + "/Pad"));
+  EXPECT_EQ(TextOf(KeyHelpPaths::kTitle), "键盘操作");
+  for (int i = 0; i < KeyboardControls::kHelpLineCount; ++i)
+    EXPECT_FALSE(Shown(KeyHelpPaths::Cell(i, KeyHelpPaths::kPad)));
   Plug();
-  EXPECT_TRUE(Shown(row + "0/Pad"));
+  EXPECT_TRUE(Shown(KeyHelpPaths::Cell(0, KeyHelpPaths::kPad)));
 }
 
 TEST_F(Gamepad, TheHelpDrawsThePadsColumnBesideTheKeys) {
@@ -199,11 +201,10 @@ TEST_F(Gamepad, TheHelpDrawsThePadsColumnBesideTheKeys) {
   ScreenProbe probe = h.Probe("key_help_gamepad");
   ASSERT_TRUE(probe.ok()) << probe.error();
   for (int i = 0; i < KeyboardControls::kHelpLineCount; ++i) {
-    const std::string row = "KeyHelp/Help/Panel/Row" + std::to_string(i);
-    EXPECT_TRUE(probe.ShowsText(row + "/Key"));
-    EXPECT_TRUE(probe.ShowsText(row + "/Does"));
+    EXPECT_TRUE(probe.ShowsText(KeyHelpPaths::Cell(i, KeyHelpPaths::kKey)));
+    EXPECT_TRUE(probe.ShowsText(KeyHelpPaths::Cell(i, KeyHelpPaths::kDoes)));
     if (*KeyboardControls::kPadHelp[i]) {
-      EXPECT_TRUE(probe.ShowsText(row + "/Pad"));
+      EXPECT_TRUE(probe.ShowsText(KeyHelpPaths::Cell(i, KeyHelpPaths::kPad)));
     }
   }
 }
@@ -217,7 +218,7 @@ TEST(GamepadWithoutPad, TheHelpListsTheKeysAlone) {
   h.driver().Key(engine::KeyCode::Question);
   ASSERT_NE(KeyboardControls::instance, nullptr);
   ASSERT_TRUE(KeyboardControls::instance->HelpShown());
-  engine::GameObject* pad = engine::GameObject::Find("KeyHelp/Help/Panel/Row0/Pad");
+  engine::GameObject* pad = engine::GameObject::Find(KeyHelpPaths::Cell(0, KeyHelpPaths::kPad));
   ASSERT_NE(pad, nullptr);
   EXPECT_FALSE(pad->activeInHierarchy());
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/services/HintPanel.h"
+#include "game/ui/HintPanelPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -22,11 +23,11 @@ class HintPanelTest : public ::testing::Test {
 };
 
 TEST_F(HintPanelTest, BuildsItsOwnCanvasOnFirstUse) {
-  EXPECT_EQ(engine::GameObject::Find("(singleton)HintPanel"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find(HintPanelPaths::kHolder), nullptr);
   HintPanel::Instance()->Show("钞票添加完成");
-  engine::GameObject* holder = engine::GameObject::Find("(singleton)HintPanel");
+  engine::GameObject* holder = engine::GameObject::Find(HintPanelPaths::kHolder);
   ASSERT_NE(holder, nullptr);
-  auto* canvas = engine::GameObject::Find("(singleton)HintPanel/Cansas")->GetComponent<engine::Canvas>();
+  auto* canvas = engine::GameObject::Find(HintPanelPaths::kCanvas)->GetComponent<engine::Canvas>();
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->sortingOrder, 20000);
   EXPECT_EQ(HintPanel::Instance()->text->text, "钞票添加完成");
@@ -35,7 +36,17 @@ TEST_F(HintPanelTest, BuildsItsOwnCanvasOnFirstUse) {
   // It is kept across scene loads.
   h.ui().SelectScene(UIManager::Scenes::Home);
   h.Advance(0.7f);
-  EXPECT_NE(engine::GameObject::Find("(singleton)HintPanel"), nullptr);
+  EXPECT_NE(engine::GameObject::Find(HintPanelPaths::kHolder), nullptr);
+}
+
+// What the toast exports is what it builds: every exported path names the object it drives.
+TEST_F(HintPanelTest, EveryExportedPathNamesAnObjectOfTheToast) {
+  HintPanel* hint = HintPanel::Instance();
+  hint->Show("钞票添加完成");
+  EXPECT_EQ(engine::GameObject::Find(HintPanelPaths::kHolder), hint->gameObject());
+  EXPECT_NE(engine::GameObject::Find(HintPanelPaths::kCanvas), nullptr);
+  EXPECT_EQ(engine::GameObject::Find(HintPanelPaths::kToast), hint->ImageToast.Get());
+  EXPECT_EQ(engine::GameObject::Find(HintPanelPaths::kText), hint->text->gameObject());
 }
 
 TEST_F(HintPanelTest, AnimatesWhileTheTimeScaleIsZero) {

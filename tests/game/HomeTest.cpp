@@ -420,7 +420,7 @@ TEST_P(Weekend, CollectsTheRentOnceThenGreetsThePlayerAtHome) {
   EXPECT_EQ(window, c.rent > 0);
   if (window) {
     EXPECT_EQ(ui.rentCollectAmount->text, c.shown);
-    ASSERT_TRUE(h.Click("UI-6/Start/RentMenu/Panel/Collect"));
+    ASSERT_TRUE(h.Click(PersistentUiPaths::kRentCollect));
     h.Frames(1);
     ui.CollectWeeklyIncome();  // a second press collects nothing
   }

@@ -1,14 +1,20 @@
 // Keyboard play: each key presses the button it stands for, and only where that button is up.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
 #include "game/core/KeyboardControls.h"
+#include "game/possessions/BitcoinUpgradeManager.h"
 #include "game/services/AudioSourceManager.h"
 #include "game/trading/BidScript.h"
 #include "game/trading/ExchangeScript.h"
 #include "game/trading/TaxPayScript.h"
+#include "game/ui/KeyHelpPaths.h"
+#include "game/ui/MiningPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/game/TradingFixture.h"
 
@@ -106,14 +112,35 @@ TEST_F(Keyboard, EnterPlaysFromTheStartMenuAndContinuesFromTheResult) {
   EXPECT_EQ(h.scene(), 1);
 }
 
+// The arrows browse a shop and nothing else: the mine's tutorial has a "next" button of its own,
+// which only a press moves on.
+TEST_F(Keyboard, ArrowsLeaveButtonsOutsideAShopAlone) {
+  Boot(2, 1000);
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kMining));
+  ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(UIManager::Scenes::BitcoinMining); }, 3));
+  h.Advance(0.6f);
+  BitcoinUpgradeManager* mine = BitcoinUpgradeManager::bitcoinUpgradeManager;
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(mine->tutorialText);
+  const std::string step = mine->tutorialText->text;
+  engine::GameObject* next = engine::GameObject::Find(MiningPaths::kTutorialNext);
+  ASSERT_TRUE(next && next->activeInHierarchy());
+  Key(KeyCode::Right);
+  Key(KeyCode::Left);
+  h.Advance(0.3f);
+  EXPECT_EQ(mine->tutorialText->text.str(), step);
+  ASSERT_TRUE(h.Click(MiningPaths::kTutorialNext));
+  EXPECT_NE(mine->tutorialText->text.str(), step) << "the tutorial's own button moves it on";
+}
+
 TEST_F(Keyboard, QuestionMarkOpensAndClosesTheHelpPanel) {
   Boot(2);
   Key(KeyCode::Question);
   ASSERT_NE(KeyboardControls::instance, nullptr);
   EXPECT_TRUE(KeyboardControls::instance->HelpShown());
-  engine::GameObject* rows = engine::GameObject::Find("KeyHelp/Help/Panel");
+  engine::GameObject* rows = engine::GameObject::Find(KeyHelpPaths::kPanel);
   ASSERT_NE(rows, nullptr);
-  EXPECT_NE(engine::GameObject::Find("KeyHelp/Help/Panel/Row7"), nullptr);
+  EXPECT_NE(engine::GameObject::Find(KeyHelpPaths::Row(7)), nullptr);
   // While it is up, keys go to it alone: Enter closes it and does not start the day.
   Key(KeyCode::Return);
   EXPECT_FALSE(KeyboardControls::instance->HelpShown());

@@ -131,8 +131,9 @@ inline std::vector<std::string> LabelFaults(engine::TextMeasurer& measurer, bool
         if (IsUnder(over->transform(), text->transform())) continue;
         if (over->EffectiveAlpha() * over->color.a < 0.1f) continue;
         if (auto* t = dynamic_cast<engine::Text*>(over); t && t->text.empty()) continue;
-        // The tutorial's pointing hand is over what it points at on purpose.
-        if (over->gameObject()->name == "Finger") continue;
+        // A tutorial's pointing hand is over what it points at on purpose.
+        if (auto* hand = dynamic_cast<engine::Image*>(over); hand && hand->sprite.kind == engine::SpriteKind::Finger)
+          continue;
         Box box = InCanvas(over->rectTransform(), root);
         if (box.Area() > 0.5f * whole.Area()) continue;  // a backdrop over a whole menu
         if (auto* img = dynamic_cast<engine::Image*>(over)) {

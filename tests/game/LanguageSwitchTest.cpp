@@ -9,11 +9,14 @@
 #include "engine/core/Translations.h"
 #include "engine/ui/Text.h"
 #include "game/services/LanguageSwitch.h"
+#include "game/ui/DeskPaths.h"
+#include "game/ui/PersistentUiPaths.h"
+#include "game/ui/UiKit.h"
 #include "tests/game/TradingFixture.h"
 
 namespace {
 
-const std::string kButton = "DeskPopups/Settings/Panel/Language";
+const std::string kButton = DeskPaths::kSettingsLanguage;
 
 std::string TextAt(const std::string& path) {
   engine::GameObject* go = engine::GameObject::Find(path);
@@ -28,7 +31,7 @@ TEST_F(LanguageSwitchTest, TheButtonShowsTheOtherLanguageAtOnceAndBack) {
   Boot(12, 1234567);
   ui().OpenSettings();
   h.Advance(0.6f);
-  EXPECT_EQ(TextAt(kButton + "/Label"), "语言：中文");
+  EXPECT_EQ(TextAt(DeskPaths::Under(kButton, UiKit::kLabelName)), "语言：中文");
   EXPECT_EQ(ui().levelText->text, "第12天");
   const std::string week = ui().weekText->text;
   ASSERT_NE(week.find("周"), std::string::npos) << week;
@@ -36,12 +39,12 @@ TEST_F(LanguageSwitchTest, TheButtonShowsTheOtherLanguageAtOnceAndBack) {
   ASSERT_TRUE(h.Click(kButton));
   h.Frames(1);
   EXPECT_EQ(engine::Translations::Language(), "en");
-  EXPECT_EQ(TextAt(kButton + "/Label"), "Language: English");
-  EXPECT_EQ(TextAt("DeskPopups/Settings/Panel/Title"), "Settings");
-  EXPECT_EQ(TextAt("DeskPopups/Settings/Panel/LanguageNote"), "Tap to switch the language; it applies at once");
-  EXPECT_EQ(TextAt("DeskPopups/Settings/Panel/Close/Label"), "Close");
+  EXPECT_EQ(TextAt(DeskPaths::Under(kButton, UiKit::kLabelName)), "Language: English");
+  EXPECT_EQ(TextAt(DeskPaths::kSettingsTitle), "Settings");
+  EXPECT_EQ(TextAt(DeskPaths::kSettingsLanguageNote), "Tap to switch the language; it applies at once");
+  EXPECT_EQ(TextAt(DeskPaths::Under(DeskPaths::kSettingsClose, UiKit::kLabelName)), "Close");
   // Behind the panel: the start menu's button and the texts composed from values.
-  EXPECT_EQ(TextAt("UI-6/Start/Play/Label"), "Start trading");
+  EXPECT_EQ(TextAt(PersistentUiPaths::Under(PersistentUiPaths::kPlay, UiKit::kLabelName)), "Start trading");
   EXPECT_EQ(ui().levelText->text, "Day 12");
   EXPECT_EQ(ui().weekText->text.str().rfind("Week ", 0), 0u) << ui().weekText->text;
   // A text set after the switch is looked up in the new language.
@@ -51,7 +54,7 @@ TEST_F(LanguageSwitchTest, TheButtonShowsTheOtherLanguageAtOnceAndBack) {
   ASSERT_TRUE(h.Click(kButton));
   h.Frames(1);
   EXPECT_EQ(engine::Translations::Language(), "zh_CN");
-  EXPECT_EQ(TextAt(kButton + "/Label"), "语言：中文");
+  EXPECT_EQ(TextAt(DeskPaths::Under(kButton, UiKit::kLabelName)), "语言：中文");
   EXPECT_EQ(ui().levelText->text, "第12天");
   EXPECT_EQ(ui().weekText->text, week);
   EXPECT_EQ(ui().hapticSettingText->text, "震动  关");
@@ -68,7 +71,7 @@ TEST_F(LanguageSwitchTest, AChoiceThatCannotBeMadeSaysWhyAndChangesNothing) {
   ASSERT_TRUE(h.Click(kButton));
   h.Frames(1);
   EXPECT_EQ(engine::Translations::Language(), "zh_CN");
-  EXPECT_EQ(TextAt(kButton + "/Label"), "语言：中文");
+  EXPECT_EQ(TextAt(DeskPaths::Under(kButton, UiKit::kLabelName)), "语言：中文");
   ASSERT_FALSE(h.toasts().empty());
   EXPECT_EQ(h.toasts().back(), "无法切换语言，详见日志");
   EXPECT_TRUE(h.log().Contains("no catalogue here")) << h.log().Text();
@@ -90,7 +93,7 @@ TEST_F(LanguageSwitchTest, AChoiceShownButNotKeptSaysSoInTheNewLanguage) {
   ASSERT_TRUE(h.Click(kButton));
   h.Frames(1);
   EXPECT_EQ(engine::Translations::Language(), "en");
-  EXPECT_EQ(TextAt(kButton + "/Label"), "Language: English");
+  EXPECT_EQ(TextAt(DeskPaths::Under(kButton, UiKit::kLabelName)), "Language: English");
   ASSERT_FALSE(h.toasts().empty());
   EXPECT_EQ(h.toasts().back(), "语言已切换，但下次启动不会保留") << "the harness records the source text";
   EXPECT_TRUE(h.log().Contains("cannot write the settings file")) << h.log().Text();

@@ -19,10 +19,12 @@
 #include "game/core/UIManager.h"
 #include "game/services/QuitUI.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/ExitPanelPaths.h"
 #include "game/ui/HomePaths.h"
 #include "game/ui/MiningPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/ShopPaths.h"
+#include "game/ui/SortMoneyPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 
@@ -32,10 +34,10 @@ using engine::Color;
 using engine::GameObject;
 using Box = ScreenProbe::Box;
 
-constexpr const char* kQuit = "ExitPanel/Quit";
-constexpr const char* kPanel = "ExitPanel/Quit/Panel";
-constexpr const char* kCancel = "ExitPanel/Quit/Panel/Cancel";
-constexpr const char* kBackdrop = "ExitPanel/Quit/Backdrop";
+constexpr const char* kQuit = ExitPanelPaths::kQuit;
+constexpr const char* kPanel = ExitPanelPaths::kPanel;
+constexpr const char* kCancel = ExitPanelPaths::kCancel;
+constexpr const char* kBackdrop = ExitPanelPaths::kBackdrop;
 
 bool Same(Color a, Color b, float tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -151,7 +153,7 @@ TEST_F(LeaveMotion, HidingIsImmediateAndNothingLeavingAnswers) {
   GameObject* cancel = GameObject::Find(kCancel);
   const size_t objects = h.engine().world().AllObjects().size();
   engine::Vector2 affirm;
-  ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf("ExitPanel/Quit/Panel/Affirm", affirm));
+  ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(ExitPanelPaths::kAffirm, affirm));
 
   ASSERT_TRUE(h.Click(kCancel));
   // Hidden the moment it closed, and nothing was made to draw it leaving.
@@ -161,7 +163,7 @@ TEST_F(LeaveMotion, HidingIsImmediateAndNothingLeavingAnswers) {
   EXPECT_EQ(GameObject::Find(kCancel), cancel);
   EXPECT_EQ(h.engine().world().AllObjects().size(), objects);
   int named = 0;
-  for (GameObject* go : h.engine().world().AllObjects()) named += go->name == "Cancel" ? 1 : 0;
+  for (GameObject* go : h.engine().world().AllObjects()) named += go->name == ObjectPath::Leaf(kCancel) ? 1 : 0;
   EXPECT_EQ(named, 1);
 
   // While it is still drawn leaving, a press where its quit button was reaches nothing of it.
@@ -244,7 +246,7 @@ TEST_F(MineLeaveMotion, AWindowDestroyedWhileLeavingIsNoLongerDrawn) {
 // What comes up during play pops in when shown and leaves when hidden, in each scene.
 struct Shown {
   UIManager::Scenes scene;
-  const char* path;
+  std::string path;
 };
 
 class ComesAndGoesWithMotion : public ::testing::TestWithParam<Shown> {};
@@ -281,17 +283,18 @@ TEST_P(ComesAndGoesWithMotion, PopsInWhenShownAndLeavesWhenHidden) {
 INSTANTIATE_TEST_SUITE_P(Scenes, ComesAndGoesWithMotion,
                          ::testing::Values(Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kPlay},
                                            Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kHome},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Start/Home/Exclamation"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/TargetBar"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/BidBar"},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Gameplay/FillBar"},
+                                           Shown{UIManager::Scenes::Gameplay,
+                                                 PersistentUiPaths::MarkOf(PersistentUiPaths::kHome)},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kTargetBar},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kBidBar},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kFillBar},
                                            Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kResultPanel},
-                                           Shown{UIManager::Scenes::Gameplay, "UI-6/Stats/Panel"},
+                                           Shown{UIManager::Scenes::Gameplay, PersistentUiPaths::kStatsPanel},
                                            Shown{UIManager::Scenes::BitcoinMining, MiningPaths::kTutorialPanel},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartMenu},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kStartButton},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kTutorial},
-                                           Shown{UIManager::Scenes::SortMoney, "BonusUI/Play/Skip"},
+                                           Shown{UIManager::Scenes::SortMoney, SortMoneyPaths::kSkip},
                                            Shown{UIManager::Scenes::SortMoney, BonusUiPaths::kEndPanel},
                                            Shown{UIManager::Scenes::CharShop, ShopPaths::kAvatarNote},
                                            Shown{UIManager::Scenes::Home, HomePaths::kCarShopMark}),

@@ -22,7 +22,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/TutorialScript.h"
 #include "game/scenes/PersistentUi.h"
+#include "game/ui/CharacterChoicePaths.h"
 #include "game/ui/ConfettiOverlay.h"
+#include "game/ui/DeskPaths.h"
+#include "game/ui/KeyHelpPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/WorldAnchor.h"
 #include "tests/game/LabelFaults.h"
@@ -128,7 +131,7 @@ TEST_F(Look, KeyHelpLabelsAreClear) {
   h.driver().Key(engine::KeyCode::Question);
   h.engine().input().QueuePadAdded();
   h.driver().Key(engine::KeyCode::Question);
-  ASSERT_TRUE(engine::GameObject::Find("KeyHelp/Help/Panel/Row0/Pad")->activeInHierarchy());
+  ASSERT_TRUE(engine::GameObject::Find(KeyHelpPaths::Cell(0, KeyHelpPaths::kPad))->activeInHierarchy());
   ExpectLabelsClear("key help with a gamepad");
 }
 
@@ -167,8 +170,8 @@ TEST_F(Look, ExchangeButtonLeavesItsLabelReadable) {
   h.Advance(1.2f);
   h.Hold({540, 900}, 2.0f);
   h.Advance(0.5f);
-  engine::GameObject* button = engine::GameObject::Find("Desk/ExchangeMachine/ExchangeButtonHolder/ExchangeButton");
-  engine::GameObject* label = engine::GameObject::Find("Desk/ExchangeMachine/LedgeLabel/Text");
+  engine::GameObject* button = engine::GameObject::Find(DeskPaths::kExchangeButton);
+  engine::GameObject* label = engine::GameObject::Find(DeskPaths::kLedgeLabelText);
   ASSERT_NE(button, nullptr);
   ASSERT_NE(label, nullptr);
   ASSERT_TRUE(button->activeInHierarchy());
@@ -184,8 +187,8 @@ TEST_F(Look, CityButtonDoesNotWearTheHomeIcon) {
   h.Advance(1.0f);
   ScreenPixels shot(h, "look_start_icons");
   if (!shot.ok()) GTEST_SKIP() << "no offscreen renderer";
-  const Vector2 home = ScreenPixels::ScreenPointOf("UI-6/Start/Home/Icon");
-  const Vector2 city = ScreenPixels::ScreenPointOf("UI-6/Start/City/Icon");
+  const Vector2 home = ScreenPixels::ScreenPointOf(PersistentUiPaths::IconOf(PersistentUiPaths::kHome));
+  const Vector2 city = ScreenPixels::ScreenPointOf(PersistentUiPaths::IconOf(PersistentUiPaths::kCity));
   int differ = 0;
   for (int y = -2; y <= 2; ++y)
     for (int x = -2; x <= 2; ++x) {
@@ -236,9 +239,9 @@ TEST_F(Look, LostDayKeepsTheCharactersHeadInFrame) {
   h.Advance(3.0f);  // the camera has arrived and the character slumps
   engine::GameObject* head = nullptr;
   for (int i = 0; i < 8 && !head; ++i) {
-    engine::GameObject* c = engine::GameObject::Find("Desk/Character" + std::to_string(i));
+    engine::GameObject* c = engine::GameObject::Find(DeskPaths::Character(i));
     if (c && c->activeInHierarchy())
-      head = engine::GameObject::Find("Desk/Character" + std::to_string(i) + "/Body/Head");
+      head = engine::GameObject::Find(DeskPaths::Under(DeskPaths::Character(i), CharacterChoicePaths::kFigureHead));
   }
   ASSERT_NE(head, nullptr);
   Vector3 s = engine::Camera::main()->WorldToScreenPoint(head->transform()->position());
@@ -271,8 +274,8 @@ TEST_F(Look, WinConfettiPassesAroundTheResultWindowAndEndsSoon) {
     h.Frames(1);
     engine::GameObject* panelGo = engine::GameObject::Find(PersistentUiPaths::kResultPanel);
     if (!panelGo || !panelGo->activeInHierarchy()) continue;
-    const Box panel = ScreenBox(PersistentUiPaths::kResultPanel), title = ScreenBox("UI-6/LevelText");
-    const bool titleShown = engine::GameObject::Find("UI-6/LevelText")->activeInHierarchy();
+    const Box panel = ScreenBox(PersistentUiPaths::kResultPanel), title = ScreenBox(PersistentUiPaths::kLevelText);
+    const bool titleShown = engine::GameObject::Find(PersistentUiPaths::kLevelText)->activeInHierarchy();
     for (int i = 0; i < overlay.transform()->childCount(); ++i) {
       engine::GameObject* piece = overlay.transform()->GetChild(i)->gameObject();
       if (!piece->activeSelf()) continue;
@@ -314,9 +317,8 @@ TEST_F(Look, TutorialFingerLeavesItsTextReadable) {
     EXPECT_FALSE(hand.Overlaps(text)) << "step " << step << ": hand " << hand.y0 << " - " << hand.y1 << ", text "
                                       << text.y0 << " - " << text.y1;
     // Nor the button's own label on the console.
-    const char* label = step % 2 == 0 ? "Buy" : "Sell";
-    engine::GameObject* consoleLabel =
-        engine::GameObject::Find(std::string("Desk/TradeMachine0/Console/ButtonLabels/") + label);
+    const char* label = step % 2 == 0 ? DeskPaths::kBuyLabel : DeskPaths::kSellLabel;
+    engine::GameObject* consoleLabel = engine::GameObject::Find(DeskPaths::Under(DeskPaths::TradeMachine(0), label));
     ASSERT_NE(consoleLabel, nullptr);
     Box labelBox = ScreenBoxOfWorldUi(consoleLabel->transform()->AsRect());
     {
@@ -330,17 +332,13 @@ TEST_F(Look, TutorialFingerLeavesItsTextReadable) {
     }
     EXPECT_FALSE(hand.Overlaps(labelBox, 0)) << "step " << step << " covers the console's label";
     // The finger still points at its button: its tip is near the button's projected point.
-    const char* button = step % 2 == 0 ? "BuyButton" : "SellButton";
-    engine::GameObject* target =
-        engine::GameObject::Find(std::string("Desk/TradeMachine0/Console/") + button + "Holder/" + button);
+    const char* button = step % 2 == 0 ? DeskPaths::kBuyButton : DeskPaths::kSellButton;
+    engine::GameObject* target = engine::GameObject::Find(DeskPaths::Under(DeskPaths::TradeMachine(0), button));
     ASSERT_NE(target, nullptr);
     Vector3 s = engine::Camera::main()->WorldToScreenPoint(target->transform()->position());
     EXPECT_LT(std::fabs((hand.x0 + hand.x1) / 2 - s.x), 200) << "step " << step;
     EXPECT_LT(std::fabs((hand.y0 + hand.y1) / 2 - s.y), 250) << "step " << step;
-    if (step % 2 == 0)
-      h.Click(std::string("Desk/TradeMachine0/Console/BuyButtonHolder/BuyButton"));
-    else
-      h.Click(std::string("Desk/TradeMachine0/Console/SellButtonHolder/SellButton"));
+    h.Click(DeskPaths::Under(DeskPaths::TradeMachine(0), button));
   }
 }
 

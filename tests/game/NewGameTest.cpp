@@ -15,6 +15,7 @@
 #include "engine/input/InputState.h"
 #include "game/core/NewGame.h"
 #include "game/core/UIManager.h"
+#include "game/ui/DeskPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
 
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPanel = "DeskPopups/Settings/Panel";
-constexpr const char* kConfirm = "DeskPopups/NewGame";
+constexpr const char* kPanel = DeskPaths::kSettingsPanel;
+constexpr const char* kConfirm = DeskPaths::kNewGame;
 
 class NewGameTest : public ::testing::Test {
  protected:
@@ -44,7 +45,7 @@ class NewGameTest : public ::testing::Test {
   void OpenConfirm() {
     h.ui().OpenSettings();
     h.Advance(0.5f);
-    ASSERT_TRUE(h.Click(std::string(kPanel) + "/NewGame"));
+    ASSERT_TRUE(h.Click(DeskPaths::kSettingsNewGame));
     h.Advance(0.4f);
     ASSERT_TRUE(Active(kConfirm));
   }
@@ -65,7 +66,7 @@ class NewGameTest : public ::testing::Test {
 TEST_F(NewGameTest, ConfirmedTheOldSaveIsKeptAndTheGameStartsOver) {
   h.engine().dataDir = dir.string();
   OpenConfirm();
-  ASSERT_TRUE(h.Click(std::string(kConfirm) + "/Panel/Start"));
+  ASSERT_TRUE(h.Click(DeskPaths::kNewGameStart));
   h.Advance(1.0f);
   // The copy, named for the day and time, holds the old progress.
   const auto backups = Backups();
@@ -110,7 +111,7 @@ TEST_F(NewGameTest, FromTheKeyboardNAsksAndEnterConfirms) {
 TEST_F(NewGameTest, CancelledNothingChanges) {
   h.engine().dataDir = dir.string();
   OpenConfirm();
-  ASSERT_TRUE(h.Click(std::string(kConfirm) + "/Panel/Keep"));
+  ASSERT_TRUE(h.Click(DeskPaths::kNewGameKeep));
   h.Advance(0.5f);
   EXPECT_FALSE(Active(kConfirm));
   EXPECT_TRUE(Backups().empty());
@@ -121,7 +122,7 @@ TEST_F(NewGameTest, CancelledNothingChanges) {
 TEST_F(NewGameTest, WithoutAPlaceForTheCopyTheGameGoesOnAndSaysSo) {
   h.engine().dataDir = (dir / "missing" / "folder").string();
   OpenConfirm();
-  ASSERT_TRUE(h.Click(std::string(kConfirm) + "/Panel/Start"));
+  ASSERT_TRUE(h.Click(DeskPaths::kNewGameStart));
   h.Advance(0.5f);
   EXPECT_FALSE(Active(kConfirm));
   ASSERT_FALSE(h.toasts().empty());
@@ -138,18 +139,19 @@ TEST_F(NewGameTest, ScreenshotsOfTheSettingsAndTheConfirmation) {
   h.Advance(0.6f);
   ScreenProbe settings = h.Probe("settings_choices");
   ASSERT_TRUE(settings.ok()) << settings.error();
-  for (const char* b : {"Vibration", "Music", "Privacy", "Ads", "NewGame", "Close"})
-    EXPECT_TRUE(settings.ShowsButton(std::string(kPanel) + "/" + b)) << b;
+  for (const char* b : {DeskPaths::kSettingsVibration, DeskPaths::kSettingsMusic, DeskPaths::kSettingsPrivacy,
+                        DeskPaths::kSettingsAds, DeskPaths::kSettingsNewGame, DeskPaths::kSettingsClose})
+    EXPECT_TRUE(settings.ShowsButton(b)) << b;
   EXPECT_TRUE(settings.ShowsPanel(kPanel));
-  ASSERT_TRUE(h.Click(std::string(kPanel) + "/NewGame"));
+  ASSERT_TRUE(h.Click(DeskPaths::kSettingsNewGame));
   h.Advance(0.6f);
   ScreenProbe confirm = h.Probe("settings_new_game");
   ASSERT_TRUE(confirm.ok()) << confirm.error();
-  EXPECT_TRUE(confirm.ShowsPanel(std::string(kConfirm) + "/Panel"));
-  EXPECT_TRUE(confirm.ShowsText(std::string(kConfirm) + "/Panel/Title"));
-  EXPECT_TRUE(confirm.ShowsText(std::string(kConfirm) + "/Panel/Body"));
-  EXPECT_TRUE(confirm.ShowsButton(std::string(kConfirm) + "/Panel/Start"));
-  EXPECT_TRUE(confirm.ShowsButton(std::string(kConfirm) + "/Panel/Keep"));
+  EXPECT_TRUE(confirm.ShowsPanel(DeskPaths::kNewGamePanel));
+  EXPECT_TRUE(confirm.ShowsText(DeskPaths::kNewGameTitle));
+  EXPECT_TRUE(confirm.ShowsText(DeskPaths::kNewGameBody));
+  EXPECT_TRUE(confirm.ShowsButton(DeskPaths::kNewGameStart));
+  EXPECT_TRUE(confirm.ShowsButton(DeskPaths::kNewGameKeep));
 }
 
 }  // namespace

@@ -16,9 +16,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdPanel.h"
+#include "game/services/AdsSwitch.h"
 #include "game/services/CoreManager.h"
 #include "game/services/DesktopPublisher.h"
 #include "game/services/EventManager.h"
@@ -30,6 +32,7 @@
 #include "game/services/TjManager.h"
 #include "game/services/ToolManager.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/PublisherPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogWatch.h"
 
@@ -66,7 +69,7 @@ TEST_F(DesktopAdPanelTest, WatchedToTheEndReportsTrueWhenClosed) {
   EXPECT_TRUE(outcomes.empty());
   EXPECT_TRUE(panel->IsShowing());
   EXPECT_EQ(panel->buttonText->text, "领取奖励");
-  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
+  ASSERT_TRUE(h.Click(PublisherPaths::kAdClose));
   EXPECT_EQ(outcomes, std::vector<bool>{true});
   EXPECT_FALSE(panel->IsShowing());
   h.Advance(1.0f);
@@ -78,13 +81,13 @@ TEST_F(DesktopAdPanelTest, WatchedToTheEndReportsTrueWhenClosed) {
 TEST_F(DesktopAdPanelTest, AFaultInTheCompletionCallbackLeavesThePanelUsable) {
   fdtest::ExpectErrorLine("planted spin fault");
   desktop.OpenAd("extra_kpra", [](bool) { throw std::runtime_error("planted spin fault"); });
-  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
+  ASSERT_TRUE(h.Click(PublisherPaths::kAdClose));
   EXPECT_TRUE(h.log().Contains("planted spin fault")) << h.log().Text();
   AdPanel* panel = desktop.Panel();
   EXPECT_FALSE(panel->IsShowing());
   EXPECT_TRUE(panel->enabled());
   Open("extra_kpra");
-  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
+  ASSERT_TRUE(h.Click(PublisherPaths::kAdClose));
   EXPECT_EQ(outcomes, std::vector<bool>{false});
   Open("extra_kpra");
   h.driver().Key(engine::KeyCode::Escape);
@@ -95,7 +98,7 @@ TEST_F(DesktopAdPanelTest, AFaultInTheCompletionCallbackLeavesThePanelUsable) {
 TEST_F(DesktopAdPanelTest, SkippedBeforeTheEndReportsFalseOnce) {
   Open("extra_kpra");
   h.Advance(1.0f);
-  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
+  ASSERT_TRUE(h.Click(PublisherPaths::kAdClose));
   EXPECT_EQ(outcomes, std::vector<bool>{false});
   EXPECT_FALSE(desktop.Panel()->IsShowing());
   h.Advance(3.0f);
@@ -167,14 +170,14 @@ TEST_F(DesktopAdPanelTest, PlacementsWithoutCallbackStillShow) {
   EXPECT_TRUE(desktop.Panel()->IsShowing());
   h.Advance(3.1f);
   EXPECT_EQ(desktop.Panel()->buttonText->text, "关闭");
-  ASSERT_TRUE(h.Click("PublisherOverlay/AdPanel/Close"));
+  ASSERT_TRUE(h.Click(PublisherPaths::kAdClose));
   EXPECT_FALSE(desktop.Panel()->IsShowing());
 }
 
 TEST_F(DesktopAdPanelTest, LoadMsgAndBannerArePlaceholders) {
   // The publisher's rectangle is from the top left; ours from the bottom left.
   desktop.OpenAdYs("load_msg", 1026, 1026, 27, 882, 1080, 1920);
-  engine::GameObject* msg = engine::GameObject::Find("PublisherNative/LoadMsg");
+  engine::GameObject* msg = engine::GameObject::Find(PublisherPaths::kLoadMsg);
   ASSERT_NE(msg, nullptr);
   EXPECT_TRUE(msg->activeSelf());
   auto* rt = msg->transform()->AsRect();
@@ -186,7 +189,7 @@ TEST_F(DesktopAdPanelTest, LoadMsgAndBannerArePlaceholders) {
   desktop.CloseAd("load_msg");  // harmless twice
 
   desktop.OpenAd("banner", {});
-  engine::GameObject* banner = engine::GameObject::Find("PublisherOverlay/Banner");
+  engine::GameObject* banner = engine::GameObject::Find(PublisherPaths::kBanner);
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->activeSelf());
   EXPECT_FALSE(desktop.Panel()->IsShowing());
@@ -194,13 +197,63 @@ TEST_F(DesktopAdPanelTest, LoadMsgAndBannerArePlaceholders) {
   EXPECT_FALSE(banner->activeSelf());
 }
 
+// The player who turned ads off sees neither the banner nor the native box, whenever the game
+// asks for them, and sees what the game still wants once ads are on again.
+TEST_F(DesktopAdPanelTest, WithAdsOffTheBannerAndTheNativeBoxStayHidden) {
+  struct Restore {
+    ~Restore() { AdsSwitch::Set(true); }
+  } restore;
+  AdsSwitch::Set(false);
+  desktop.OpenAd("banner", {});
+  desktop.OpenAdYs("load_msg", 1026, 1026, 27, 882, 1080, 1920);
+  engine::GameObject* banner = engine::GameObject::Find(PublisherPaths::kBanner);
+  engine::GameObject* msg = engine::GameObject::Find(PublisherPaths::kLoadMsg);
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(msg, nullptr);
+  EXPECT_FALSE(banner->activeSelf());
+  EXPECT_FALSE(msg->activeSelf());
+
+  AdsSwitch::Set(true);
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_TRUE(msg->activeSelf());
+
+  AdsSwitch::Set(false);
+  EXPECT_FALSE(banner->activeSelf());
+  EXPECT_FALSE(msg->activeSelf());
+
+  // Closed while ads were off: nothing comes back with them.
+  desktop.CloseAd("load_msg");
+  AdsSwitch::Set(true);
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_FALSE(msg->activeSelf());
+}
+
 TEST_F(DesktopAdPanelTest, PromotionIconShowsAndHides) {
   desktop.SetPushItemVisible(true);
-  engine::GameObject* icon = engine::GameObject::Find("PublisherOverlay/PushItem");
+  engine::GameObject* icon = engine::GameObject::Find(PublisherPaths::kPushItem);
   ASSERT_NE(icon, nullptr);
   EXPECT_TRUE(icon->activeSelf());
   desktop.SetPushItemVisible(false);
   EXPECT_FALSE(icon->activeSelf());
+}
+
+// What the publisher exports is what it builds: with the ad, the banner, the promotion icon and the
+// native panel up, every exported path names one of its objects, and the objects its panel
+// drives are the ones under those paths.
+TEST_F(DesktopAdPanelTest, EveryExportedPathNamesAnObjectOfTheOverlay) {
+  Open("extra_kpra");
+  desktop.OpenAd("banner", {});
+  desktop.SetPushItemVisible(true);
+  desktop.OpenAdYs("load_msg", 100, 100, 0, 0, 1080, 1920);
+  for (const char* path :
+       {PublisherPaths::kOverlay, PublisherPaths::kAdPanel, PublisherPaths::kAdBackdrop, PublisherPaths::kAdCard,
+        PublisherPaths::kAdProgress, PublisherPaths::kAdProgressFill, PublisherPaths::kAdClose, PublisherPaths::kBanner,
+        PublisherPaths::kPushItem, PublisherPaths::kNative, PublisherPaths::kLoadMsg})
+    EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+  AdPanel* panel = desktop.Panel();
+  EXPECT_EQ(engine::GameObject::Find(PublisherPaths::kAdPanel), panel->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(PublisherPaths::kAdProgressFill), panel->progressFill->gameObject());
+  EXPECT_EQ(panel->buttonText->transform()->parent()->gameObject(), engine::GameObject::Find(PublisherPaths::kAdClose));
 }
 
 // The promotion icon lives on the overlay, which outlasts any one publisher: a press after the
@@ -220,11 +273,11 @@ TEST(DesktopPublisher, PromotionIconPressedAfterThePublisherIsGoneDoesNothing) {
   auto desktop = std::make_unique<DesktopPublisher>();
   desktop->SetPushItemVisible(true);
   h.Frames(1);
-  ASSERT_TRUE(h.Click("PublisherOverlay/PushItem"));
+  ASSERT_TRUE(h.Click(PublisherPaths::kPushItem));
   EXPECT_EQ(urls, std::vector<std::string>{"https://example.org/games"});
 
   desktop.reset();
-  ASSERT_TRUE(h.Click("PublisherOverlay/PushItem"));
+  ASSERT_TRUE(h.Click(PublisherPaths::kPushItem));
   EXPECT_EQ(urls.size(), 1u);
 }
 

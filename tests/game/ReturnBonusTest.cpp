@@ -82,11 +82,11 @@ TEST(ReturnBonus, TheScreenShowsTheCoinsAndCollectingPaysThemOnce) {
   if (GameHarness::ScreenshotsAvailable()) {
     ScreenPixels shot(h, "welcome_back");
     ASSERT_TRUE(shot.ok());
-    EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("UI-6/WelcomeBack/Panel/Collect", {-200, 0}), UiKit::kGold));
-    EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("UI-6/WelcomeBack/Panel/Double", {-200, 0}), UiKit::kGreen));
+    EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(PersistentUiPaths::kWelcomeCollect, {-200, 0}), UiKit::kGold));
+    EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(PersistentUiPaths::kWelcomeDouble, {-200, 0}), UiKit::kGreen));
   }
   h.clock().Advance(20);
-  ASSERT_TRUE(h.Click("UI-6/WelcomeBack/Panel/Collect"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kWelcomeCollect));
   h.Frames(1);
   h.ui().CloseWelcomeScreen();  // a late second press
   EXPECT_FALSE(WelcomeShown(h));

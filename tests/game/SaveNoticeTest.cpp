@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/services/SaveNotice.h"
+#include "game/ui/SaveNoticePaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -27,16 +28,13 @@ std::string SaveAt(int32_t level) {
 
 constexpr const char* kBroken = "{\"level\": 1e999, ";
 
-constexpr const char* kMessage = "SaveNotice/Panel/Message";
-constexpr const char* kClose = "SaveNotice/Panel/Close";
-
 // The notice's message as shown, or "" when no notice is up.
 std::string Shown() {
-  engine::GameObject* go = engine::GameObject::Find(kMessage);
+  engine::GameObject* go = engine::GameObject::Find(SaveNoticePaths::kMessage);
   return go && go->activeInHierarchy() ? go->GetComponent<engine::Text>()->text : std::string();
 }
 
-bool NoticeUp() { return engine::GameObject::Find(SaveNotice::kName) != nullptr; }
+bool NoticeUp() { return engine::GameObject::Find(SaveNoticePaths::kCanvas) != nullptr; }
 
 size_t TimesTold(GameHarness& h) {
   size_t n = 0;
@@ -62,7 +60,7 @@ TEST(SaveNotice, UnreadableSaveIsToldOnScreenAndTheBackupIsPlayed) {
   // It stays until the player closes it, and nothing brings it back.
   h.Advance(5.0f);
   EXPECT_EQ(Shown(), SaveNotice::kRestored);
-  ASSERT_TRUE(h.Click(kClose));
+  ASSERT_TRUE(h.Click(SaveNoticePaths::kClose));
   h.Frames(2);
   EXPECT_EQ(Shown(), "");
   h.ui().SelectScene(UIManager::Scenes::Home);
@@ -70,6 +68,15 @@ TEST(SaveNotice, UnreadableSaveIsToldOnScreenAndTheBackupIsPlayed) {
   h.ui().SelectScene(UIManager::Scenes::Gameplay);
   h.Advance(2.0f);
   EXPECT_EQ(Shown(), "");
+}
+
+// What the notice exports is what it builds: every exported path names one of its objects.
+TEST(SaveNotice, EveryExportedPathNamesAnObjectOfTheNotice) {
+  GameHarness h(kBroken, SaveAt(12));
+  Start(h);
+  for (const char* path : {SaveNoticePaths::kCanvas, SaveNoticePaths::kPanel, SaveNoticePaths::kMessage,
+                           SaveNoticePaths::kDetail, SaveNoticePaths::kClose})
+    EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
 }
 
 TEST(SaveNotice, OutlastsASceneLoadAndIsNeverShownTwice) {

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/CharacterChoicePaths.h"
+#include "game/ui/DeskPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
@@ -44,37 +46,41 @@ TEST_F(ScreenProbeTest, APanelDrawnInAnotherColourThanItsOwnFails) {
 
 TEST_F(ScreenProbeTest, ALabelPushedOutOfItsButtonFails) {
   ASSERT_TRUE(h.Probe("probe_start").ShowsButton(PersistentUiPaths::kPlay));
-  GameObject::Find("UI-6/Start/Play/Label")->transform()->AsRect()->anchoredPosition.y += 200;
+  GameObject::Find(PersistentUiPaths::Under(PersistentUiPaths::kPlay, UiKit::kLabelName))
+      ->transform()
+      ->AsRect()
+      ->anchoredPosition.y += 200;
   EXPECT_FALSE(h.Probe("probe_label_out").ShowsButton(PersistentUiPaths::kPlay));
 }
 
 TEST_F(ScreenProbeTest, ALabelInTheColourOfItsButtonFails) {
   GameObject* play = GameObject::Find(PersistentUiPaths::kPlay);
-  GameObject::Find("UI-6/Start/Play/Label")->GetComponent<engine::Text>()->color =
-      play->GetComponent<engine::Image>()->color;
+  GameObject::Find(PersistentUiPaths::Under(PersistentUiPaths::kPlay, UiKit::kLabelName))
+      ->GetComponent<engine::Text>()
+      ->color = play->GetComponent<engine::Image>()->color;
   EXPECT_FALSE(h.Probe("probe_label_unreadable").ShowsButton(PersistentUiPaths::kPlay));
 }
 
 TEST_F(ScreenProbeTest, WhatIsCoveredOrHiddenIsNotShown) {
   // The fader, opaque, over everything.
-  auto* fader = GameObject::Find("Fader/Image")->GetComponent<engine::Image>();
+  auto* fader = GameObject::Find(PersistentUiPaths::kFaderImage)->GetComponent<engine::Image>();
   ASSERT_NE(fader, nullptr);
   fader->gameObject()->SetActive(true);
   fader->color = engine::Color::black();
   ScreenProbe covered = h.Probe("probe_covered");
   EXPECT_FALSE(covered.Shows(PersistentUiPaths::kPlay));
-  EXPECT_FALSE(covered.Shows("UI-6/LevelText"));
-  EXPECT_FALSE(covered.Shows("Desk/Character0/Body/Torso"));
+  EXPECT_FALSE(covered.Shows(PersistentUiPaths::kLevelText));
+  EXPECT_FALSE(covered.Shows(DeskPaths::Under(DeskPaths::Character(0), CharacterChoicePaths::kFigureTorso)));
   fader->color = engine::Color::clear();
   GameObject::Find(PersistentUiPaths::kPlay)->SetActive(false);
   EXPECT_FALSE(h.Probe("probe_hidden").Shows(PersistentUiPaths::kPlay));
-  EXPECT_FALSE(h.Probe("probe_hidden").Shows("UI-6/No/Such/Object"));
+  EXPECT_FALSE(h.Probe("probe_hidden").Shows(PersistentUiPaths::Under(PersistentUiPaths::kCanvas, "nothing-here")));
 }
 
 TEST_F(ScreenProbeTest, AWorldButtonInAnotherMaterialFails) {
   ASSERT_TRUE(h.Click(PersistentUiPaths::kPlay));
   h.Advance(4.0f);
-  const std::string buy = "Desk/TradeMachine0/Console/BuyButtonHolder/BuyButton";
+  const std::string buy = DeskPaths::Under(DeskPaths::TradeMachine(0), DeskPaths::kBuyButton);
   ScreenProbe probe = h.Probe("probe_trade");
   ASSERT_TRUE(probe.ShowsWorldObject(buy));
   auto* mesh = GameObject::Find(buy)->GetComponent<engine::MeshRenderer>();

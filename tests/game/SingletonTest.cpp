@@ -15,6 +15,9 @@
 #include "game/core/UIManager.h"
 #include "tests/support/GameHarness.h"
 
+// The widgets below are the test's own objects.
+// check-paths: fixture roots SceneWidget Services
+
 namespace {
 
 class TimerTest : public ::testing::Test {
@@ -29,7 +32,7 @@ class TimerTest : public ::testing::Test {
 TEST_F(TimerTest, InstanceIsMadeOnceAndKeptAcrossScenes) {
   TimeManager* tm = TimeManager::Instance();
   EXPECT_EQ(TimeManager::Instance(), tm);
-  EXPECT_NE(engine::GameObject::Find("TimeManager"), nullptr);
+  EXPECT_NE(engine::GameObject::Find(TimeManager::kObjectName), nullptr);
   int loops = 0;
   tm->Loop(0.5f, [&] { ++loops; });
   h.Advance(1.05f);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/CharacterChoicePaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/game/GoldenImage.h"
 #include "tests/support/GameHarness.h"
@@ -38,8 +39,9 @@ TEST_F(SpineScreenshot, CharacterChoice) {
   h.Boot();
   h.Advance(0.8f);
   ExpectPicture(h, "spine_character_choice",
-                {"ChooseCharacterUI/Title", "ChooseCharacterUI/ManLabel", "ChooseCharacterUI/ManLabel/Text",
-                 "ChooseCharacterUI/WomanLabel", "Man/Body/Torso", "Man/Body/Head", "Woman/Body/Torso", "Stage"});
+                {CharacterChoicePaths::kTitle, CharacterChoicePaths::kManLabel, CharacterChoicePaths::kManLabelText,
+                 CharacterChoicePaths::kWomanLabel, CharacterChoicePaths::kManTorso, CharacterChoicePaths::kManHead,
+                 CharacterChoicePaths::kWomanTorso, CharacterChoicePaths::kStage});
 }
 
 TEST_F(SpineScreenshot, StartMenu) {
@@ -52,10 +54,13 @@ TEST_F(SpineScreenshot, StartMenu) {
   h.prefs().SetString("pc", "11111");
   h.Boot();
   h.Advance(1.2f);
-  ExpectPicture(h, "spine_start_menu",
-                {PersistentUiPaths::kPlay, "UI-6/LevelText", PersistentUiPaths::kMoneyBar, "UI-6/MoneyBar/Amount",
-                 "UI-6/BtcBar", "UI-6/BtcBar/Amount", "UI-6/Start/DayBar/Track/Fill", "UI-6/Start/City/Icon",
-                 "UI-6/Start/City/Caption", "UI-6/Start/Invest/Icon", "UI-6/Start/Settings/Caption"});
+  ExpectPicture(
+      h, "spine_start_menu",
+      {PersistentUiPaths::kPlay, PersistentUiPaths::kLevelText, PersistentUiPaths::kMoneyBar,
+       PersistentUiPaths::kMoneyBarAmount, PersistentUiPaths::kBtcBar, PersistentUiPaths::kBtcBarAmount,
+       PersistentUiPaths::kDayBarFill, PersistentUiPaths::IconOf(PersistentUiPaths::kCity),
+       PersistentUiPaths::CaptionOf(PersistentUiPaths::kCity), PersistentUiPaths::IconOf(PersistentUiPaths::kInvest),
+       PersistentUiPaths::CaptionOf(PersistentUiPaths::kSettings)});
 }
 
 TEST_F(SpineScreenshot, ResultWindow) {
@@ -70,8 +75,8 @@ TEST_F(SpineScreenshot, ResultWindow) {
   h.ui().EndGame(true);
   h.Advance(2.3f);
   ExpectPicture(h, "spine_result_won",
-                {PersistentUiPaths::kResultPanel, "UI-6/Result/Panel/Band/Title", "UI-6/Result/Panel/TradeProfit/Value",
-                 "UI-6/Result/Panel/Total/Value", "UI-6/Result/Panel/RewardWin", PersistentUiPaths::kContinue});
+                {PersistentUiPaths::kResultPanel, PersistentUiPaths::kResultTitle, PersistentUiPaths::kTradeProfitValue,
+                 PersistentUiPaths::kTotalValue, PersistentUiPaths::kRewardWin, PersistentUiPaths::kContinue});
 }
 
 }  // namespace

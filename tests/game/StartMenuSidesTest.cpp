@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
+#include "game/ui/DeskPaths.h"
+#include "game/ui/ObjectPath.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/ScreenPixels.h"
@@ -44,7 +46,7 @@ TEST_P(SideButton, LeadsToItsScene) {
   const SideCase& c = GetParam();
   GameHarness h;
   Boot(h);
-  ASSERT_TRUE(h.Click(std::string("UI-6/Start/") + c.button));
+  ASSERT_TRUE(h.Click(c.button));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(c.scene); }, 3)) << c.button;
   h.Advance(0.6f);
   EXPECT_FALSE(ShowsPlaceholder(h)) << c.button;
@@ -56,16 +58,17 @@ TEST_P(SideButton, TappingItsCaptionLeadsToItsScene) {
   GameHarness h;
   Boot(h);
   engine::Vector2 caption;
-  ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(std::string("UI-6/Start/") + c.button + "/Caption", caption));
+  ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(PersistentUiPaths::CaptionOf(c.button), caption));
   h.Tap(caption);
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(c.scene); }, 3)) << c.button;
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, SideButton,
-                         ::testing::Values(SideCase{"Home", Scenes::Home}, SideCase{"City", Scenes::CityView},
-                                           SideCase{"Mining", Scenes::BitcoinMining},
-                                           SideCase{"Upgrade", Scenes::PcShop}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         ::testing::Values(SideCase{PersistentUiPaths::kHome, Scenes::Home},
+                                           SideCase{PersistentUiPaths::kCity, Scenes::CityView},
+                                           SideCase{PersistentUiPaths::kMining, Scenes::BitcoinMining},
+                                           SideCase{PersistentUiPaths::kUpgrade, Scenes::PcShop}),
+                         [](const auto& info) { return ObjectPath::Name(info.param.button); });
 
 TEST(SidePanels, StatisticsAndInvestOpenTheirPanelsAndCloseAgain) {
   GameHarness h;
@@ -75,7 +78,7 @@ TEST(SidePanels, StatisticsAndInvestOpenTheirPanelsAndCloseAgain) {
   h.Advance(0.6f);  // the panel slides and fades in
   EXPECT_TRUE(ui.stats->activeSelf());
   EXPECT_TRUE(ui.popUpOn);
-  ASSERT_TRUE(h.Click("UI-6/Stats/Panel/Close"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kStatsClose));
   h.Advance(0.4f);
   EXPECT_FALSE(ui.stats->activeSelf());
   EXPECT_FALSE(ui.popUpOn);
@@ -93,7 +96,7 @@ TEST(SidePanels, TheStatisticsPanelLeadsToThePlaneShop) {
   UIManager& ui = h.ui();
   ASSERT_TRUE(h.Click(PersistentUiPaths::kStats));
   h.Advance(0.6f);
-  ASSERT_TRUE(h.Click("UI-6/Stats/Panel/PlaneShop"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kStatsPlaneShop));
   EXPECT_FALSE(ui.stats->activeSelf());
   EXPECT_FALSE(ui.popUpOn);
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(Scenes::PlaneShop); }, 3));
@@ -108,8 +111,8 @@ TEST(SidePanels, TheStatisticsPanelLeadsToThePlaneShop) {
   h.Advance(0.7f);
   ScreenPixels shot(h, "stats_plane_shop");
   ASSERT_TRUE(shot.ok());
-  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("UI-6/Stats/Panel/PlaneShop", {-160, 0}), UiKit::kGold));
-  EXPECT_FALSE(ScreenPixels::Near(shot.AtObject("UI-6/Stats/Panel/Close", {-160, 0}), UiKit::kGold));
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(PersistentUiPaths::kStatsPlaneShop, {-160, 0}), UiKit::kGold));
+  EXPECT_FALSE(ScreenPixels::Near(shot.AtObject(PersistentUiPaths::kStatsClose, {-160, 0}), UiKit::kGold));
 }
 
 struct InvestCase {
@@ -125,16 +128,16 @@ TEST_P(InvestButton, LeadsToTheKindThatPaysRent) {
   Boot(h);
   ASSERT_TRUE(h.Click(PersistentUiPaths::kInvest));
   h.Frames(1);
-  ASSERT_TRUE(h.Click(std::string("DeskPopups/Invest/Panel/") + c.button));
+  ASSERT_TRUE(h.Click(c.button));
   ASSERT_TRUE(h.RunUntil([&] { return h.scene() == static_cast<int>(c.scene); }, 3)) << c.button;
   EXPECT_FALSE(h.ui().popUpOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Invest, InvestButton,
-                         ::testing::Values(InvestCase{"RealEstate", Scenes::CityView},
-                                           InvestCase{"Boats", Scenes::BoatShop},
-                                           InvestCase{"Planes", Scenes::PlaneShop}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         ::testing::Values(InvestCase{DeskPaths::kInvestRealEstate, Scenes::CityView},
+                                           InvestCase{DeskPaths::kInvestBoats, Scenes::BoatShop},
+                                           InvestCase{DeskPaths::kInvestPlanes, Scenes::PlaneShop}),
+                         [](const auto& info) { return ObjectPath::Name(info.param.button); });
 
 TEST(SideButtons, TheStartMenuShowsTheSideButtonsAndTheMineMark) {
   if (!GameHarness::ScreenshotsAvailable()) GTEST_SKIP() << "no offscreen renderer";
@@ -145,9 +148,11 @@ TEST(SideButtons, TheStartMenuShowsTheSideButtonsAndTheMineMark) {
   ASSERT_TRUE(shot.ok());
   // The mine's tutorial is waiting: its red mark is on; each side button is a panel disc with a
   // gold icon.
-  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject("UI-6/Start/Mining/Exclamation", {-12, 0}), UiKit::kRed, 0.1f));
-  for (const char* b : {"Home", "City", "Mining", "Upgrade", "Stats", "Invest"}) {
-    const engine::Color disc = shot.AtObject(std::string("UI-6/Start/") + b, {0, 52});
+  EXPECT_TRUE(ScreenPixels::Near(shot.AtObject(PersistentUiPaths::MarkOf(PersistentUiPaths::kMining), {-12, 0}),
+                                 UiKit::kRed, 0.1f));
+  for (const char* b : {PersistentUiPaths::kHome, PersistentUiPaths::kCity, PersistentUiPaths::kMining,
+                        PersistentUiPaths::kUpgrade, PersistentUiPaths::kStats, PersistentUiPaths::kInvest}) {
+    const engine::Color disc = shot.AtObject(b, {0, 52});
     EXPECT_TRUE(ScreenPixels::Near(disc, UiKit::kPanel, 0.1f)) << b << " " << ScreenPixels::Describe(disc);
   }
 }

@@ -12,6 +12,7 @@
 #include "game/trading/BidScript.h"
 #include "game/trading/CameraScript.h"
 #include "game/trading/TaxPayScript.h"
+#include "game/ui/DeskPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/game/TradingFixture.h"
 
@@ -33,7 +34,7 @@ TEST_P(StationByLevel, OpensTheStationOfTheDay) {
   EXPECT_EQ(gm().gameState, GetParam().first);
   // Only the bid station keeps the buy and sell presses away.
   EXPECT_EQ(gm().gameOver, GetParam().first == State::Bid);
-  engine::GameObject* atm = engine::GameObject::Find("Desk/ExchangeMachine");
+  engine::GameObject* atm = engine::GameObject::Find(DeskPaths::kExchangeMachine);
   ASSERT_NE(atm, nullptr);
   EXPECT_EQ(atm->activeSelf(), GetParam().first == State::Exchange);
   for (int s = 0; s < 3; ++s)
@@ -279,7 +280,7 @@ class FillAfterSale : public TradingDay, public testing::WithParamInterface<Fill
  protected:
   void Sell() {
     if (GetParam().deskPress)
-      ASSERT_TRUE(h.Click("Desk/TradeMachine0/Console/SellButtonHolder/SellButton"));
+      ASSERT_TRUE(h.Click(DeskPaths::Under(DeskPaths::TradeMachine(0), DeskPaths::kSellButton)));
     else
       ASSERT_TRUE(ui().ClickButton(1));
   }
@@ -323,7 +324,7 @@ namespace {
 TEST_F(Stations, IdleScreenGivesWayToTheStationScreen) {
   Boot(3);
   h.Frames(2);
-  engine::Transform* idle = gm().tradeMachines[0].machine->transform()->Find("ScreenMount/IdleScreen");
+  engine::Transform* idle = gm().tradeMachines[0].machine->transform()->Find(DeskPaths::kIdleScreen);
   ASSERT_NE(idle, nullptr);
   EXPECT_TRUE(idle->gameObject()->activeSelf());
   ui().PlayGame();

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/trading/TradeResultText.h"
+#include "game/ui/DeskPaths.h"
 #include "tests/game/TradingFixture.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(TradingNotices, SettingsShowTheVibrationStateAndAreRefusedOnTheWeekend) {
   ui().ToggleHaptics();
   EXPECT_EQ(ui().hapticSettingText->text, "震动  关");
   EXPECT_EQ(h.prefs().GetInt("haptics", 1), 0);
-  ASSERT_TRUE(h.Click("DeskPopups/Settings/Panel/Close"));
+  ASSERT_TRUE(h.Click(DeskPaths::kSettingsClose));
   EXPECT_FALSE(ui().settingObject->activeSelf());
   EXPECT_FALSE(ui().popUpOn) << "closing the panel lets the day start again";
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/TutorialScript.h"
+#include "game/ui/DeskPaths.h"
 #include "tests/game/TradingFixture.h"
 
 namespace {
@@ -24,10 +25,8 @@ class Tutorial : public TradingDay {
     return shown;
   }
   bool Paused() { return !chart().IsFlowing(); }
-  // Presses the desk button as the player does, through the camera.
-  void Press(const char* button) {
-    ASSERT_TRUE(h.Click(std::string("Desk/TradeMachine0/Console/") + button + "Holder/" + button));
-  }
+  // Presses the desk button (its path under the machine) as the player does, through the camera.
+  void Press(const char* button) { ASSERT_TRUE(h.Click(DeskPaths::Under(DeskPaths::TradeMachine(0), button))); }
 };
 
 TEST_F(Tutorial, FirstDayRunsFromTheFirstPauseToTheClosingMessage) {
@@ -47,7 +46,7 @@ TEST_F(Tutorial, FirstDayRunsFromTheFirstPauseToTheClosingMessage) {
   EXPECT_TRUE(Paused()) << "nothing moves until the player acts";
   EXPECT_FALSE(ui().ClickButton(1)) << "selling with nothing held does not advance";
   EXPECT_EQ(ShownPanel(), 0);
-  Press("BuyButton");
+  Press(DeskPaths::kBuyButton);
   EXPECT_TRUE(ui().isBought);
   EXPECT_FALSE(Paused());
   EXPECT_EQ(ShownPanel(), -1);
@@ -55,17 +54,17 @@ TEST_F(Tutorial, FirstDayRunsFromTheFirstPauseToTheClosingMessage) {
   // Pause 2 at the top of the rise: sell.
   ASSERT_TRUE(h.RunUntil([&] { return Paused(); }, 20));
   EXPECT_EQ(ShownPanel(), 1);
-  Press("SellButton");
+  Press(DeskPaths::kSellButton);
   EXPECT_FALSE(ui().isBought);
   EXPECT_GE(ui().totalProfit, 20);
 
   // Pause 3: buy again low; pause 4: sell high, which reaches the target.
   ASSERT_TRUE(h.RunUntil([&] { return Paused(); }, 20));
   EXPECT_EQ(ShownPanel(), 2);
-  Press("BuyButton");
+  Press(DeskPaths::kBuyButton);
   ASSERT_TRUE(h.RunUntil([&] { return Paused(); }, 20));
   EXPECT_EQ(ShownPanel(), 3);
-  Press("SellButton");
+  Press(DeskPaths::kSellButton);
   EXPECT_GE(ui().totalProfit, 35);
 
   EXPECT_EQ(ShownPanel(), -1);
@@ -129,11 +128,11 @@ TEST(TutorialTeardown, EndingTheEngineMidTradeFreesEveryObjectOnce) {
   ui.PlayGame();
   Window_Graph& chart = *GameManager::instance->window_Graph;
   ASSERT_TRUE(h->RunUntil([&] { return !chart.valueList.empty() && !chart.IsFlowing(); }, 20));
-  ASSERT_TRUE(h->Click("Desk/TradeMachine0/Console/BuyButtonHolder/BuyButton"));
+  ASSERT_TRUE(h->Click(DeskPaths::Under(DeskPaths::TradeMachine(0), DeskPaths::kBuyButton)));
   ASSERT_TRUE(ui.isBought);
   h->Advance(0.3f);
   ASSERT_TRUE(chart.IsFlowing());
-  h->Click("Desk/TradeMachine0/Console/SellButtonHolder/SellButton");
+  h->Click(DeskPaths::Under(DeskPaths::TradeMachine(0), DeskPaths::kSellButton));
   EXPECT_TRUE(ui.isBought) << "day 1 sells only at the tutorial's pause";
   h.reset();
 }

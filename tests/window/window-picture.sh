@@ -189,6 +189,26 @@ after() {
 }
 settle=2
 
+# settled: waits until the window's size has stayed the same for half a second (a loaded window
+# manager may take a while to finish a resize or full screen), so the picture the game writes next
+# is at the size the window keeps.
+settled() {
+  local last="" now same=0
+  for _ in $(seq 100); do
+    now="$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')"
+    if [ -n "$now" ] && [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 5 ] && return 0
+    else
+      same=0
+    fi
+    last="$now"
+    sleep 0.1
+  done
+  fail "the window's size did not settle: $last"
+  return 1
+}
+
 # hold: F12 makes the game write its picture and stand still.
 hold() {
   rm -f "$shot"
@@ -237,10 +257,10 @@ if start 0.5 "$day4"; then
   after key 1 && shot_of "$renderer-540x960-trade"
   xdotool windowsize --sync "$wid" 900 1100
   sleep 1
-  shot_of "$renderer-900x1100-trade"
+  settled && shot_of "$renderer-900x1100-trade"
   key F11
   sleep 1.5
-  shot_of "$renderer-fullscreen-trade"
+  settled && shot_of "$renderer-fullscreen-trade"
   stop
 fi
 # 1080 x 1920: the start menu and the bid station, minimised and restored.
@@ -265,7 +285,7 @@ fi
 if start 0.5 "$day4,\"savedTime\":1000000000,\"btcStartTime\":1000000000"; then
   xdotool windowsize --sync "$wid" 900 1100
   sleep 2.5
-  shot_of "$renderer-900x1100-welcome-back"
+  settled && shot_of "$renderer-900x1100-welcome-back"
   stop
 fi
 echo "window pictures on the $renderer renderer checked in $((SECONDS - t0)) s; they are in $out"

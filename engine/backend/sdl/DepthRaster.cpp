@@ -1,7 +1,9 @@
 #include "engine/backend/sdl/DepthRaster.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/backend/sdl/RasterPool.h"
 #ifdef __SSE2__
@@ -62,6 +64,14 @@ void Scan(DepthRaster::Vertex a, DepthRaster::Vertex b, DepthRaster::Vertex c, c
   ScanIn(a, b, c, clip, Cols{}, [&](int y, int, int, int x0, int x1) { span(y, x0, x1); });
 }
 
+// The bits set in a 16-bit mask, without the library call a popcount is on the baseline CPU.
+inline unsigned Ones16(unsigned x) {
+  x = x - ((x >> 1) & 0x5555u);
+  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+  x = (x + (x >> 4)) & 0x0F0Fu;
+  return (x + (x >> 8)) & 0x1Fu;
+}
+
 // x / 255, rounded, for x in [0, 255 * 255].
 inline int Div255(int x) {
   x += 128;
@@ -76,10 +86,6 @@ inline uint32_t Over(uint32_t dst, int r, int g, int b, int a, int rs, int gs, i
   return (static_cast<uint32_t>(Div255(r * a + dr * ia)) << rs) |
          (static_cast<uint32_t>(Div255(g * a + dg * ia)) << gs) |
          (static_cast<uint32_t>(Div255(b * a + db * ia)) << bs) | alpha;
-}
-
-uint32_t Channel(float v, int shift) {
-  return static_cast<uint32_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)) << shift;
 }
 
 }  // namespace
@@ -114,7 +120,7 @@ void DepthRaster::Begin(SDL_Surface* surface, const SDL_Rect& clip) {
 void DepthRaster::ReleaseBuffers() {
   ops_ = {};
   queued_ = {};
-  bounds_ = {};
+  rowSpans_ = {};
 }
 
 void DepthRaster::ClearDepth() {
@@ -125,10 +131,6 @@ void DepthRaster::ClearDepth() {
 void DepthRaster::ClearColour(const SDL_Rect& r, SDL_Color c) {
   QueueClearColour(r, c);
   Finish();
-}
-
-uint32_t DepthRaster::Pack(float r, float g, float b) const {
-  return Channel(r, rShift_) | Channel(g, gShift_) | Channel(b, bShift_) | aMask_;
 }
 
 void DepthRaster::Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write, bool flat) {
@@ -198,12 +200,12 @@ void DepthRaster::Queue(OpKind kind, const Vertex* v, size_t count, bool test, b
   if (tex) op.tex = *tex;
   queued_.insert(queued_.end(), v, v + count);
   for (size_t t = 0; t < count; t += 3) {
-    const Bounds b{std::min({v[t].x, v[t + 1].x, v[t + 2].x}), std::min({v[t].y, v[t + 1].y, v[t + 2].y}),
-                   std::max({v[t].x, v[t + 1].x, v[t + 2].x}), std::max({v[t].y, v[t + 1].y, v[t + 2].y})};
-    bounds_.push_back(b);
     // Half the bounding box: about what a triangle covers.
-    queuedArea_ +=
-        0.5 * std::min(b.x1 - b.x0, static_cast<float>(clip_.w)) * std::min(b.y1 - b.y0, static_cast<float>(clip_.h));
+    const float x0 = std::min({v[t].x, v[t + 1].x, v[t + 2].x}), x1 = std::max({v[t].x, v[t + 1].x, v[t + 2].x});
+    const float y0 = std::min({v[t].y, v[t + 1].y, v[t + 2].y}), y1 = std::max({v[t].y, v[t + 1].y, v[t + 2].y});
+    float w = x1 - x0, h = y1 - y0;
+    rowSpans_.push_back({y0, y1, x0, x1});
+    queuedArea_ += 0.5 * std::min(w, static_cast<float>(clip_.w)) * std::min(h, static_cast<float>(clip_.h));
   }
   ops_.push_back(op);
 }
@@ -237,16 +239,42 @@ size_t DepthRaster::RunOps(const SDL_Rect& area) {
         int y0 = std::max(op.rect.y, band.y), y1 = std::min(op.rect.y + op.rect.h, band.y + band.h);
         int x0 = std::max(op.rect.x, cols.x0), x1 = std::min(op.rect.x + op.rect.w, cols.x1);
         if (x1 <= x0) break;
+        const int w = x1 - x0;
         if (op.color.a == 255) {
-          for (int y = y0; y < y1; ++y) std::fill(Row(y) + x0, Row(y) + x1, op.pixel);
+          for (int y = y0; y < y1; ++y) std::fill_n(Row(y) + x0, w, op.pixel);
           break;
         }
         // The software renderer's blended fill: colour and what is there, each scaled and truncated.
         int a = op.color.a, ia = 255 - a;
         int r = op.color.r * a / 255, g = op.color.g * a / 255, b = op.color.b * a / 255;
         for (int y = y0; y < y1; ++y) {
-          uint32_t* row = Row(y);
-          for (int x = x0; x < x1; ++x) {
+          uint32_t* row = Row(y) + x0;
+          int x = 0;
+#ifdef __SSE2__
+          // Four pixels at a time, each byte as its own lane: d * ia fits 16 bits, and
+          // (v * 0x8081) >> 23 is v / 255 truncated for every 16-bit v.
+          if (((rShift_ | gShift_ | bShift_) & 7) == 0) {
+            const uint32_t colourBits = (static_cast<uint32_t>(r) << rShift_) | (static_cast<uint32_t>(g) << gShift_) |
+                                        (static_cast<uint32_t>(b) << bShift_);
+            const uint32_t channels = (0xFFu << rShift_) | (0xFFu << gShift_) | (0xFFu << bShift_);
+            const __m128i add = _mm_set1_epi32(static_cast<int>(colourBits));
+            const __m128i keep = _mm_set1_epi32(static_cast<int>(channels));
+            const __m128i alpha = _mm_set1_epi32(static_cast<int>(aMask_));
+            const __m128i scale = _mm_set1_epi16(static_cast<int16_t>(ia)), zero = _mm_setzero_si128();
+            const __m128i magic = _mm_set1_epi16(static_cast<int16_t>(0x8081));
+            for (; x + 4 <= w; x += 4) {
+              auto* px = reinterpret_cast<__m128i*>(row + x);
+              __m128i d = _mm_loadu_si128(px);
+              __m128i lo =
+                  _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), scale), magic), 7);
+              __m128i hi =
+                  _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), scale), magic), 7);
+              __m128i out = _mm_add_epi8(_mm_packus_epi16(lo, hi), add);
+              _mm_storeu_si128(px, _mm_or_si128(_mm_and_si128(out, keep), alpha));
+            }
+          }
+#endif
+          for (; x < w; ++x) {
             uint32_t d = row[x];
             row[x] = (static_cast<uint32_t>(r + ia * static_cast<int>((d >> rShift_) & 0xFF) / 255) << rShift_) |
                      (static_cast<uint32_t>(g + ia * static_cast<int>((d >> gShift_) & 0xFF) / 255) << gShift_) |
@@ -254,7 +282,7 @@ size_t DepthRaster::RunOps(const SDL_Rect& area) {
                      aMask_;
           }
         }
-        n += static_cast<size_t>(std::max(y1 - y0, 0)) * static_cast<size_t>(x1 - x0);
+        n += static_cast<size_t>(std::max(y1 - y0, 0)) * static_cast<size_t>(w);
         break;
       }
       case OpKind::Fill:
@@ -262,8 +290,9 @@ size_t DepthRaster::RunOps(const SDL_Rect& area) {
       case OpKind::Textured:
         if (band.h <= 0) break;
         for (size_t t = op.first; t < op.first + op.count; t += 3) {
-          const Bounds& box = bounds_[t / 3];
-          if (box.y1 < top || box.y0 > bottom || box.x1 < left || box.x0 > right) continue;
+          // Each band looks at every triangle: a compact list of their rows keeps that cheap.
+          const RowSpan& rs = rowSpans_[t / 3];
+          if (rs.bottom < top || rs.top > bottom || rs.right < left || rs.left > right) continue;
           const Vertex& a = queued_[t];
           const Vertex& b = queued_[t + 1];
           const Vertex& c = queued_[t + 2];
@@ -284,9 +313,7 @@ size_t DepthRaster::RunOps(const SDL_Rect& area) {
 
 void DepthRaster::Finish() {
   if (ops_.empty()) return;
-  RasterPool& pool = RasterPool::Shared();
-  // Small work is not worth waking the threads for.
-  constexpr double kParallelPixels = 12000;
+  RasterPool& pool = pool_ ? *pool_ : RasterPool::Shared();
   int top = clip_.y, bottom = clip_.y + clip_.h;
   for (const Op& op : ops_)
     if (op.kind == OpKind::ClearColour)
@@ -306,40 +333,51 @@ void DepthRaster::Finish() {
   } else {
     add(whole);
   }
-  // Each area in bands of rows over the threads, in proportion to its size; every pixel is in
-  // one band.
-  const bool parallel = queuedArea_ >= kParallelPixels && area >= kParallelPixels;
-  // A small area (a frame drawn in part) in fewer bands: each band walks all the work again.
-  const double share = std::min(static_cast<double>(pool.threads() * 3), area / kParallelPixels);
+  if (areas_.empty()) {
+    ops_.clear();
+    queued_.clear();
+    rowSpans_.clear();
+    queuedArea_ = 0;
+    return;
+  }
+  // How many threads: the tuner's choice, measured on the first jobs of a screen's area or more
+  // (a frame's main job, drawn whole; the small ones around it would compare unlike work).
+  ThreadTuner& tuner = pool.tuner();
+  const bool large = queuedArea_ >= ThreadTuner::kMinPixels;
+  const bool candidate = large && !limited_ && queuedArea_ >= static_cast<double>(w_) * h_;
+  const int use = large ? tuner.Next(candidate) : 1;
+  const bool sample = candidate && !tuner.settled();
+  // Bands small enough that a band's colour and depth rows stay in a core's own cache from the
+  // clear through every layer drawn over them, and at least three a thread, so the others take
+  // over the rest of a thread that is held up; the areas of a frame drawn in part share them by
+  // their size (counted as whole rows).
+  constexpr int kBandBytes = 384 * 1024;
+  int total = 1;
+  if (large) {
+    const int rows = static_cast<int>(area / std::max(w_, 1));
+    const int bandRows = std::max(16, kBandBytes / std::max(w_ * 6, 1));
+    total = std::max({std::min(use * 3, rows / 16), rows / bandRows, 1});
+  }
   bands_.clear();
   for (const SDL_Rect& r : areas_) {
-    int n = 1;
-    if (parallel)
-      n = std::clamp(static_cast<int>(std::lround(share * static_cast<double>(r.w) * r.h / area)), 1,
-                     std::max(r.h / 16, 1));
+    const int n = std::clamp(static_cast<int>(std::lround(total * static_cast<double>(r.w) * r.h / area)), 1,
+                             std::max(r.h / 16, 1));
     for (int i = 0; i < n; ++i) {
       const int y0 = r.y + r.h * i / n, y1 = r.y + r.h * (i + 1) / n;
       bands_.push_back({r.x, y0, r.w, y1 - y0});
     }
   }
-  if (bands_.empty()) {
-    ops_.clear();
-    queued_.clear();
-    bounds_.clear();
-    queuedArea_ = 0;
-    return;
-  }
   bandCounts_.assign(bands_.size(), 0);
-  if (bands_.size() == 1) {
-    bandCounts_[0] = RunOps(bands_[0]);
-  } else {
-    pool.Run(static_cast<int>(bands_.size()),
-             [&](int i) { bandCounts_[static_cast<size_t>(i)] = RunOps(bands_[static_cast<size_t>(i)]); });
-  }
+  const auto start = std::chrono::steady_clock::now();
+  pool.Run(
+      static_cast<int>(bands_.size()),
+      [&](int i) { bandCounts_[static_cast<size_t>(i)] = RunOps(bands_[static_cast<size_t>(i)]); }, use);
+  if (sample)
+    tuner.Record(use, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), queuedArea_);
   for (size_t n : bandCounts_) written_ += n;
   ops_.clear();
   queued_.clear();
-  bounds_.clear();
+  rowSpans_.clear();
   queuedArea_ = 0;
 }
 
@@ -368,51 +406,92 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
       size_t count = 0;
 #ifdef __SSE2__
       if (test) {
-        // Four pixels at a time: the depth test decides by masks, not branches.
+        // Eight pixels at a time, compared as the buffer stores them: the keys saturated to 16
+        // bits (Store's clamp), so the depth test decides by masks, not branches. 1/z is stepped
+        // four pixels at a time, as the scalar and four-wide fills did, so every key is the same.
         const __m128 step = _mm_set1_ps(z.dx * 4.0f);
         const __m128i colour = _mm_set1_epi32(static_cast<int>(pixel));
         const __m128i bias = _mm_set1_epi32(kKeyBias), centre = _mm_set1_epi32(32767);
-        const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
         __m128 zv = _mm_add_ps(_mm_set1_ps(z0), _mm_mul_ps(_mm_set1_ps(z.dx), _mm_setr_ps(0, 1, 2, 3)));
-        for (; i + 4 <= n && i < hi; i += 4, zv = _mm_add_ps(zv, step)) {
-          if (i + 4 <= lo) continue;
-          // DepthKey of four 1/z; the stored keys widened to 32 bits with their sign.
-          __m128i key = _mm_sub_epi32(_mm_srai_epi32(_mm_sub_epi32(_mm_castps_si128(zv), bias), kKeyShift), centre);
-          __m128i d16 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
-          __m128i d = _mm_srai_epi32(_mm_unpacklo_epi16(d16, d16), 16);
-          __m128i m = _mm_cmpgt_epi32(key, d);
-          if (i < lo || i + 4 > hi) {
-            // Only the lanes inside [lo, hi).
-            const __m128i at = _mm_add_epi32(lanes, _mm_set1_epi32(i));
-            m = _mm_and_si128(
-                m, _mm_and_si128(_mm_cmpgt_epi32(at, _mm_set1_epi32(lo - 1)), _mm_cmplt_epi32(at, _mm_set1_epi32(hi))));
+        auto keys = [&](__m128 v) {
+          return _mm_sub_epi32(_mm_srai_epi32(_mm_sub_epi32(_mm_castps_si128(v), bias), kKeyShift), centre);
+        };
+        auto fill = [&](__m128i* px, __m128i m) {
+          _mm_storeu_si128(px, _mm_or_si128(_mm_and_si128(m, colour), _mm_andnot_si128(m, _mm_loadu_si128(px))));
+        };
+        // Only the lanes of pixels i, i + 1, ... inside [lo, hi).
+        const __m128i lanes = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+        auto inside = [&](int at) {
+          const __m128i p = _mm_add_epi16(lanes, _mm_set1_epi16(static_cast<int16_t>(at)));
+          return _mm_and_si128(_mm_cmpgt_epi16(p, _mm_set1_epi16(static_cast<int16_t>(lo - 1))),
+                               _mm_cmplt_epi16(p, _mm_set1_epi16(static_cast<int16_t>(hi))));
+        };
+        for (; i + 8 <= n && i < hi; i += 8) {
+          __m128 zhi = _mm_add_ps(zv, step);
+          if (i + 8 <= lo) {
+            zv = _mm_add_ps(zhi, step);
+            continue;
           }
-          int bits = _mm_movemask_ps(_mm_castsi128_ps(m));
+          __m128i key = _mm_packs_epi32(keys(zv), keys(zhi));
+          zv = _mm_add_ps(zhi, step);
+          auto* dp = reinterpret_cast<__m128i*>(depth + i);
+          __m128i d = _mm_loadu_si128(dp);
+          __m128i m = _mm_cmpgt_epi16(key, d);
+          if (i < lo || i + 8 > hi) m = _mm_and_si128(m, inside(i));
+          int bits = _mm_movemask_epi8(m);
           if (bits == 0) continue;
           auto* px = reinterpret_cast<__m128i*>(row + i);
-          __m128i old = _mm_loadu_si128(px);
-          _mm_storeu_si128(px, _mm_or_si128(_mm_and_si128(m, colour), _mm_andnot_si128(m, old)));
-          if (write) {
-            // Saturating to 16 bits is Store's clamp.
-            __m128i kept = _mm_or_si128(_mm_and_si128(m, key), _mm_andnot_si128(m, d));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i), _mm_packs_epi32(kept, kept));
+          if (bits == 0xFFFF) {
+            _mm_storeu_si128(px, colour);
+            _mm_storeu_si128(px + 1, colour);
+            if (write) _mm_storeu_si128(dp, key);
+            count += 8;
+            continue;
           }
-          count += static_cast<size_t>((bits & 1) + ((bits >> 1) & 1) + ((bits >> 2) & 1) + ((bits >> 3) & 1));
+          fill(px, _mm_unpacklo_epi16(m, m));
+          fill(px + 1, _mm_unpackhi_epi16(m, m));
+          if (write) _mm_storeu_si128(dp, _mm_or_si128(_mm_and_si128(m, key), _mm_andnot_si128(m, d)));
+          count += static_cast<size_t>(Ones16(static_cast<unsigned>(bits))) / 2;
+        }
+        if (i + 4 <= n && i < hi) {
+          __m128i k32 = keys(zv);
+          __m128i key = _mm_packs_epi32(k32, k32);
+          __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
+          __m128i m = _mm_cmpgt_epi16(key, d);
+          if (i < lo || i + 4 > hi) m = _mm_and_si128(m, inside(i));
+          int bits = _mm_movemask_epi8(m) & 0xFF;
+          if (bits != 0) {
+            fill(reinterpret_cast<__m128i*>(row + i), _mm_unpacklo_epi16(m, m));
+            if (write)
+              _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i),
+                               _mm_or_si128(_mm_and_si128(m, key), _mm_andnot_si128(m, d)));
+            count += static_cast<size_t>(Ones16(static_cast<unsigned>(bits))) / 2;
+          }
+          i += 4;
         }
       }
 #endif
       for (i = std::max(i, lo); i < hi; ++i) {
-        int32_t key = DepthKey(z0 + z.dx * static_cast<float>(i));
+        int16_t key = Store(DepthKey(z0 + z.dx * static_cast<float>(i)));
         bool pass = !test || key > depth[i];
         if (!pass) continue;
         row[i] = pixel;
-        if (write) depth[i] = Store(key);
+        if (write) depth[i] = key;
         ++count;
       }
       written += count;
     });
     return written;
   }
+  // Pack with the shifts in locals (see TextureIn).
+  const int rs = rShift_, gs = gShift_, bs = bShift_;
+  const uint32_t alpha = aMask_;
+  auto pack = [&](float rv, float gv, float bv) {
+    auto channel = [](float v, int shift) {
+      return static_cast<uint32_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)) << shift;
+    };
+    return channel(rv, rs) | channel(gv, gs) | channel(bv, bs) | alpha;
+  };
   Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
   Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
   Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
@@ -433,7 +512,7 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
     for (int x = x0; x < x1; ++x) {
       int32_t key = DepthKey(zv);
       if (!test || key > depth[x]) {
-        row[x] = Pack(rv, gv, bv);
+        row[x] = pack(rv, gv, bv);
         if (write) depth[x] = Store(key);
         ++count;
       }
@@ -450,6 +529,8 @@ size_t DepthRaster::FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& 
 size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test,
                             Cols cols) {
   size_t written = 0;
+  const int rs = rShift_, gs = gShift_, bs = bShift_;  // locals: see TextureIn
+  const uint32_t alpha = aMask_;
   Plane z = MakePlane(a, b, c, a.invZ, b.invZ, c.invZ);
   Plane r = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
   Plane g = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
@@ -470,7 +551,7 @@ size_t DepthRaster::BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex&
       if (ai == 0) continue;
       row[x] =
           Over(row[x], std::clamp(static_cast<int>(rv + 0.5f), 0, 255), std::clamp(static_cast<int>(gv + 0.5f), 0, 255),
-               std::clamp(static_cast<int>(bv + 0.5f), 0, 255), ai, rShift_, gShift_, bShift_, aMask_);
+               std::clamp(static_cast<int>(bv + 0.5f), 0, 255), ai, rs, gs, bs, alpha);
       ++written;
     }
   });
@@ -505,44 +586,77 @@ size_t DepthRaster::TextureIn(const SDL_Rect& clip, const Vertex& a, const Verte
   Plane bl = MakePlane(a, b, c, a.color.b, b.color.b, c.color.b);
   Plane al = MakePlane(a, b, c, a.color.a, b.color.a, c.color.a);
   bool white = uniform && a.color.r == 255 && a.color.g == 255 && a.color.b == 255 && a.color.a == 255;
-  ScanIn(a, b, c, clip, cols, [&](int y, int xs, int, int x0, int x1) {
-    float xc = static_cast<float>(xs) + 0.5f, yc = static_cast<float>(y) + 0.5f;
-    uint32_t* row = Row(y);
-    const int16_t* depth = DepthRow(y);
-    float zv = z.At(xc, yc, a.x, a.y);
-    double uv = u0 + udx * (xc - a.x) + udy * (yc - a.y) + 1e-7, vv = v0 + vdx * (xc - a.x) + vdy * (yc - a.y) + 1e-7;
-    float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
-          av = al.At(xc, yc, a.x, a.y);
-    for (int x = xs; x < x0; ++x, zv += z.dx, uv += udx, vv += vdx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
-    }
-    for (int x = x0; x < x1; ++x, zv += z.dx, uv += udx, vv += vdx, rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx) {
-      if (test && DepthKey(zv) < depth[x]) continue;
-      int tx = std::clamp(static_cast<int>(uv), 0, tex.w - 1), ty = std::clamp(static_cast<int>(vv), 0, tex.h - 1);
-      uint32_t s = tex.data[static_cast<size_t>(ty) * static_cast<size_t>(tex.pitch) + static_cast<size_t>(tx)];
-      int sa = static_cast<int>(s >> 24), sr = static_cast<int>((s >> 16) & 0xFF),
-          sg = static_cast<int>((s >> 8) & 0xFF), sb = static_cast<int>(s & 0xFF);
-      // The software renderer's arithmetic (truncating), so a screen looks the same either way.
-      if (!white) {
-        int mr = std::clamp(static_cast<int>(rv + 0.5f), 0, 255), mg = std::clamp(static_cast<int>(gv + 0.5f), 0, 255),
-            mb = std::clamp(static_cast<int>(bv + 0.5f), 0, 255), ma = std::clamp(static_cast<int>(av + 0.5f), 0, 255);
-        sr = sr * mr / 255;
-        sg = sg * mg / 255;
-        sb = sb * mb / 255;
-        sa = sa * ma / 255;
+  // Texels laid out as the surface's pixels: an opaque one is written as it is.
+  const bool native = rShift_ == 16 && gShift_ == 8 && bShift_ == 0;
+  // Kept in locals: for the compiler a store to the surface might change any field read here,
+  // which it would then load again for every pixel.
+  const int rs = rShift_, gs = gShift_, bs = bShift_, lastU = tex.w - 1, lastV = tex.h - 1;
+  const uint32_t alpha = aMask_;
+  const uint32_t* const texels = tex.data;
+  const size_t pitch = static_cast<size_t>(tex.pitch);
+  // One loop for each case, so the per-pixel work has no branch the case decides.
+  auto spans = [&](auto testing, auto plain) {
+    constexpr bool kTest = decltype(testing)::value, kWhite = decltype(plain)::value;
+    ScanIn(a, b, c, clip, cols, [&](int y, int xs, int, int x0, int x1) {
+      float xc = static_cast<float>(xs) + 0.5f, yc = static_cast<float>(y) + 0.5f;
+      uint32_t* row = Row(y);
+      const int16_t* depth = DepthRow(y);
+      float zv = z.At(xc, yc, a.x, a.y);
+      double uv = u0 + udx * (xc - a.x) + udy * (yc - a.y) + 1e-7, vv = v0 + vdx * (xc - a.x) + vdy * (yc - a.y) + 1e-7;
+      float rv = r.At(xc, yc, a.x, a.y), gv = g.At(xc, yc, a.x, a.y), bv = bl.At(xc, yc, a.x, a.y),
+            av = al.At(xc, yc, a.x, a.y);
+      auto stepColour = [&] {
+        if constexpr (!kWhite) rv += r.dx, gv += g.dx, bv += bl.dx, av += al.dx;
+      };
+      // Stepped to x0 as the whole span steps.
+      for (int x = xs; x < x0; ++x, zv += z.dx, uv += udx, vv += vdx, stepColour()) {
       }
-      if (sa == 0) continue;
-      if (sa < 255) {
-        uint32_t d = row[x];
-        int ia = 255 - sa;
-        sr = sr * sa / 255 + ia * static_cast<int>((d >> rShift_) & 0xFF) / 255;
-        sg = sg * sa / 255 + ia * static_cast<int>((d >> gShift_) & 0xFF) / 255;
-        sb = sb * sa / 255 + ia * static_cast<int>((d >> bShift_) & 0xFF) / 255;
+      for (int x = x0; x < x1; ++x, zv += z.dx, uv += udx, vv += vdx, stepColour()) {
+        if constexpr (kTest) {
+          if (DepthKey(zv) < depth[x]) continue;
+        }
+        int tx = std::clamp(static_cast<int>(uv), 0, lastU), ty = std::clamp(static_cast<int>(vv), 0, lastV);
+        uint32_t s = texels[static_cast<size_t>(ty) * pitch + static_cast<size_t>(tx)];
+        int sa = static_cast<int>(s >> 24);
+        if (kWhite && sa == 255 && native) {
+          row[x] = (s & 0xFFFFFFu) | alpha;
+          ++written;
+          continue;
+        }
+        int sr = static_cast<int>((s >> 16) & 0xFF), sg = static_cast<int>((s >> 8) & 0xFF),
+            sb = static_cast<int>(s & 0xFF);
+        // The software renderer's arithmetic (truncating), so a screen looks the same either way.
+        if constexpr (!kWhite) {
+          int mr = std::clamp(static_cast<int>(rv + 0.5f), 0, 255),
+              mg = std::clamp(static_cast<int>(gv + 0.5f), 0, 255),
+              mb = std::clamp(static_cast<int>(bv + 0.5f), 0, 255),
+              ma = std::clamp(static_cast<int>(av + 0.5f), 0, 255);
+          sr = sr * mr / 255;
+          sg = sg * mg / 255;
+          sb = sb * mb / 255;
+          sa = sa * ma / 255;
+        }
+        if (sa == 0) continue;
+        if (sa < 255) {
+          uint32_t d = row[x];
+          int ia = 255 - sa;
+          sr = sr * sa / 255 + ia * static_cast<int>((d >> rs) & 0xFF) / 255;
+          sg = sg * sa / 255 + ia * static_cast<int>((d >> gs) & 0xFF) / 255;
+          sb = sb * sa / 255 + ia * static_cast<int>((d >> bs) & 0xFF) / 255;
+        }
+        row[x] = (static_cast<uint32_t>(sr) << rs) | (static_cast<uint32_t>(sg) << gs) |
+                 (static_cast<uint32_t>(sb) << bs) | alpha;
+        ++written;
       }
-      row[x] = (static_cast<uint32_t>(sr) << rShift_) | (static_cast<uint32_t>(sg) << gShift_) |
-               (static_cast<uint32_t>(sb) << bShift_) | aMask_;
-      ++written;
-    }
-  });
+    });
+  };
+  using Yes = std::true_type;
+  using No = std::false_type;
+  if (test) {
+    white ? spans(Yes{}, Yes{}) : spans(Yes{}, No{});
+  } else {
+    white ? spans(No{}, Yes{}) : spans(No{}, No{});
+  }
   return written;
 }
 

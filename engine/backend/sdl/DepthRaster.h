@@ -76,6 +76,8 @@ class DepthRaster {
   // A rectangle of surface pixels (clipped) in one colour, blended when its alpha is below 255.
   void QueueRect(const SDL_Rect& r, SDL_Color c);
   void Finish();
+  // The pool the bands run on (the process's own unless set; tests compare sizes).
+  void UsePool(class RasterPool* pool) { pool_ = pool; }
   bool pending() const { return !ops_.empty(); }
   // `flat`: every vertex has the first one's colour (the common case, filled a span at a time).
   void Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write, bool flat);
@@ -119,9 +121,15 @@ class DepthRaster {
   static int16_t Store(int32_t key) { return static_cast<int16_t>(std::clamp(key, -32768, 32767)); }
   static constexpr int32_t kKeyBias = (127 - 16) << 23;  // the float bits of 2^-16
   static constexpr int kKeyShift = 23 - 11;              // 11 bits of mantissa kept
-  uint32_t Pack(float r, float g, float b) const;
-  // Fill inside `clip` only; returns the pixels written.
-  // Writing only the columns `cols` of each span.
+  // Called for every pixel of a shaded span: kept here so it is inlined.
+  uint32_t Pack(float r, float g, float b) const {
+    auto channel = [](float v, int shift) {
+      return static_cast<uint32_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)) << shift;
+    };
+    return channel(r, rShift_) | channel(g, gShift_) | channel(b, bShift_) | aMask_;
+  }
+  // Fill inside `clip` only, writing only the columns `cols` of each span; returns the pixels
+  // written.
   size_t FillIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test, bool write,
                 bool flat, Cols cols);
   size_t BlendIn(const SDL_Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c, bool test, Cols cols);
@@ -143,12 +151,13 @@ class DepthRaster {
   size_t RunOps(const SDL_Rect& area);
 
   std::vector<Op> ops_;
+  class RasterPool* pool_ = nullptr;
   std::vector<Vertex> queued_;
-  struct Bounds {
-    float x0, y0, x1, y1;
+  struct RowSpan {
+    float top, bottom, left, right;
   };
-  std::vector<Bounds> bounds_;  // of each queued triangle
-  double queuedArea_ = 0;       // pixels the queued work may touch, to decide whether to wake the threads
+  std::vector<RowSpan> rowSpans_;  // each queued triangle's lowest and highest y, leftmost and rightmost x
+  double queuedArea_ = 0;          // pixels the queued work may touch, to decide whether to wake the threads
   SDL_Surface* surface_ = nullptr;
   SDL_Rect clip_{0, 0, 0, 0};
   int w_ = 0, h_ = 0;

@@ -22,12 +22,15 @@ std::string ReadFirstLine(const std::string& path) {
 
 }  // namespace
 
+int RasterPool::EnvThreads(const char* env) {
+  if (!env) return 0;
+  char* end = nullptr;
+  const long n = std::strtol(env, &end, 10);
+  return end != env && *end == '\0' && n >= 1 && n <= 64 ? static_cast<int>(n) : 0;
+}
+
 int RasterPool::ThreadsFor(int maskCpus, int quotaCpus, const char* env) {
-  if (env) {
-    char* end = nullptr;
-    const long n = std::strtol(env, &end, 10);
-    if (end != env && *end == '\0' && n >= 1 && n <= 64) return static_cast<int>(n);
-  }
+  if (int n = EnvThreads(env)) return n;
   // Memory bandwidth, not arithmetic, is what a fill runs out of: a few threads get most of it.
   // More threads than the CPUs the process may run on only wait for each other.
   int n = kMaxThreads;
@@ -69,12 +72,13 @@ int RasterPool::QuotaCpus() {
 }
 
 RasterPool& RasterPool::Shared() {
-  static RasterPool pool(ThreadsFor(MaskCpus(), QuotaCpus(), std::getenv("FD_RENDER_THREADS")));
+  const char* env = std::getenv("FD_RENDER_THREADS");
+  static RasterPool pool(ThreadsFor(MaskCpus(), QuotaCpus(), env), EnvThreads(env) > 0);
   return pool;
 }
 
-RasterPool::RasterPool(int threads) {
-  for (int i = 1; i < std::max(threads, 1); ++i) workers_.emplace_back([this] { Work(); });
+RasterPool::RasterPool(int threads, bool fixed) : tuner_(std::max(threads, 1), fixed) {
+  for (int i = 1; i < std::max(threads, 1); ++i) workers_.emplace_back([this, i] { Work(i - 1); });
 }
 
 RasterPool::~RasterPool() {
@@ -90,7 +94,7 @@ void RasterPool::Drain(const std::function<void(int)>* job, int bands) {
   for (int i = next_.fetch_add(1); i < bands; i = next_.fetch_add(1)) (*job)(i);
 }
 
-void RasterPool::Work() {
+void RasterPool::Work(int index) {
   uint64_t seen = 0;
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
@@ -100,7 +104,7 @@ void RasterPool::Work() {
     // A worker that wakes after the job ended finds no job.
     const std::function<void(int)>* job = job_;
     int bands = bands_;
-    if (!job) continue;
+    if (!job || index >= use_) continue;
     ++busy_;
     lock.unlock();
     Drain(job, bands);
@@ -109,9 +113,10 @@ void RasterPool::Work() {
   }
 }
 
-void RasterPool::Run(int bands, const std::function<void(int)>& band) {
+void RasterPool::Run(int bands, const std::function<void(int)>& band, int use) {
   if (bands <= 0) return;
-  if (workers_.empty() || bands == 1) {
+  const int workers = std::min(use > 0 ? use - 1 : threads() - 1, static_cast<int>(workers_.size()));
+  if (workers <= 0 || bands == 1) {
     for (int i = 0; i < bands; ++i) band(i);
     return;
   }
@@ -119,9 +124,11 @@ void RasterPool::Run(int bands, const std::function<void(int)>& band) {
     std::lock_guard<std::mutex> lock(mutex_);
     job_ = &band;
     bands_ = bands;
+    use_ = workers;
     next_.store(0);
     ++generation_;
   }
+  // Workers not asked for (an index at or past use_) go back to sleep at once.
   wake_.notify_all();
   Drain(&band, bands);
   // Every band is taken; wait for the workers still inside one.

@@ -14,6 +14,7 @@
 #include "game/possessions/BoatPartyManager.h"
 #include "game/possessions/ShopScript.h"
 #include "game/scenes/bonus/BoatPartyButton.h"
+#include "game/ui/BoatPartyPaths.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/ShopPaths.h"
 #include "game/ui/UiKit.h"
@@ -78,7 +79,7 @@ void Scale(Transform* gauge, float lo, float hi) {
 }  // namespace
 
 GameObject* BoatPartyPanel::Open() {
-  GameObject* root = UiKit::MakeCanvas("BoatParty", 40);
+  GameObject* root = UiKit::MakeCanvas(BoatPartyPaths::kCanvas, 40);
   Transform* r = root->transform();
   Image* back = UiKit::MakeBackdrop(r, "Back", Color::Hex(0x2B1B4D));
   back->sprite.kind = SpriteKind::Gradient;
@@ -90,11 +91,14 @@ GameObject* BoatPartyPanel::Open() {
   audio->SetLoop(true);
   audio->SetVolume(0.8f);
   auto* party = root->AddComponent<BoatPartyManager>();
-  party->records = {Record(r, "Record0", {-250, 390}, UiKit::kRed), Record(r, "Record1", {250, 390}, UiKit::kGold)};
+  party->records = {Record(r, BoatPartyPaths::RecordName(0), {-250, 390}, UiKit::kRed),
+                    Record(r, BoatPartyPaths::RecordName(1), {250, 390}, UiKit::kGold)};
 
-  GameObject* gauge = UiKit::MakePanel(r, "Gauge", {{0, -230}, {960, 620}}, Color::Hex(0x1F2540));
+  GameObject* gauge =
+      UiKit::MakePanel(r, ObjectPath::Name(BoatPartyPaths::kGauge), {{0, -230}, {960, 620}}, Color::Hex(0x1F2540));
   Scale(gauge->transform(), party->arrowMin, party->arrowMax);
-  Image* needle = UiKit::MakeImage(gauge->transform(), "Needle", Sprite{}, UiKit::kText, {kHub, {16, 270}});
+  Image* needle = UiKit::MakeImage(gauge->transform(), ObjectPath::Name(BoatPartyPaths::kNeedle), Sprite{},
+                                   UiKit::kText, {kHub, {16, 270}});
   RectTransform* n = needle->transform()->AsRect();
   n->pivot = {0.5f, 1};
   n->anchoredPosition = kHub;
@@ -106,10 +110,11 @@ GameObject* BoatPartyPanel::Open() {
       ->raycastTarget = false;
   party->arrow = n;
 
-  party->countText = UiKit::MakeText(r, "Count", "", 220, UiKit::kText, {{0, 390}, {400, 260}}, true);
+  party->countText =
+      UiKit::MakeText(r, ObjectPath::Name(BoatPartyPaths::kCount), "", 220, UiKit::kText, {{0, 390}, {400, 260}}, true);
   party->countText->raycastTarget = false;
 
-  UiKit::MakeButton(r, "Leave", "结束派对", UiKit::ButtonStyle::Secondary,
+  UiKit::MakeButton(r, ObjectPath::Name(BoatPartyPaths::kLeave), "结束派对", UiKit::ButtonStyle::Secondary,
                     {{0, 150}, {UiKit::kButtonWidth, UiKit::kButtonHeight}, {0.5f, 0}}, root,
                     [root] { Destroy(root); });
   return root;

@@ -2,8 +2,7 @@
 // The boat party overlay: two spinning records, the gauge with its needle, the 3-2-1 countdown
 // and a button to end the party; and the "派对" button that opens it from the boat shop.
 //
-// Paths: "BoatParty/Record0", "BoatParty/Record1", "BoatParty/Gauge/Needle", "BoatParty/Count",
-// "BoatParty/Leave"; in the shop "ShopUI/Card/Party".
+// The overlay's objects are named by BoatPartyPaths; the button in the shop is ShopPaths::kParty.
 namespace engine {
 class GameObject;
 }

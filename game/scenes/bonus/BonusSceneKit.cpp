@@ -27,7 +27,7 @@ UiKit::Box Top(Vector2 pos, Vector2 size) { return {pos, size, {0.5f, 1}, {0.5f,
 }  // namespace
 
 GameObject* BonusSceneKit::BuildStage(Vector3 cameraPosition, Vector3 cameraEuler, float fov, Color background) {
-  GameObject* camGo = GameObject::Create("Main Camera");
+  GameObject* camGo = GameObject::Create(BonusUiPaths::kCamera);
   camGo->tag = "MainCamera";
   auto* cam = camGo->AddComponent<Camera>();
   cam->fieldOfView = fov;
@@ -35,7 +35,7 @@ GameObject* BonusSceneKit::BuildStage(Vector3 cameraPosition, Vector3 cameraEule
   camGo->transform()->SetPosition(cameraPosition);
   camGo->transform()->SetLocalEulerAngles(cameraEuler);
 
-  GameObject* light = GameObject::Create("Directional Light");
+  GameObject* light = GameObject::Create(BonusUiPaths::kLight);
   auto* l = light->AddComponent<Light>();
   l->intensity = 0.95f;
   l->color = Color(1, 0.97f, 0.92f);
@@ -64,10 +64,10 @@ BonusSceneKit::Menu BonusSceneKit::Build(const Options& o) {
       UiKit::MakePanel(root, ObjectPath::Name(BonusUiPaths::kStartMenu), Bottom(o.startMenuPos, o.startMenuSize));
   start->AddComponent<PopIn>();
   m.startMenu = start;
-  UiKit::MakeText(start->transform(), "Heading", "奖励关", UiKit::kBody, UiKit::kGold,
-                  {{0, -50}, {o.startMenuSize.x - 60, 64}, {0.5f, 1}}, true);
-  m.rules = UiKit::MakeText(start->transform(), "Rules", o.rules, UiKit::kBody, UiKit::kText,
-                            {{0, -30}, {o.startMenuSize.x - 80, o.startMenuSize.y - 140}, {0.5f, 0.5f}});
+  UiKit::MakeText(start->transform(), ObjectPath::Name(BonusUiPaths::kStartHeading), "奖励关", UiKit::kBody,
+                  UiKit::kGold, {{0, -50}, {o.startMenuSize.x - 60, 64}, {0.5f, 1}}, true);
+  m.rules = UiKit::MakeText(start->transform(), ObjectPath::Name(BonusUiPaths::kRules), o.rules, UiKit::kBody,
+                            UiKit::kText, {{0, -30}, {o.startMenuSize.x - 80, o.startMenuSize.y - 140}, {0.5f, 0.5f}});
   // The rules are a paragraph whose length depends on the level and the language.
   m.rules->bestFit = true;
   m.startButton = UiKit::MakeButton(root, ObjectPath::Name(BonusUiPaths::kStartButton), o.startLabel,

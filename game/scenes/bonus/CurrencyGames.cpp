@@ -15,6 +15,7 @@
 #include "game/bonus/MatchManager.h"
 #include "game/bonus/SpriteClick.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
+#include "game/ui/CurrencyGamesPaths.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/UiKit.h"
 
@@ -42,26 +43,28 @@ void CloseWith(BonusMenu& menu, GameObject* canvas, GameObject* confetti) {
 }  // namespace
 
 GameObject* CurrencyGames::OpenPicker() {
-  GameObject* canvas = UiKit::MakeCanvas("MiniGamePicker", kSortingOrder);
+  GameObject* canvas = UiKit::MakeCanvas(CurrencyGamesPaths::kPicker, kSortingOrder);
   PopIn::AttachFade(UiKit::MakeBackdrop(canvas->transform(), "Dim", Color(0.05f, 0.07f, 0.12f, 0.7f))->gameObject());
-  GameObject* panel = UiKit::MakePanel(canvas->transform(), "Panel", {{0, 0}, {900, 760}});
+  GameObject* panel =
+      UiKit::MakePanel(canvas->transform(), ObjectPath::Name(CurrencyGamesPaths::kPickerPanel), {{0, 0}, {900, 760}});
   PopIn::Attach(panel);
   Transform* p = panel->transform();
   UiKit::MakeText(p, "Title", "小游戏", UiKit::kTitle, UiKit::kText, {{0, -100}, {840, 100}, {0.5f, 1}}, true);
   Ref<GameObject> self(canvas);
-  UiKit::MakeButton(p, "BestCurrency", "最强货币", UiKit::ButtonStyle::Primary, {{0, -270}, {560, 150}, {0.5f, 1}},
-                    [self] {
+  UiKit::MakeButton(p, ObjectPath::Name(CurrencyGamesPaths::kPickBestCurrency), "最强货币", UiKit::ButtonStyle::Primary,
+                    {{0, -270}, {560, 150}, {0.5f, 1}}, [self] {
                       if (self) Destroy(self.Get());
                       OpenBestCurrency();
                     });
-  UiKit::MakeButton(p, "CurrencyMatch", "货币配对", UiKit::ButtonStyle::Primary, {{0, -450}, {560, 150}, {0.5f, 1}},
-                    [self] {
+  UiKit::MakeButton(p, ObjectPath::Name(CurrencyGamesPaths::kPickCurrencyMatch), "货币配对",
+                    UiKit::ButtonStyle::Primary, {{0, -450}, {560, 150}, {0.5f, 1}}, [self] {
                       if (self) Destroy(self.Get());
                       OpenCurrencyMatch();
                     });
-  UiKit::MakeButton(p, "Close", "关闭", UiKit::ButtonStyle::Secondary, {{0, 90}, {420, 140}, {0.5f, 0}}, [self] {
-    if (self) Destroy(self.Get());
-  });
+  UiKit::MakeButton(p, ObjectPath::Name(CurrencyGamesPaths::kPickerClose), "关闭", UiKit::ButtonStyle::Secondary,
+                    {{0, 90}, {420, 140}, {0.5f, 0}}, [self] {
+                      if (self) Destroy(self.Get());
+                    });
   return canvas;
 }
 
@@ -96,13 +99,12 @@ GameObject* CurrencyGames::OpenBestCurrency() {
   disc.kind = SpriteKind::Circle;
   for (int i = 0; i < 3; ++i)
     game->progressFills[static_cast<size_t>(i)] =
-        UiKit::MakeImage(play, "Progress" + std::to_string(i + 1), disc, UiKit::kPanelEdge,
+        UiKit::MakeImage(play, CurrencyGamesPaths::ProgressName(i), disc, UiKit::kPanelEdge,
                          {{-110.0f + 110.0f * static_cast<float>(i), -395}, {64, 64}, {0.5f, 1}});
 
   // Three banknotes, one under the other.
   for (int i = 0; i < 3; ++i) {
-    const std::string n = std::to_string(i + 1);
-    Button* note = UiKit::MakeButton(play, "Note" + n, "", UiKit::ButtonStyle::Secondary,
+    Button* note = UiKit::MakeButton(play, CurrencyGamesPaths::NoteName(i), "", UiKit::ButtonStyle::Secondary,
                                      {{0, 1360.0f - 260.0f * static_cast<float>(i)}, {820, 230}, {0.5f, 0}}, game,
                                      [game, i] { game->Selection(i); });
     auto* face = note->gameObject()->GetComponent<Image>();
@@ -117,7 +119,8 @@ GameObject* CurrencyGames::OpenBestCurrency() {
     name->raycastTarget = false;
     game->symbols[static_cast<size_t>(i)] = symbol;
     game->names[static_cast<size_t>(i)] = name;
-    Image* markImg = UiKit::MakeImage(t, "Mark", tick, BestCurrencyManager::kRight, {{-40, 0}, {110, 110}, {1, 0.5f}});
+    Image* markImg = UiKit::MakeImage(t, CurrencyGamesPaths::kMarkName, tick, BestCurrencyManager::kRight,
+                                      {{-40, 0}, {110, 110}, {1, 0.5f}});
     game->trueFalseSR[static_cast<size_t>(i)] = markImg;
     markImg->gameObject()->SetActive(false);
   }
@@ -151,7 +154,7 @@ GameObject* CurrencyGames::OpenCurrencyMatch() {
     const bool left = k < 3;
     const float y = 1250.0f - 300.0f * static_cast<float>(k % 3);
     GameObject* point =
-        UiKit::MakePanel(play, "Point" + std::to_string(k + 1), {{left ? 290.0f : 790.0f, y}, {320, 220}, {0, 0}});
+        UiKit::MakePanel(play, CurrencyGamesPaths::PointName(k), {{left ? 290.0f : 790.0f, y}, {320, 220}, {0, 0}});
     auto* click = point->AddComponent<SpriteClick>();
     click->EventClick.AddListener(game, [game, k] { game->ClickedObject(k); });
     click->EventOver.AddListener(game, [game, k] { game->AttachToPoint(k); });
@@ -161,14 +164,15 @@ GameObject* CurrencyGames::OpenCurrencyMatch() {
                                      {{left ? 20.0f : -20.0f, 0}, {44, 44}, {left ? 1.0f : 0.0f, 0.5f}});
     game->attachmentPoints[static_cast<size_t>(k)] = anchor->transform()->AsRect();
   }
-  GameObject* linesLayer = UiKit::MakeGroup(play, "Lines");
+  GameObject* linesLayer = UiKit::MakeGroup(play, ObjectPath::Name(CurrencyGamesPaths::kLines));
   for (int l = 0; l < 3; ++l) {
-    Image* line = UiKit::MakeImage(linesLayer->transform(), "Line" + std::to_string(l + 1), Sprite{}, UiKit::kGold,
+    Image* line = UiKit::MakeImage(linesLayer->transform(), CurrencyGamesPaths::LineName(l), Sprite{}, UiKit::kGold,
                                    {{0, 0}, {10, 12}, {0, 0}});
     game->lines.emplace_back(line->transform()->AsRect());
   }
-  Button* skip = UiKit::MakeButton(play, "Skip", "跳过", UiKit::ButtonStyle::Secondary,
-                                   {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, game, [game] { game->WatchAdToSkip(); });
+  Button* skip =
+      UiKit::MakeButton(play, ObjectPath::Name(CurrencyGamesPaths::kMatchSkip), "跳过", UiKit::ButtonStyle::Secondary,
+                        {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, game, [game] { game->WatchAdToSkip(); });
   Sprite ad;
   ad.kind = SpriteKind::Icon;
   ad.variant = kIconAd;

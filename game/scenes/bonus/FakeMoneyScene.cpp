@@ -19,6 +19,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/ui/Block.h"
+#include "game/ui/FakeMoneyPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -147,7 +148,7 @@ Rigidbody* BuildLamp(Transform* root) {
 
 void BuildFakeMoneyScene() {
   GameObject* camera = BonusSceneKit::BuildStage(kStartCameraPosition, kCameraEuler, 60, Color::Hex(0x1B1530));
-  GameObject* lightGo = GameObject::Find("Directional Light");
+  GameObject* lightGo = GameObject::Find(BonusUiPaths::kLight);
   Light* room = lightGo ? lightGo->GetComponent<Light>() : nullptr;
   // From over the viewer's shoulder, down onto the desk.
   if (lightGo) lightGo->transform()->SetLocalEulerAngles({60, 170, 0});
@@ -185,10 +186,10 @@ void BuildFakeMoneyScene() {
   m.finger->GetComponent<Image>()->raycastTarget = false;
   // The score of genuine bills kept, under the reward in the end menu (made taller for it).
   if (RectTransform* panel = m.endPanel->AsRect()) panel->sizeDelta = {900, 1060};
-  UiKit::MakeText(m.endPanel, "ScoreCaption", "保住的真钞", UiKit::kBody, UiKit::kMuted,
-                  {{0, -470}, {840, 60}, {0.5f, 1}});
-  menu->scoreText =
-      UiKit::MakeText(m.endPanel, "Score", "", UiKit::kNumber, UiKit::kGreen, {{0, -550}, {840, 90}, {0.5f, 1}}, true);
+  UiKit::MakeText(m.endPanel, ObjectPath::Name(FakeMoneyPaths::kScoreCaption), "保住的真钞", UiKit::kBody,
+                  UiKit::kMuted, {{0, -470}, {840, 60}, {0.5f, 1}});
+  menu->scoreText = UiKit::MakeText(m.endPanel, ObjectPath::Name(FakeMoneyPaths::kScore), "", UiKit::kNumber,
+                                    UiKit::kGreen, {{0, -550}, {840, 90}, {0.5f, 1}}, true);
   m.startButton->onClick.AddListener(menu, [menu] { menu->StartLevel(); });
 
   GameObject* game = GameObject::Create("FakeMoney", root->transform());

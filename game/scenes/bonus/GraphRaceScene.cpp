@@ -17,6 +17,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/ui/Block.h"
+#include "game/ui/GraphRacePaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -83,12 +84,13 @@ void BuildGraphRaceScene() {
       .confettiPosition = {0, boardY - 1.0f, -2},
   });
   // The start menu here is a single line of rules under the board.
-  if (Transform* heading = m.startMenu->transform()->Find("Heading")) heading->gameObject()->SetActive(false);
+  if (Transform* heading = m.startMenu->transform()->Find(ObjectPath::Name(BonusUiPaths::kStartHeading)))
+    heading->gameObject()->SetActive(false);
   m.rules->transform()->AsRect()->anchoredPosition = {0, 0};
   // With no heading the rules take the whole panel, two lines at full size.
   m.rules->transform()->AsRect()->sizeDelta = {920, 150};
 
-  GameObject* managerGo = GameObject::Create("RaceGraphManager");
+  GameObject* managerGo = GameObject::Create(GraphRacePaths::kManager);
   auto* manager = managerGo->AddComponent<RaceGraphManager>();
   auto* ui = m.canvas->AddComponent<RaceGraphUI>();
   BonusSceneKit::Wire(*ui, m);
@@ -127,9 +129,10 @@ void BuildGraphRaceScene() {
     manager->endParticles[static_cast<size_t>(i)] = head->transform()->AsRect();
 
     // Its invest button under the board: the line's name, its colour and the units it buys.
-    Button* b = UiKit::MakeButton(m.play, "Invest" + n, "", UiKit::ButtonStyle::Secondary,
+    Button* b = UiKit::MakeButton(m.play, GraphRacePaths::InvestName(i), "", UiKit::ButtonStyle::Secondary,
                                   {{-330.0f + 330.0f * static_cast<float>(i), 250}, {300, 220}, {0.5f, 0}});
-    UiKit::MakeImage(b->transform(), "Stripe", UiKit::Rounded(8, 0), c, {{0, -18}, {250, 14}, {0.5f, 1}});
+    UiKit::MakeImage(b->transform(), GraphRacePaths::kStripeName, UiKit::Rounded(8, 0), c,
+                     {{0, -18}, {250, 14}, {0.5f, 1}});
     UiKit::MakeText(b->transform(), "Name", tr("投资线路 {}", n), UiKit::kCaption, UiKit::kText,
                     {{0, -70}, {280, 50}, {0.5f, 1}}, true);
     Text* price =

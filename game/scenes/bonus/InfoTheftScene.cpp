@@ -27,6 +27,7 @@
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/trading/CameraScript.h"
 #include "game/ui/Block.h"
+#include "game/ui/InfoTheftPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -66,7 +67,7 @@ TextMesh* Label3D(Transform* parent, const std::string& name, const std::string&
 
 // The sticky note with the code, facing -Z (toward whoever looks along its +Z).
 GameObject* MakePaper(Transform* parent) {
-  GameObject* paper = GameObject::Create("CodePaper", parent);
+  GameObject* paper = GameObject::Create(InfoTheftPaths::kCodePaper, parent);
   auto* box = paper->AddComponent<BoxCollider>();
   box->size = {0.34f, 0.26f, 0.02f};
   paper->AddComponent<CodePaperScript>();
@@ -150,7 +151,7 @@ void BuildRoom(Transform* root) {
 
 // The computer corner: desk, monitor with its three screens, keyboard. Returns the screens.
 void BuildComputer(Transform* root, OfficeManager& office) {
-  GameObject* corner = GameObject::Create("Computer", root);
+  GameObject* corner = GameObject::Create(ObjectPath::Name(InfoTheftPaths::kComputer), root);
   corner->transform()->SetPosition(Along(kScreenYaw, 1.5f, 0));
   corner->transform()->SetLocalEulerAngles({0, kScreenYaw, 0});
   Transform* c = corner->transform();
@@ -163,7 +164,7 @@ void BuildComputer(Transform* root, OfficeManager& office) {
   GameObject* monitor = Block(c, "Monitor", {0, screenY, 0.2f}, {0.62f, 0.42f, 0.04f}, Color::Hex(0x1B1E26));
   (void)monitor;
 
-  GameObject* canvasGo = GameObject::CreateUI("Screen", c);
+  GameObject* canvasGo = GameObject::CreateUI(ObjectPath::Name(InfoTheftPaths::kScreen), c);
   auto* canvas = canvasGo->AddComponent<Canvas>();
   canvas->SetRenderMode(RenderMode::WorldSpace);
   RectTransform* rt = canvasGo->transform()->AsRect();
@@ -174,8 +175,8 @@ void BuildComputer(Transform* root, OfficeManager& office) {
   Transform* s = canvasGo->transform();
 
   // 0: the login with the four code cells.
-  GameObject* login = UiKit::MakeGroup(s, "Login");
-  UiKit::MakeBackdrop(login->transform(), "Back", Color::Hex(0x16324F));
+  GameObject* login = UiKit::MakeGroup(s, ObjectPath::Name(InfoTheftPaths::kLogin));
+  UiKit::MakeBackdrop(login->transform(), ObjectPath::Name(InfoTheftPaths::kLoginBack), Color::Hex(0x16324F));
   UiKit::MakeText(login->transform(), "Title", "请输入密码", 44, UiKit::kText, {{0, -60}, {520, 60}, {0.5f, 1}}, true);
   for (int i = 0; i < OfficeManager::kCodeLength; ++i) {
     const float x = -165 + 110 * static_cast<float>(i);
@@ -274,9 +275,9 @@ void BuildDoorAndGuard(Transform* root, OfficeManager& office) {
   Block(hinge->transform(), "Knob", {0.8f, 1.0f, 0.05f}, {0.06f, 0.06f, 0.06f}, UiKit::kGold);
   office.door = hinge->transform();
 
-  GameObject* guard = GameObject::Create("Guard", root);
+  GameObject* guard = GameObject::Create(ObjectPath::Name(InfoTheftPaths::kGuard), root);
   guard->transform()->SetPosition({doorX, 0, -4.3f});
-  GameObject* body = GameObject::Create("Body", guard->transform());
+  GameObject* body = GameObject::Create(ObjectPath::Name(InfoTheftPaths::kGuardBody), guard->transform());
   Transform* b = body->transform();
   const Color uniform = Color::Hex(0x1F3A93);
   auto part = [&](PrimitiveType type, const std::string& name, Color color, Vector3 pos, Vector3 scale) {
@@ -284,9 +285,11 @@ void BuildDoorAndGuard(Transform* root, OfficeManager& office) {
     go->transform()->SetLocalPosition(pos);
     go->transform()->SetLocalScale(scale);
   };
-  part(PrimitiveType::Capsule, "Torso", uniform, {0, 0.95f, 0}, {0.5f, 0.45f, 0.34f});
+  part(PrimitiveType::Capsule, ObjectPath::Name(InfoTheftPaths::kGuardTorso), uniform, {0, 0.95f, 0},
+       {0.5f, 0.45f, 0.34f});
   part(PrimitiveType::Cylinder, "Legs", Color::Hex(0x17202A), {0, 0.3f, 0}, {0.36f, 0.3f, 0.26f});
-  part(PrimitiveType::Sphere, "Head", Color::Hex(0xF0C8A0), {0, 1.6f, 0}, {0.34f, 0.36f, 0.34f});
+  part(PrimitiveType::Sphere, ObjectPath::Name(InfoTheftPaths::kGuardHead), Color::Hex(0xF0C8A0), {0, 1.6f, 0},
+       {0.34f, 0.36f, 0.34f});
   part(PrimitiveType::Cylinder, "Cap", Color::Hex(0x17202A), {0, 1.78f, 0}, {0.36f, 0.06f, 0.36f});
   part(PrimitiveType::Cube, "Badge", UiKit::kGold, {0.12f, 1.1f, 0.17f}, {0.08f, 0.1f, 0.02f});
   part(PrimitiveType::Cube, "Brows", Color::Hex(0x17202A), {0, 1.66f, 0.17f}, {0.2f, 0.03f, 0.02f});
@@ -365,9 +368,9 @@ void BuildDoorAndGuard(Transform* root, OfficeManager& office) {
 
 // The keypad rides in front of the view: at local z 0 it is in sight, at -5 behind the eye.
 void BuildKeyPad(Transform* camera, OfficeManager& office) {
-  GameObject* mount = GameObject::Create("KeyPadMount", camera);
+  GameObject* mount = GameObject::Create(ObjectPath::Name(InfoTheftPaths::kKeyPadMount), camera);
   mount->transform()->SetLocalPosition({0, -0.205f, 0.62f});
-  GameObject* pad = GameObject::Create("KeyPad", mount->transform());
+  GameObject* pad = GameObject::Create(ObjectPath::Name(InfoTheftPaths::kKeyPad), mount->transform());
   pad->transform()->SetLocalPosition({0, 0, OfficeManager::kKeyPadAwayZ});
   office.keyPad = pad->transform();
   Transform* p = pad->transform();
@@ -384,11 +387,11 @@ void BuildKeyPad(Transform* camera, OfficeManager& office) {
   office.numpadText = Label3D(note->transform(), "Code", "", {0, -0.002f, -0.001f}, 0.026f, Color::Hex(0x1B2238));
 
   // Keys in a parent scaled to centimetres-and-a-half: a press dips a key by 1.5 of them.
-  GameObject* keys = GameObject::Create("Keys", p);
+  GameObject* keys = GameObject::Create(ObjectPath::Name(InfoTheftPaths::kKeys), p);
   keys->transform()->SetLocalScale({0.02f, 0.02f, 0.02f});
   Ref<OfficeManager> ref(&office);
   auto key = [&](const std::string& label, int value, int col, int row, Color color) {
-    GameObject* k = Block(keys->transform(), "Key" + label,
+    GameObject* k = Block(keys->transform(), InfoTheftPaths::KeyName(label),
                           {-3.0f + 3.0f * static_cast<float>(col), 4.3f - 3.0f * static_cast<float>(row), 0},
                           {2.6f, 2.6f, 0.6f}, color);
     k->AddComponent<BoxCollider>();
@@ -412,7 +415,7 @@ void BuildInfoTheftScene() {
   auto* camScript = camera->AddComponent<CameraScript>();
   auto* slide = camera->AddComponent<PlayerSlideRotate>();
   slide->deltaSpeed = 4;
-  if (GameObject* light = GameObject::Find("Directional Light")) light->transform()->SetLocalEulerAngles({55, 30, 0});
+  if (GameObject* light = GameObject::Find(BonusUiPaths::kLight)) light->transform()->SetLocalEulerAngles({55, 30, 0});
 
   BonusSceneKit::Menu m = BonusSceneKit::Build({
       .title = "窃取情报",
@@ -438,12 +441,12 @@ void BuildInfoTheftScene() {
   office->countDownText = UiKit::MakeText(clock->transform(), "Seconds", std::to_string(OfficeManager::kSeconds), 80,
                                           UiKit::kText, {{0, -24}, {280, 100}}, true);
 
-  GameObject* root = GameObject::Create("Office");
+  GameObject* root = GameObject::Create(InfoTheftPaths::kOffice);
   BuildRoom(root->transform());
   BuildComputer(root->transform(), *office);
   BuildFurniture(root->transform(), *office);
   BuildDoorAndGuard(root->transform(), *office);
   BuildKeyPad(camera->transform(), *office);
-  office->codeObject = Prefab([](Transform* parent) { return MakePaper(parent); }, "CodePaper");
+  office->codeObject = Prefab([](Transform* parent) { return MakePaper(parent); }, InfoTheftPaths::kCodePaper);
   office->camScript = camScript;
 }

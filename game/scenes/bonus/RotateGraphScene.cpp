@@ -15,6 +15,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/ui/Block.h"
+#include "game/ui/RotateGraphPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -109,7 +110,7 @@ void BuildRotateGraphScene() {
                                {{0, -370}, {700, 50}, {0.5f, 1}}, true);
   side->wrap = false;
 
-  GameObject* managerGo = GameObject::Create("RotateGraphManager");
+  GameObject* managerGo = GameObject::Create(RotateGraphPaths::kManager);
   auto* manager = managerGo->AddComponent<RotateGraphManager>();
   auto* ui = m.canvas->AddComponent<RotateGraphUI>();
   BonusSceneKit::Wire(*ui, m);

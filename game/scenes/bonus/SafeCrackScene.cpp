@@ -13,6 +13,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/ui/Block.h"
+#include "game/ui/SafeCrackPaths.h"
 
 using namespace engine;
 
@@ -70,7 +71,7 @@ void BuildRoom(Transform* root) {
 
 // The body is five walls so the inside shows once the door swings open.
 void BuildBody(Transform* root, SafeParts& parts) {
-  GameObject* safe = GameObject::Create("Safe", root);
+  GameObject* safe = GameObject::Create(ObjectPath::Name(SafeCrackPaths::kSafe), root);
   Transform* s = safe->transform();
   s->SetPosition({kCentreX, kFloorY, kFrontZ - kBodyDepth * 0.5f});
   const float halfW = kBodyWidth * 0.5f;
@@ -89,9 +90,10 @@ void BuildBody(Transform* root, SafeParts& parts) {
   const float inZ = -0.05f;
   Block(s, "Shelf", {0, 0.15f + kDoorHeight * 0.5f, inZ}, {kDoorWidth, 0.03f, 0.7f}, kSteelDark);
   for (int i = 0; i < 3; ++i)
-    Block(s, "Gold", {-0.22f + 0.22f * static_cast<float>(i), 0.22f, inZ}, {0.18f, 0.1f, 0.3f}, Color::Hex(0xF5B841));
-  Block(s, "Gold", {-0.11f, 0.32f, inZ}, {0.18f, 0.1f, 0.3f}, Color::Hex(0xF5B841));
-  Block(s, "Gold", {0.11f, 0.32f, inZ}, {0.18f, 0.1f, 0.3f}, Color::Hex(0xE8A92E));
+    Block(s, ObjectPath::Name(SafeCrackPaths::kGold), {-0.22f + 0.22f * static_cast<float>(i), 0.22f, inZ},
+          {0.18f, 0.1f, 0.3f}, Color::Hex(0xF5B841));
+  Block(s, ObjectPath::Name(SafeCrackPaths::kGold), {-0.11f, 0.32f, inZ}, {0.18f, 0.1f, 0.3f}, Color::Hex(0xF5B841));
+  Block(s, ObjectPath::Name(SafeCrackPaths::kGold), {0.11f, 0.32f, inZ}, {0.18f, 0.1f, 0.3f}, Color::Hex(0xE8A92E));
   for (int i = 0; i < 3; ++i)
     for (int k = 0; k < 2; ++k)
       Block(s, "Cash", {-0.22f + 0.22f * static_cast<float>(i), 0.72f + 0.09f * static_cast<float>(k), inZ},
@@ -109,7 +111,7 @@ void BuildBody(Transform* root, SafeParts& parts) {
     rim->transform()->SetLocalPosition({x, lampY, kBodyDepth * 0.5f + 0.01f});
     rim->transform()->SetLocalEulerAngles({90, 0, 0});
     rim->transform()->SetLocalScale({0.13f, 0.01f, 0.13f});
-    GameObject* lamp = CreatePrimitive(PrimitiveType::Sphere, "Lamp" + std::to_string(i + 1), s, kLampOff);
+    GameObject* lamp = CreatePrimitive(PrimitiveType::Sphere, SafeCrackPaths::LampName(i), s, kLampOff);
     lamp->transform()->SetLocalPosition({x, lampY, kBodyDepth * 0.5f + 0.03f});
     lamp->transform()->SetLocalScale({0.1f, 0.1f, 0.06f});
     auto* mr = lamp->GetComponent<MeshRenderer>();
@@ -122,11 +124,11 @@ void BuildBody(Transform* root, SafeParts& parts) {
 // The hinge's resting rotation stands the door's swing axis (its local Z) upright, so the open
 // rotation of the level is a swing about the vertical.
 void BuildDoor(Transform* root, SafeParts& parts) {
-  GameObject* hinge = GameObject::Create("DoorHinge", root);
+  GameObject* hinge = GameObject::Create(ObjectPath::Name(SafeCrackPaths::kDoorHinge), root);
   hinge->transform()->SetPosition({kCentreX - kDoorWidth * 0.5f, kDoorCentreY, kFrontZ - kDoorThickness * 0.5f});
   hinge->transform()->SetLocalEulerAngles({-90, 0, 0});
   parts.door = hinge->transform();
-  GameObject* frame = GameObject::Create("Door", hinge->transform());
+  GameObject* frame = GameObject::Create(ObjectPath::Name(SafeCrackPaths::kDoor), hinge->transform());
   frame->transform()->SetLocalEulerAngles({90, 0, 0});
   Transform* d = frame->transform();
   const float cx = kDoorWidth * 0.5f;
@@ -142,7 +144,7 @@ void BuildDoor(Transform* root, SafeParts& parts) {
   // The dial: a dark face that takes the closeness colour, a rim of ticks and a white notch
   // that turn with it, under a fixed gold pointer.
   const Vector3 dialCentre{cx, 0.2f, face + 0.06f};
-  GameObject* dial = GameObject::Create("Dial", d);
+  GameObject* dial = GameObject::Create(ObjectPath::Name(SafeCrackPaths::kDial), d);
   dial->transform()->SetLocalPosition(dialCentre);
   dial->transform()->SetLocalEulerAngles({90, 0, 0});
   parts.dial = dial->transform();
@@ -190,9 +192,9 @@ void BuildDoor(Transform* root, SafeParts& parts) {
 void BuildSafeCrackScene() {
   GameObject* camera = BonusSceneKit::BuildStage(kStartCameraPosition, kCameraEuler, 50);
   // The light comes from over the viewer's shoulder onto the safe's front.
-  if (GameObject* light = GameObject::Find("Directional Light")) light->transform()->SetLocalEulerAngles({35, 160, 0});
+  if (GameObject* light = GameObject::Find(BonusUiPaths::kLight)) light->transform()->SetLocalEulerAngles({35, 160, 0});
 
-  GameObject* root = GameObject::Create("SafeCrackLevel");
+  GameObject* root = GameObject::Create(SafeCrackPaths::kLevel);
   BuildRoom(root->transform());
   SafeParts parts;
   BuildBody(root->transform(), parts);
@@ -206,7 +208,7 @@ void BuildSafeCrackScene() {
       .fingerPos = {-120, 520},
       .fingerTravel = {240, 0},
       .confettiPosition = {kCentreX, kFloorY + 1.7f, kFrontZ + 1.0f},
-      .confettiKeepClear = {"SafeCrackLevel/DoorHinge"},
+      .confettiKeepClear = {SafeCrackPaths::kDoorHinge},
   });
   auto* menu = m.canvas->AddComponent<UISafeOpen>();
   BonusSceneKit::Wire(*menu, m);

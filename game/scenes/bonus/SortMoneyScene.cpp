@@ -16,6 +16,7 @@
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/ui/Block.h"
 #include "game/ui/PopIn.h"
+#include "game/ui/SortMoneyPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -75,7 +76,7 @@ void BuildSortMoneyScene() {
   m.startButton->onClick.AddListener(manager, [manager] { manager->StartSorting(); });
 
   Button* skip =
-      UiKit::MakeButton(m.play, "Skip", "跳过", UiKit::ButtonStyle::Secondary,
+      UiKit::MakeButton(m.play, ObjectPath::Name(SortMoneyPaths::kSkip), "跳过", UiKit::ButtonStyle::Secondary,
                         {{-48, -400}, {330, 120}, {1, 1}, {1, 1}}, manager, [manager] { manager->WatchAdToSkip(); });
   Sprite ad;
   ad.kind = SpriteKind::Icon;

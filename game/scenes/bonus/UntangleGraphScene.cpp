@@ -20,6 +20,7 @@
 #include "game/scenes/bonus/BonusSceneKit.h"
 #include "game/trading/ShineCylinder.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/UntanglePaths.h"
 
 using namespace engine;
 
@@ -66,10 +67,10 @@ void BuildUntangleGraphScene() {
   GameObject* camGo = BonusSceneKit::BuildStage({0, 0, kCameraDistance}, {0, 180, 0}, 50);
   camGo->GetComponent<Camera>()->farClipPlane = 6000;
   camGo->GetComponent<Camera>()->nearClipPlane = 10;
-  if (GameObject* light = GameObject::Find("Directional Light")) light->transform()->SetLocalEulerAngles({35, 200, 0});
-  LayerMask::SetLayerName(kObstacleLayer, "RopeObstacle");
+  if (GameObject* light = GameObject::Find(BonusUiPaths::kLight)) light->transform()->SetLocalEulerAngles({35, 200, 0});
+  LayerMask::SetLayerName(kObstacleLayer, UntanglePaths::kObstacleLayer);
 
-  Transform* room = GameObject::Create("Room")->transform();
+  Transform* room = GameObject::Create(UntanglePaths::kRoom)->transform();
   Shape(PrimitiveType::Cube, room, "Wall", {0, 0, -60}, {1400, 2200, 20}, Color::Hex(0x243052));
   Shape(PrimitiveType::Cube, room, "Beam", {0, kAnchorY + 30, 0}, {900, 40, 60}, Color::Hex(0x8B5A3C));
   Shape(PrimitiveType::Cube, room, "Rail", {0, kEndY - 70, 0}, {900, 24, 50}, Color::Hex(0x3A3F4C));
@@ -77,7 +78,7 @@ void BuildUntangleGraphScene() {
   // Posts the ropes catch on: cylinders pointing at the camera.
   const std::array<Vector2, 3> posts{Vector2{340, 990}, Vector2{740, 990}, Vector2{540, 760}};
   for (size_t i = 0; i < posts.size(); ++i) {
-    GameObject* post = Shape(PrimitiveType::Cylinder, room, "Post" + std::to_string(i + 1),
+    GameObject* post = Shape(PrimitiveType::Cylinder, room, UntanglePaths::PostName(static_cast<int>(i)),
                              {WorldX(posts[i].x), posts[i].y - 960, 0}, {56, 30, 56}, Color::Hex(0xB8C0D8));
     post->transform()->SetLocalEulerAngles({90, 0, 0});
     post->layer = kObstacleLayer;
@@ -102,7 +103,7 @@ void BuildUntangleGraphScene() {
   m.ps->startSize = 16;
   m.ps->gravity = 900;
 
-  GameObject* managerGo = GameObject::Create("TangleManager");
+  GameObject* managerGo = GameObject::Create(UntanglePaths::kManager);
   auto* manager = managerGo->AddComponent<TangleManager>();
   auto* ui = m.canvas->AddComponent<UntangleUI>();
   BonusSceneKit::Wire(*ui, m);

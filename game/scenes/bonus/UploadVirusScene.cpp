@@ -22,6 +22,7 @@
 #include "game/trading/CameraScript.h"
 #include "game/ui/Block.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/UploadVirusPaths.h"
 
 using namespace engine;
 
@@ -114,9 +115,9 @@ void BuildDesk(Transform* root, DeskParts& parts) {
         kGraphite);
   Block(root, "Monitor", {kMonitorCentre.x, kMonitorCentre.y, kMonitorCentre.z + 0.04f}, {1.33f, 0.83f, 0.05f},
         kGraphite);
-  GameObject* mount = GameObject::Create("ScreenMount", root);
+  GameObject* mount = GameObject::Create(ObjectPath::Name(UploadVirusPaths::kScreenMount), root);
   mount->transform()->SetLocalPosition({kMonitorCentre.x, kMonitorCentre.y, kMonitorCentre.z + 0.01f});
-  GameObject* canvas = GameObject::CreateUI("Screen", mount->transform());
+  GameObject* canvas = GameObject::CreateUI(ObjectPath::Name(UploadVirusPaths::kScreen), mount->transform());
   canvas->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
   RectTransform* rt = canvas->transform()->AsRect();
   rt->sizeDelta = kScreenCanvas;
@@ -134,10 +135,12 @@ void BuildDesk(Transform* root, DeskParts& parts) {
   Block(root, "Mouse", {0.4f, kDeskTop + 0.02f, 0.35f}, {0.07f, 0.04f, 0.11f}, Color::Hex(0x1B1E26),
         PrimitiveType::Sphere);
   // The computer tower beside the monitor with its busy lamps.
-  GameObject* tower = Block(root, "Tower", {0.8f, kDeskTop + 0.25f, 0.7f}, {0.22f, 0.5f, 0.45f}, kGraphite);
+  GameObject* tower = Block(root, ObjectPath::Name(UploadVirusPaths::kTower), {0.8f, kDeskTop + 0.25f, 0.7f},
+                            {0.22f, 0.5f, 0.45f}, kGraphite);
   for (int i = 0; i < 3; ++i) {
-    GameObject* lamp = Block(tower->transform(), "TowerLamp", {0, 0.3f - 0.12f * static_cast<float>(i), -0.51f},
-                             {0.35f, 0.04f, 0.02f}, Color::Hex(0xE74C3C));
+    GameObject* lamp =
+        Block(tower->transform(), ObjectPath::Name(UploadVirusPaths::kTowerLamp),
+              {0, 0.3f - 0.12f * static_cast<float>(i), -0.51f}, {0.35f, 0.04f, 0.02f}, Color::Hex(0xE74C3C));
     lamp->AddComponent<ProcessBlink>();
   }
   // A coffee mug for the long night.
@@ -145,13 +148,14 @@ void BuildDesk(Transform* root, DeskParts& parts) {
         PrimitiveType::Cylinder);
 
   // The hacker from behind: chair, body, head with the hood, and the arms that type.
-  GameObject* hacker = GameObject::Create("Hacker", root);
+  GameObject* hacker = GameObject::Create(ObjectPath::Name(UploadVirusPaths::kHacker), root);
   hacker->transform()->SetLocalPosition({-0.3f, 0, -0.2f});
   Transform* h = hacker->transform();
   Block(h, "ChairSeat", {0, 0.5f, 0}, {0.5f, 0.07f, 0.5f}, Color::Hex(0x1B1E26));
   Block(h, "ChairBack", {0, 0.7f, -0.22f}, {0.48f, 0.3f, 0.06f}, Color::Hex(0x1B1E26));
   Block(h, "ChairPost", {0, 0.25f, 0}, {0.06f, 0.5f, 0.06f}, Color::Hex(0x4A5060));
-  Block(h, "Body", {0, 0.95f, 0.02f}, {0.42f, 0.36f, 0.32f}, Color::Hex(0x1E8449), PrimitiveType::Capsule);
+  Block(h, ObjectPath::Name(UploadVirusPaths::kHackerBody), {0, 0.95f, 0.02f}, {0.42f, 0.36f, 0.32f},
+        Color::Hex(0x1E8449), PrimitiveType::Capsule);
   Block(h, "Head", {0, 1.38f, 0.05f}, {0.24f, 0.26f, 0.24f}, Color::Hex(0xE0B18A), PrimitiveType::Sphere);
   Block(h, "Hood", {0, 1.41f, 0.02f}, {0.27f, 0.27f, 0.25f}, Color::Hex(0x196F3D), PrimitiveType::Sphere);
   GameObject* arms = GameObject::Create("Arms", h);
@@ -176,10 +180,11 @@ void BuildDesk(Transform* root, DeskParts& parts) {
 
 // The guard: a blue uniform, a cap, waiting down the stairwell.
 Transform* BuildGuard(Transform* root) {
-  GameObject* guard = GameObject::Create("SecurityGuy", root);
+  GameObject* guard = GameObject::Create(ObjectPath::Name(UploadVirusPaths::kGuard), root);
   guard->transform()->SetLocalPosition(kGuardStart);
   Transform* g = guard->transform();
-  Block(g, "Body", {0, 0, 0}, {0.4f, 0.6f, 0.3f}, Color::Hex(0x2E5FA8), PrimitiveType::Capsule);
+  Block(g, ObjectPath::Name(UploadVirusPaths::kGuardBody), {0, 0, 0}, {0.4f, 0.6f, 0.3f}, Color::Hex(0x2E5FA8),
+        PrimitiveType::Capsule);
   Block(g, "Head", {0, 0.78f, 0}, {0.24f, 0.26f, 0.24f}, Color::Hex(0xC68E66), PrimitiveType::Sphere);
   Block(g, "Cap", {0, 0.9f, 0}, {0.27f, 0.07f, 0.27f}, Color::Hex(0x1B2A4A), PrimitiveType::Cylinder);
   Block(g, "Badge", {0.1f, 0.25f, -0.17f}, {0.06f, 0.06f, 0.02f}, Color::Hex(0xF5B841));
@@ -243,11 +248,11 @@ void BuildScreens(Transform* canvas, ScreenParts& parts) {
     parts.screens.emplace_back(s);
     return s->transform();
   };
-  Transform* typing = screen("Typing", kScreenDark);
+  Transform* typing = screen(ObjectPath::Name(UploadVirusPaths::kTyping), kScreenDark);
   Label(typing, "Prompt", "> 病毒代码", 40, UiKit::kMuted, {{40, -40}, {600, 56}, {0, 1}, {0, 0.5f}}, true,
         TextAnchor::MiddleLeft);
-  parts.code =
-      Label(typing, "Code", "", 34, kCode, {{40, -80}, {920, 400}, {0, 1}, {0, 1}}, true, TextAnchor::UpperLeft);
+  parts.code = Label(typing, ObjectPath::Name(UploadVirusPaths::kCode), "", 34, kCode,
+                     {{40, -80}, {920, 400}, {0, 1}, {0, 1}}, true, TextAnchor::UpperLeft);
   parts.codeFill = Bar(typing, "CodeBar", {0, -250}, {920, 52}, kCode);
 
   Transform* upload = screen("Uploading", kScreenDark);
@@ -273,7 +278,8 @@ struct GaugeParts {
 GaugeParts BuildGauge(Transform* play, float arrowMin, float arrowMax) {
   GaugeParts parts;
   const float width = arrowMax - arrowMin;
-  GameObject* gauge = UiKit::MakePanel(play, "Gauge", {{0, 420}, {900, 300}, {0.5f, 0}, {0.5f, 0.5f}});
+  GameObject* gauge = UiKit::MakePanel(play, ObjectPath::Name(UploadVirusPaths::kGauge),
+                                       {{0, 420}, {900, 300}, {0.5f, 0}, {0.5f, 0.5f}});
   gauge->GetComponent<Image>()->raycastTarget = false;
   parts.gauge = gauge;
   Transform* g = gauge->transform();
@@ -281,7 +287,7 @@ GaugeParts BuildGauge(Transform* play, float arrowMin, float arrowMax) {
   const Color zones[] = {UiKit::kRed, UiKit::kGold, UiKit::kGreen, UiKit::kGold, UiKit::kRed};
   const float zone = width / 5;
   for (int i = 0; i < 5; ++i) {
-    Image* z = UiKit::MakeImage(g, "Zone" + std::to_string(i), Sprite{}, zones[i],
+    Image* z = UiKit::MakeImage(g, UploadVirusPaths::ZoneName(i), Sprite{}, zones[i],
                                 Centre({arrowMin + zone * (static_cast<float>(i) + 0.5f), -10}, {zone, 70}));
     z->raycastTarget = false;
   }
@@ -302,11 +308,11 @@ GaugeParts BuildGauge(Transform* play, float arrowMin, float arrowMax) {
 
 void BuildUploadVirusScene() {
   GameObject* camera = BonusSceneKit::BuildStage(kCameraPosition, kCameraEuler, 50, Color::Hex(0x141A2A));
-  if (GameObject* light = GameObject::Find("Directional Light")) light->transform()->SetLocalEulerAngles({40, 20, 0});
+  if (GameObject* light = GameObject::Find(BonusUiPaths::kLight)) light->transform()->SetLocalEulerAngles({40, 20, 0});
   auto* cameraScript = camera->AddComponent<CameraScript>();
   cameraScript->cam = camera->GetComponent<Camera>();
 
-  GameObject* root = GameObject::Create("UploadVirusLevel");
+  GameObject* root = GameObject::Create(UploadVirusPaths::kLevel);
   BuildRoom(root->transform());
   DeskParts desk;
   BuildDesk(root->transform(), desk);
@@ -342,11 +348,13 @@ void BuildUploadVirusScene() {
   hack->arrow = gauge.needle;
 
   // The countdown under the banner.
-  GameObject* clock = UiKit::MakePanel(m.play, "CountDown", {{0, -425}, {320, 170}, {0.5f, 1}, {0.5f, 0.5f}});
+  GameObject* clock = UiKit::MakePanel(m.play, ObjectPath::Name(UploadVirusPaths::kCountDown),
+                                       {{0, -425}, {320, 170}, {0.5f, 1}, {0.5f, 0.5f}});
   clock->GetComponent<Image>()->raycastTarget = false;
   Label(clock->transform(), "Caption", "剩余时间", UiKit::kCaption, UiKit::kMuted, Centre({0, 50}, {300, 44}), false);
-  hack->countDownText = Label(clock->transform(), "Seconds", std::to_string(HackingScript::kCountDown), 80,
-                              UiKit::kText, Centre({0, -20}, {300, 100}));
+  hack->countDownText =
+      Label(clock->transform(), ObjectPath::Name(UploadVirusPaths::kSeconds), std::to_string(HackingScript::kCountDown),
+            80, UiKit::kText, Centre({0, -20}, {300, 100}));
 
   m.startButton->onClick.AddListener(hack, [hack] { hack->StartTyping(); });
 }

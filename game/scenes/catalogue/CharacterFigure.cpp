@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/ui/CharacterChoicePaths.h"
 
 using namespace engine;
 
@@ -42,15 +43,17 @@ Animator* CharacterFigure::Build(Transform* parent, int index, const std::string
   const auto& looks = Looks();
   const Look& look = looks[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(looks.size()) - 1))];
   GameObject* root = GameObject::Create(name, parent);
-  GameObject* body = GameObject::Create("Body", root->transform());
+  GameObject* body = GameObject::Create(CharacterChoicePaths::kFigureBody, root->transform());
   Transform* b = body->transform();
   const Color trousers = Color::Hex(0x2C2C34);
-  Part(PrimitiveType::Capsule, "Torso", b, look.body, {0, 0.78f, 0}, {0.42f, 0.42f, 0.32f});
+  Part(PrimitiveType::Capsule, ObjectPath::Name(CharacterChoicePaths::kFigureTorso), b, look.body, {0, 0.78f, 0},
+       {0.42f, 0.42f, 0.32f});
   Part(PrimitiveType::Cylinder, "LegL", b, trousers, {-0.1f, 0.22f, 0}, {0.12f, 0.22f, 0.12f});
   Part(PrimitiveType::Cylinder, "LegR", b, trousers, {0.1f, 0.22f, 0}, {0.12f, 0.22f, 0.12f});
   Part(PrimitiveType::Capsule, "ArmL", b, look.body, {-0.27f, 0.86f, 0}, {0.1f, 0.22f, 0.1f});
   Part(PrimitiveType::Capsule, "ArmR", b, look.body, {0.27f, 0.86f, 0}, {0.1f, 0.22f, 0.1f});
-  Part(PrimitiveType::Sphere, "Head", b, look.skin, {0, 1.42f, 0}, {0.32f, 0.34f, 0.32f});
+  Part(PrimitiveType::Sphere, ObjectPath::Name(CharacterChoicePaths::kFigureHead), b, look.skin, {0, 1.42f, 0},
+       {0.32f, 0.34f, 0.32f});
   Part(PrimitiveType::Sphere, "Hair", b, look.hair, {0, 1.5f, -0.03f}, {0.34f, 0.22f, 0.34f});
   Part(PrimitiveType::Sphere, "EyeL", b, Color::Hex(0x111111), {-0.06f, 1.44f, 0.15f}, {0.04f, 0.05f, 0.03f});
   Part(PrimitiveType::Sphere, "EyeR", b, Color::Hex(0x111111), {0.06f, 1.44f, 0.15f}, {0.04f, 0.05f, 0.03f});

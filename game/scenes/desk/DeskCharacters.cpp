@@ -11,6 +11,8 @@
 #include "game/trading/GameManager.h"
 #include "game/ui/ConfettiBurst.h"
 #include "game/ui/ConfettiOverlay.h"
+#include "game/ui/DeskPaths.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 
 using namespace engine;
@@ -31,7 +33,7 @@ void BuildCharacters(Transform* root, GameManager& gm) {
   const auto& looks = CharacterFigure::Looks();
   for (size_t i = 0; i < looks.size(); ++i) {
     const int index = static_cast<int>(i);
-    Animator* anim = CharacterFigure::Build(root, index, "Character" + std::to_string(index));
+    Animator* anim = CharacterFigure::Build(root, index, ObjectPath::Name(DeskPaths::Character(index)));
     anim->transform()->SetLocalPosition(kCharacterPosition);
     anim->transform()->SetLocalEulerAngles({0, kCharacterYaw, 0});
     anim->gameObject()->SetActive(false);
@@ -40,7 +42,7 @@ void BuildCharacters(Transform* root, GameManager& gm) {
 }
 
 void BuildEffects(Transform* root, GameManager& gm) {
-  GameObject* effects = GameObject::Create("Effects", root);
+  GameObject* effects = GameObject::Create(ObjectPath::Name(DeskPaths::kEffects), root);
   Transform* e = effects->transform();
   // Around the character when the day is won.
   // One burst that is over in a little more than two seconds: the result window is read, not
@@ -69,8 +71,8 @@ void BuildEffects(Transform* root, GameManager& gm) {
   // Around the result window, the wheel and the cash: nothing the player reads is covered.
   ConfettiOverlay::Create(
       bursts, "Celebration",
-      {PersistentUiPaths::kResultPanel, "UI-6/LevelText", "UI-6/GiftWindow/Rim", "UI-6/GiftWindow/Title",
-       "UI-6/GiftWindow/Percent", "UI-6/GiftWindow/BoxCaption", PersistentUiPaths::kMoneyBar});
+      {PersistentUiPaths::kResultPanel, PersistentUiPaths::kLevelText, GiftWindowPaths::kRim, GiftWindowPaths::kTitle,
+       GiftWindowPaths::kPercent, GiftWindowPaths::kBoxCaption, PersistentUiPaths::kMoneyBar});
   GameObject* holder = GameObject::Create("GiftHolder", root);
   holder->transform()->SetLocalPosition({9.04f, 1.45f, -13.56f});
   // Gifts are the catalogue's full-size cars and boats: shown as a model on the desk's scale.

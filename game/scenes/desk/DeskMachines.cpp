@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/ClickScript.h"
@@ -22,6 +23,7 @@
 #include "game/trading/HeadPriceLabel.h"
 #include "game/trading/TaxPayScript.h"
 #include "game/trading/Window_Graph.h"
+#include "game/ui/DeskPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -50,30 +52,33 @@ void CallUi(void (UIManager::*fn)()) {
 // ---- bid screen ----
 
 GameObject* BuildBidScreen(Transform* mount, const TradeMachineTier& model) {
-  GameObject* canvas = MakeWorldCanvas(mount, "BidScreen", kScreenCanvas, kScreenScale);
+  GameObject* canvas = MakeWorldCanvas(mount, ObjectPath::Name(DeskPaths::kBidScreen), kScreenCanvas, kScreenScale);
   canvas->SetActive(false);
   Transform* c = canvas->transform();
   UiKit::MakeBackdrop(c, "Bg", kScreenBg)->raycastTarget = false;
-  Label(c, "Title", "选择投资金额", 44, UiKit::kText, {{0, -30}, {600, 56}, {0.5f, 1}, {0.5f, 1}}, true);
-  Label(c, "Limit", tr("本机限额 ${}", AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount)), 30, UiKit::kMuted,
-        {{0, -92}, {600, 40}, {0.5f, 1}, {0.5f, 1}});
+  Label(c, DeskPaths::kScreenTitle, "选择投资金额", 44, UiKit::kText, {{0, -30}, {600, 56}, {0.5f, 1}, {0.5f, 1}},
+        true);
+  Text* limit = Label(c, "Limit", tr("本机限额 ${}", AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount)), 30,
+                      UiKit::kMuted, {{0, -92}, {600, 40}, {0.5f, 1}, {0.5f, 1}});
+  ExactAmount::Show(limit, limit->text,
+                    tr("本机限额 ${}", ExactAmount::Grouped(ExactAmount::Magnitude(model.maxTradeAmount))));
 
   auto* bid = canvas->AddComponent<BidScript>();
   const char* shares[] = {"1/4", "1/2"};
   const float rows[] = {60, -54, -168};  // clear of the limit line under the title
   for (int i = 0; i < 2; ++i) {
-    Button* b = UiKit::MakeButton(c, std::string("Bid") + std::to_string(i), "$0", UiKit::ButtonStyle::Secondary,
+    Button* b = UiKit::MakeButton(c, DeskPaths::Bid(i), "$0", UiKit::ButtonStyle::Secondary,
                                   Centre({0, rows[i]}, {560, 104}), bid, [bid, i] { bid->ChooseBid(i); });
-    Text* caption = b->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    Text* caption = b->gameObject()->transform()->Find(UiKit::kLabelName)->gameObject()->GetComponent<Text>();
     caption->color = UiKit::kGold;
     bid->texts.emplace_back(caption);
     Label(b->transform(), "Share", shares[i], 32, UiKit::kMuted, {{24, 0}, {90, 60}, {0, 0.5f}, {0, 0.5f}}, true,
           TextAnchor::MiddleLeft);
   }
-  Button* plain = UiKit::MakeButton(c, "AllInNoRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 104}),
-                                    bid, [bid] { bid->ChooseBid(2); });
-  Button* rv = UiKit::MakeButton(c, "AllInRv", "", UiKit::ButtonStyle::Primary, Centre({0, rows[2]}, {560, 104}), bid,
-                                 [bid] { bid->ChooseBid(2); });
+  Button* plain = UiKit::MakeButton(c, DeskPaths::kAllInNoRv, "", UiKit::ButtonStyle::Primary,
+                                    Centre({0, rows[2]}, {560, 104}), bid, [bid] { bid->ChooseBid(2); });
+  Button* rv = UiKit::MakeButton(c, DeskPaths::kAllInRv, "", UiKit::ButtonStyle::Primary,
+                                 Centre({0, rows[2]}, {560, 104}), bid, [bid] { bid->ChooseBid(2); });
   Sprite ad;
   ad.kind = SpriteKind::Icon;
   ad.variant = kIconAd;
@@ -90,20 +95,21 @@ GameObject* BuildBidScreen(Transform* mount, const TradeMachineTier& model) {
 // ---- trade screen with the chart ----
 
 GameObject* BuildTradeScreen(Transform* mount, const TradeMachineTier& model, GameManager::TradeMachine& tier) {
-  GameObject* canvas = MakeWorldCanvas(mount, "TradeScreen", kScreenCanvas, kScreenScale);
+  GameObject* canvas = MakeWorldCanvas(mount, ObjectPath::Name(DeskPaths::kTradeScreen), kScreenCanvas, kScreenScale);
   canvas->SetActive(false);
   Transform* c = canvas->transform();
   UiKit::MakeBackdrop(c, "Bg", kScreenBg)->raycastTarget = false;
   Label(c, "Machine", model.name, 28, UiKit::kMuted, TopLeft({28, -8}, {320, 40}), false, TextAnchor::MiddleLeft);
   Label(c, "Live", "实时行情", 28, UiKit::kGreen, TopRight({-28, -12}, {200, 40}), false, TextAnchor::MiddleRight);
   UiKit::MakeImage(c, "LiveDot", Circle(), UiKit::kGreen, TopRight({-160, -24}, {16, 16}));
-  Text* price = Label(c, "Price", "$0", 76, UiKit::kGold, TopLeft({24, -52}, {360, 88}), true, TextAnchor::MiddleLeft);
+  Text* price =
+      Label(c, DeskPaths::kPrice, "$0", 76, UiKit::kGold, TopLeft({24, -52}, {360, 88}), true, TextAnchor::MiddleLeft);
   price->gameObject()->AddComponent<HeadPriceLabel>()->text = price;
   Label(c, "Hint", "低买高卖", 34, UiKit::kText, TopRight({-28, -72}, {360, 50}), true, TextAnchor::MiddleRight);
 
-  GameObject* chart = UiKit::MakeGroup(c, "Chart");
+  GameObject* chart = UiKit::MakeGroup(c, DeskPaths::kChart);
   auto* graph = chart->AddComponent<Window_Graph>();
-  GameObject* area = GameObject::CreateUI("TradeWindow", chart->transform());
+  GameObject* area = GameObject::CreateUI(ObjectPath::Name(DeskPaths::kTradeWindow), chart->transform());
   RectTransform* areaRect = UiKit::Place(area, {{118, 36}, kChartSize, {0, 0}, {0, 0}});
   auto* areaBg = area->AddComponent<Image>();
   areaBg->color = kChartBg;
@@ -113,15 +119,17 @@ GameObject* BuildTradeScreen(Transform* mount, const TradeMachineTier& model, Ga
                                    {{0, kChartSize.y * static_cast<float>(j) / 10.0f}, {0, 2}, {0, 0}, {0, 0.5f}});
     line->rectTransform()->anchorMax = {1, 0};
   }
-  Text* xTemplate =
-      Label(area->transform(), "labelTemplateX", "0", 22, UiKit::kMuted, {{0, 0}, {60, 30}, {0, 0}, {0.5f, 1}});
+  Text* xTemplate = Label(area->transform(), DeskPaths::kLabelTemplateX, "0", 22, UiKit::kMuted,
+                          {{0, 0}, {60, 30}, {0, 0}, {0.5f, 1}});
   xTemplate->gameObject()->SetActive(false);
-  Text* yTemplate = Label(area->transform(), "labelTemplateY", "0", 26, UiKit::kMuted,
+  Text* yTemplate = Label(area->transform(), DeskPaths::kLabelTemplateY, "0", 26, UiKit::kMuted,
                           {{0, 0}, {104, 30}, {0, 0}, {1, 0.5f}}, false, TextAnchor::MiddleRight);
   yTemplate->gameObject()->SetActive(false);
-  GameObject* tooltip = UiKit::MakeGroup(area->transform(), "tooltip", {{0, 0}, {120, 40}, {0, 0}, {0.5f, 0}});
-  UiKit::MakeImage(tooltip->transform(), "background", Sprite{}, Color::Hex(0x2A3350), {{0, 0}, {120, 40}});
-  Label(tooltip->transform(), "text", "", 24, UiKit::kText, {{0, 0}, {120, 40}});
+  GameObject* tooltip =
+      UiKit::MakeGroup(area->transform(), DeskPaths::kTooltip, {{0, 0}, {120, 40}, {0, 0}, {0.5f, 0}});
+  UiKit::MakeImage(tooltip->transform(), ObjectPath::Name(DeskPaths::kTooltipBackground), Sprite{},
+                   Color::Hex(0x2A3350), {{0, 0}, {120, 40}});
+  Label(tooltip->transform(), ObjectPath::Name(DeskPaths::kTooltipText), "", 24, UiKit::kText, {{0, 0}, {120, 40}});
   tooltip->SetActive(false);
 
   Image* redLine =
@@ -148,17 +156,18 @@ GameObject* BuildTradeScreen(Transform* mount, const TradeMachineTier& model, Ga
 // ---- tax screen ----
 
 GameObject* BuildTaxScreen(Transform* mount) {
-  GameObject* canvas = MakeWorldCanvas(mount, "TaxScreen", kScreenCanvas, kScreenScale);
+  GameObject* canvas = MakeWorldCanvas(mount, ObjectPath::Name(DeskPaths::kTaxScreen), kScreenCanvas, kScreenScale);
   canvas->SetActive(false);
   Transform* c = canvas->transform();
   UiKit::MakeBackdrop(c, "Bg", kScreenBg)->raycastTarget = false;
-  Label(c, "Title", "缴纳税费", 44, UiKit::kText, {{0, -30}, {600, 56}, {0.5f, 1}, {0.5f, 1}}, true);
+  Label(c, DeskPaths::kScreenTitle, "缴纳税费", 44, UiKit::kText, {{0, -30}, {600, 56}, {0.5f, 1}, {0.5f, 1}}, true);
   auto* tax = canvas->AddComponent<TaxPayScript>();
 
-  GameObject* barMenu = UiKit::MakeGroup(c, "TaxBar");
+  GameObject* barMenu = UiKit::MakeGroup(c, DeskPaths::kTaxBar);
   Transform* m = barMenu->transform();
   Label(m, "RateCaption", "税率", 30, UiKit::kMuted, Centre({0, 150}, {300, 40}));
-  Text* rate = Label(m, "Rate", "%0", 92, UiKit::kGold, Centre({0, 74}, {400, 104}), true);
+  Text* rate =
+      Label(m, ObjectPath::Name(DeskPaths::kTaxRate), "%0", 92, UiKit::kGold, Centre({0, 74}, {400, 104}), true);
   GameObject* bar = UiKit::MakeGroup(m, "Bar", Centre({0, -32}, {270, 44}));
   bar->transform()->SetLocalScale({2, 2, 1});
   const Color segments[] = {Color::Hex(0x2ECC71), Color::Hex(0x9ACD32), Color::Hex(0xF5B841), Color::Hex(0xE67E22),
@@ -173,19 +182,22 @@ GameObject* BuildTaxScreen(Transform* mount) {
                        {{TaxPayScript::kArrowStartX, TaxPayScript::kArrowY}, {22, 40}, {0, 1}, {0.5f, 0.5f}});
   Label(m, "Low", "0%", 30, UiKit::kGreen, Centre({-265, -98}, {100, 40}));
   Label(m, "High", "50%", 30, UiKit::kRed, Centre({265, -98}, {100, 40}));
-  UiKit::MakeButton(m, "StopButton", "停止!", UiKit::ButtonStyle::Primary, Centre({0, -175}, {420, 100}),
-                    [] { CallUi(&UIManager::TaxStop); });
+  UiKit::MakeButton(m, ObjectPath::Name(DeskPaths::kStopButton), "停止!", UiKit::ButtonStyle::Primary,
+                    Centre({0, -175}, {420, 100}), [] { CallUi(&UIManager::TaxStop); });
 
-  GameObject* result = UiKit::MakeGroup(c, "TaxResult");
+  GameObject* result = UiKit::MakeGroup(c, DeskPaths::kTaxResult);
   Transform* r = result->transform();
   const char* captions[] = {"税前收益", "税费", "到手金额"};
   const Color colours[] = {UiKit::kText, UiKit::kRed, UiKit::kGreen};
   Text* figures[3];
   for (int i = 0; i < 3; ++i) {
     float y = 110 - 125.0f * static_cast<float>(i);
-    UiKit::MakePanel(r, "Row", Centre({0, y}, {580, 112}), UiKit::kPanel)->GetComponent<Image>()->raycastTarget = false;
+    UiKit::MakePanel(r, ObjectPath::Name(DeskPaths::kTaxResultRow), Centre({0, y}, {580, 112}), UiKit::kPanel)
+        ->GetComponent<Image>()
+        ->raycastTarget = false;
     Label(r, "Caption", captions[i], 34, UiKit::kMuted, Centre({-150, y}, {240, 60}), false, TextAnchor::MiddleLeft);
-    figures[i] = Label(r, "Figure", "$0", 60, colours[i], Centre({110, y}, {320, 80}), true, TextAnchor::MiddleRight);
+    figures[i] = Label(r, ObjectPath::Name(DeskPaths::kTaxResultFigure), "$0", 60, colours[i],
+                       Centre({110, y}, {320, 80}), true, TextAnchor::MiddleRight);
   }
   result->SetActive(false);
 
@@ -211,7 +223,7 @@ Click* AddPress(GameObject* button, int32_t index) {
 
 void BuildButton(Transform* console, const std::string& name, int32_t index, float x, const MaterialPtr& material,
                  int tierIndex) {
-  GameObject* holder = GameObject::Create(name + "Holder", console);
+  GameObject* holder = GameObject::Create(name + DeskPaths::kHolderSuffix, console);
   holder->transform()->SetLocalPosition({x, 0.105f, 0.03f});
   // A domed arcade button on a dark collar.
   GameObject* collar = CreatePrimitive(PrimitiveType::Sphere, name + "Collar", holder->transform(), kGraphiteDark);
@@ -239,11 +251,13 @@ void BuildButton(Transform* console, const std::string& name, int32_t index, flo
 }
 
 void BuildConsoleLabels(Transform* console) {
-  GameObject* labels = MakeWorldCanvas(console, "ButtonLabels", {520, 70}, 0.00085f);
+  GameObject* labels = MakeWorldCanvas(console, ObjectPath::Name(DeskPaths::kButtonLabels), {520, 70}, 0.00085f);
   labels->transform()->SetLocalPosition({0, 0.092f, -0.14f});
   labels->transform()->SetLocalEulerAngles({72, 0, 0});
-  Label(labels->transform(), "Buy", "买入", 56, UiKit::kGreen, Centre({-118, 0}, {200, 70}), true);
-  Label(labels->transform(), "Sell", "卖出", 56, UiKit::kRed, Centre({118, 0}, {200, 70}), true);
+  Label(labels->transform(), ObjectPath::Name(DeskPaths::kBuyLabel), "买入", 56, UiKit::kGreen,
+        Centre({-118, 0}, {200, 70}), true);
+  Label(labels->transform(), ObjectPath::Name(DeskPaths::kSellLabel), "卖出", 56, UiKit::kRed,
+        Centre({118, 0}, {200, 70}), true);
 }
 
 }  // namespace
@@ -257,14 +271,14 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     tier.maxTradeAmount = model.maxTradeAmount;
     tier.camYDelta = model.camYDelta;
 
-    GameObject* machine = GameObject::Create("TradeMachine" + std::to_string(i), root);
+    GameObject* machine = GameObject::Create(ObjectPath::Name(DeskPaths::TradeMachine(static_cast<int>(i))), root);
     machine->transform()->SetLocalPosition(kMachinePosition);
     machine->transform()->SetLocalEulerAngles({0, kMachineYaw, 0});
     Transform* m = machine->transform();
     Block(m, "Base", {0, 0.029f, 0.36f}, {0.5f, 0.05f, 0.3f}, kGraphite);
     Block(m, "Neck", {0, 0.2f + model.camYDelta * 0.5f, 0.42f}, {0.12f, 0.34f + model.camYDelta, 0.07f}, kGraphite);
 
-    GameObject* mount = GameObject::Create("ScreenMount", m);
+    GameObject* mount = GameObject::Create(DeskPaths::kScreenMount, m);
     mount->transform()->SetLocalPosition({0, kScreenHeight + model.camYDelta, kScreenDepth});
     mount->transform()->SetLocalEulerAngles({kScreenPitch, 0, 0});
     Transform* s = mount->transform();
@@ -277,13 +291,16 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     glass->transform()->SetLocalPosition({0, 0, -0.001f});
     glass->transform()->SetLocalScale({w, h, 1});
     glass->GetComponent<MeshRenderer>()->material().emission = Color::Hex(0x0A1020);
-    GameObject* idle = MakeWorldCanvas(s, "IdleScreen", kScreenCanvas, kScreenScale);
+    GameObject* idle = MakeWorldCanvas(s, ObjectPath::Name(DeskPaths::kIdleScreen), kScreenCanvas, kScreenScale);
     idle->transform()->SetLocalPosition({0, 0, -0.002f});
     // Opaque like the station screens, so the renderer keeps no alpha for it.
     UiKit::MakeBackdrop(idle->transform(), "Bg", kScreenBg)->raycastTarget = false;
     Label(idle->transform(), "Name", model.name, 56, model.accent, Centre({0, 30}, {600, 80}), true);
-    Label(idle->transform(), "Limit", tr("交易限额 ${}", AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount)),
-          34, UiKit::kMuted, Centre({0, -50}, {600, 50}));
+    Text* limit = Label(idle->transform(), "Limit",
+                        tr("交易限额 ${}", AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount)), 34,
+                        UiKit::kMuted, Centre({0, -50}, {600, 50}));
+    ExactAmount::Show(limit, limit->text,
+                      tr("交易限额 ${}", ExactAmount::Grouped(ExactAmount::Magnitude(model.maxTradeAmount))));
 
     GameObject* bidScreen = BuildBidScreen(s, model);
     GameObject* tradeScreen = BuildTradeScreen(s, model, tier);
@@ -295,12 +312,14 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     idleSwitch->idle = idle;
     idleSwitch->screens = {bidScreen, tradeScreen, taxScreen};
 
-    GameObject* console = GameObject::Create("Console", m);
+    GameObject* console = GameObject::Create(DeskPaths::kConsole, m);
     console->transform()->SetLocalPosition({0, 0, -0.16f});
     Block(console->transform(), "Deck", {0, 0.04f, 0}, {model.width * 0.86f, 0.07f, 0.38f}, kGraphite);
     Block(console->transform(), "Edge", {0, 0.04f, -0.2f}, {model.width * 0.86f + 0.01f, 0.07f, 0.02f}, model.accent);
-    BuildButton(console->transform(), "BuyButton", 0, -0.2f, materials.buy, static_cast<int>(i));
-    BuildButton(console->transform(), "SellButton", 1, 0.2f, materials.sell, static_cast<int>(i));
+    BuildButton(console->transform(), ObjectPath::Name(DeskPaths::kBuyButton), 0, -0.2f, materials.buy,
+                static_cast<int>(i));
+    BuildButton(console->transform(), ObjectPath::Name(DeskPaths::kSellButton), 1, 0.2f, materials.sell,
+                static_cast<int>(i));
     BuildConsoleLabels(console->transform());
 
     machine->SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/trading/CameraScript.h"
+#include "game/ui/DeskPaths.h"
 
 using namespace engine;
 
@@ -66,7 +67,7 @@ void BuildRoom(Transform* root) {
   l->color = Color(1, 0.97f, 0.92f);
   light->transform()->SetLocalEulerAngles({50, 20, 0});
 
-  GameObject* room = GameObject::Create("Room", root);
+  GameObject* room = GameObject::Create(ObjectPath::Name(DeskPaths::kRoom), root);
   Transform* r = room->transform();
   GameObject* floor = CreatePrimitive(PrimitiveType::Plane, "Floor", r, kFloor);
   floor->transform()->SetLocalPosition({8.25f, 0, -14.15f});

@@ -5,9 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/Tr.h"
 #include "game/scenes/catalogue/TradeMachines.h"
 #include "game/scenes/desk/DeskBuilder.h"
+#include "game/ui/DeskPaths.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -21,7 +23,7 @@ void BuildShowroom(Transform* root, int32_t offeredTier) {
     offeredTier = static_cast<int32_t>(tiers.size()) - 1;
   const TradeMachineTier& offer = tiers[static_cast<size_t>(offeredTier)];
 
-  GameObject* showroom = GameObject::Create("Showroom", root);
+  GameObject* showroom = GameObject::Create(ObjectPath::Name(DeskPaths::kShowroom), root);
   showroom->transform()->SetLocalPosition(kShowroomPosition);
   showroom->transform()->SetLocalEulerAngles({0, kShowroomYaw, 0});
   Transform* s = showroom->transform();
@@ -54,9 +56,11 @@ void BuildShowroom(Transform* root, int32_t offeredTier) {
   UiKit::MakeBackdrop(screen->transform(), "Bg", Color::Hex(0x0D1220))->raycastTarget = false;
   UiKit::MakeText(screen->transform(), "New", "新交易机", 56, UiKit::kText, {{0, 130}, {600, 80}}, true);
   UiKit::MakeText(screen->transform(), "Name", offer.name, 64, offer.accent, {{0, 20}, {600, 90}}, true);
-  UiKit::MakeText(screen->transform(), "Limit",
-                  tr("交易限额 ${}", AbbrevationUtility::AbbreviateNumber(offer.maxTradeAmount)), 48, UiKit::kGold,
-                  {{0, -100}, {600, 70}}, true);
+  Text* limit = UiKit::MakeText(screen->transform(), "Limit",
+                                tr("交易限额 ${}", AbbrevationUtility::AbbreviateNumber(offer.maxTradeAmount)), 48,
+                                UiKit::kGold, {{0, -100}, {600, 70}}, true);
+  ExactAmount::Show(limit, limit->text,
+                    tr("交易限额 ${}", ExactAmount::Grouped(ExactAmount::Magnitude(offer.maxTradeAmount))));
 }
 
 }  // namespace Desk

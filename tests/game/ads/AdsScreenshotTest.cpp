@@ -12,6 +12,9 @@
 #include "game/scenes/GiftWindowUi.h"
 #include "game/services/DesktopPublisher.h"
 #include "game/services/Publisher.h"
+#include "game/ui/ExitPanelPaths.h"
+#include "game/ui/GiftWindowPaths.h"
+#include "game/ui/PublisherPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
@@ -67,15 +70,15 @@ TEST_F(AdsScreenshot, AdPanel) {
   h.Advance(1.5f);
   auto shot = ShotProbe::Take(h, "ads_ad_panel");
   ASSERT_TRUE(shot);
-  EXPECT_TRUE(Near(shot->At(NearRightEdge("PublisherOverlay/AdPanel/Card")), UiKit::kPanel));
-  EXPECT_TRUE(Near(shot->At(NearRightEdge("PublisherOverlay/AdPanel/Close")), UiKit::kPanel));
+  EXPECT_TRUE(Near(shot->At(NearRightEdge(PublisherPaths::kAdCard)), UiKit::kPanel));
+  EXPECT_TRUE(Near(shot->At(NearRightEdge(PublisherPaths::kAdClose)), UiKit::kPanel));
   // The game under the ad is dimmed to near black.
   EXPECT_TRUE(Near(shot->At({60, 1500}), engine::Color(0, 0, 0), 0.12f));
   // Past the countdown the progress bar is full and gold at its right end.
   h.Advance(4.0f);
   auto done = ShotProbe::Take(h, "ads_ad_panel_done");
   ASSERT_TRUE(done);
-  engine::GameObject* bar = engine::GameObject::Find("PublisherOverlay/AdPanel/Card/Progress");
+  engine::GameObject* bar = engine::GameObject::Find(PublisherPaths::kAdProgress);
   ASSERT_NE(bar, nullptr);
   const engine::Vector3 p = bar->transform()->position();
   EXPECT_TRUE(Near(done->At({p.x + 360, p.y}), UiKit::kGold));
@@ -86,16 +89,17 @@ TEST_F(AdsScreenshot, PrizeWheel) {
   h.Advance(1.2f);
   ScreenProbe probe = h.Probe("ads_prize_wheel");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  for (const char* path : {"UI-6/GiftWindow/Wheel/Segment0", "UI-6/GiftWindow/Wheel/Segment2", "UI-6/GiftWindow/Hub",
-                           "UI-6/GiftWindow/Pointer", "UI-6/GiftWindow/OpenGift"})
-    EXPECT_TRUE(probe.Shows(path));
+  for (const std::string& path :
+       {GiftWindowPaths::Segment(0), GiftWindowPaths::Segment(2), std::string(GiftWindowPaths::kHub),
+        std::string(GiftWindowPaths::kPointer), std::string(GiftWindowPaths::kOpenGift)})
+    EXPECT_TRUE(probe.Shows(path)) << path;
   auto shot = ShotProbe::Take(h, "ads_prize_wheel");
   ASSERT_TRUE(shot);
   // Boat and car red, cash green, coins gold, by segment, clockwise from the pointer.
   const engine::Color colours[8] = {UiKit::kRed,  UiKit::kGreen, UiKit::kGold, UiKit::kGreen,
                                     UiKit::kGold, UiKit::kRed,   UiKit::kGold, UiKit::kGreen};
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(Near(shot->At(OnSegment(i, 0.9f)), colours[i])) << "segment " << i;
-  EXPECT_TRUE(Near(shot->At(NearRightEdge("UI-6/GiftWindow/OpenGift")), UiKit::kGreen));
+  EXPECT_TRUE(Near(shot->At(NearRightEdge(GiftWindowPaths::kOpenGift)), UiKit::kGreen));
 
   // After a spin the pointer shows the segment that paid.
   h.random().Script({166, 20.0f});  // segment 3
@@ -112,9 +116,9 @@ TEST_F(AdsScreenshot, ExitPanel) {
   h.Advance(0.5f);  // the panel pops in
   auto shot = ShotProbe::Take(h, "ads_exit_panel");
   ASSERT_TRUE(shot);
-  EXPECT_TRUE(Near(shot->At(NearRightEdge("ExitPanel/Quit/Panel/Cancel")), UiKit::kGold));
-  EXPECT_TRUE(Near(shot->At(NearRightEdge("ExitPanel/Quit/Panel/Affirm")), UiKit::kRed));
-  EXPECT_TRUE(Near(shot->At(NearRightEdge("ExitPanel/Quit/Panel")), UiKit::kPanel));
+  EXPECT_TRUE(Near(shot->At(NearRightEdge(ExitPanelPaths::kCancel)), UiKit::kGold));
+  EXPECT_TRUE(Near(shot->At(NearRightEdge(ExitPanelPaths::kAffirm)), UiKit::kRed));
+  EXPECT_TRUE(Near(shot->At(NearRightEdge(ExitPanelPaths::kPanel)), UiKit::kPanel));
 }
 
 }  // namespace

@@ -15,13 +15,16 @@
 #include "game/core/UIManager.h"
 #include "game/services/AdsSwitch.h"
 #include "game/services/PublisherConfig.h"
+#include "game/ui/DeskPaths.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/UiKit.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
 using R = UIManager::RewardedAds;
-constexpr const char* kAds = "DeskPopups/Settings/Panel/Ads";
+constexpr const char* kAds = DeskPaths::kSettingsAds;
 
 class AdsChoice : public ::testing::Test {
  protected:
@@ -40,13 +43,13 @@ class AdsChoice : public ::testing::Test {
     PublisherConfig::Current().adsOn = true;
   }
   std::string AdsLabel() {
-    return engine::GameObject::Find(std::string(kAds) + "/Label")->GetComponent<engine::Text>()->text;
+    return engine::GameObject::Find(DeskPaths::Under(kAds, UiKit::kLabelName))->GetComponent<engine::Text>()->text;
   }
   void SwitchFromSettings() {
     h.ui().OpenSettings();
     h.Advance(0.5f);
     ASSERT_TRUE(h.Click(kAds));
-    ASSERT_TRUE(h.Click("DeskPopups/Settings/Panel/Close"));
+    ASSERT_TRUE(h.Click(DeskPaths::kSettingsClose));
     h.Advance(0.3f);
   }
   int Opened(const std::string& name) {
@@ -102,7 +105,7 @@ TEST_F(AdsChoice, OffTheWonDaysRewardPaysWithoutAnAd) {
   h.ui().bidMoney = 1000;
   h.ui().EndGame(true);
   h.Advance(1.1f);
-  ASSERT_TRUE(h.Click("UI-6/Result/Panel/RewardWin"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kRewardWin));
   h.Advance(1.1f);
   EXPECT_EQ(h.ui().teProfit, 1300);
   EXPECT_EQ(Opened("level_win_kpra"), 0);
@@ -112,7 +115,9 @@ TEST_F(AdsChoice, OffTheOffersShowNoAdMark) {
   h.ui().bidMoney = 1000;
   h.ui().EndGame(true);
   h.Advance(1.1f);
-  auto* mark = engine::GameObject::Find("UI-6/Result/Panel/RewardWin/AdIcon")->GetComponent<engine::Image>();
+  auto* mark =
+      engine::GameObject::Find(PersistentUiPaths::Under(PersistentUiPaths::kRewardWin, PersistentUiPaths::kAdIcon))
+          ->GetComponent<engine::Image>();
   ASSERT_NE(mark, nullptr);
   EXPECT_TRUE(mark->isActiveAndEnabled());
   h.engine().input().QueueKeyDown(engine::KeyCode::A);
@@ -146,7 +151,7 @@ TEST_P(AdsChoiceInterstitial, ShowsOnlyWithAdsOn) {
   } else {
     h.ui().ShowGiftWindow();
     h.Advance(1.5f);
-    ASSERT_TRUE(h.Click("UI-6/GiftWindow/Continue"));
+    ASSERT_TRUE(h.Click(GiftWindowPaths::kContinue));
   }
   h.Advance(0.2f);
   EXPECT_EQ(Opened(placement), o.adsOn ? 1 : 0);

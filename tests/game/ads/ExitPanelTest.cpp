@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "game/core/KeyboardControls.h"
 #include "game/core/UIManager.h"
 #include "game/services/AdManager.h"
@@ -16,12 +17,12 @@
 #include "game/services/EventManager.h"
 #include "game/services/Publisher.h"
 #include "game/services/QuitUI.h"
+#include "game/ui/ExitPanelPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
-constexpr const char* kQuit = "ExitPanel/Quit";
-constexpr const char* kPanel = "ExitPanel/Quit/Panel/";
+using P = ExitPanelPaths;
 
 class ExitPanel : public ::testing::Test {
  protected:
@@ -49,13 +50,30 @@ class ExitPanel : public ::testing::Test {
   GameHarness h;
 };
 
+// What the panel exports is what it builds: every exported path names one of its objects, the
+// ones QuitUI drives among them.
+TEST_F(ExitPanel, EveryExportedPathNamesAnObjectOfThePanel) {
+  Start("oppo");
+  for (const char* path : {P::kCanvas, P::kQuit, P::kBackdrop, P::kPanel, P::kCancel, P::kAffirm, P::kUserAgreement,
+                           P::kPrivacyPolicy, P::kMoreGames, P::kEmail})
+    EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+  QuitUI* quit = QuitUI::Instance;
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(engine::GameObject::Find(P::kCanvas), quit->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kQuit), quit->Quit.Get());
+  EXPECT_EQ(engine::GameObject::Find(P::kCancel), quit->Cancel->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kAffirm), quit->Affirm->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kMoreGames), quit->G_GengDuoJingCai.Get());
+  EXPECT_EQ(engine::GameObject::Find(P::kEmail), quit->Emial.Get());
+}
+
 TEST_F(ExitPanel, EscapeOpensThePanelAndPausesTheGame) {
   Start();
   h.publisher().pushItem.clear();
   const size_t loadMsgs = h.publisher().loadMsgs.size();
   engine::PlayerPrefs::SetInt("unsaved", 7);
   Escape();
-  EXPECT_TRUE(Shown(kQuit));
+  EXPECT_TRUE(Shown(P::kQuit));
   EXPECT_TRUE(QuitUI::Instance->IsQuit);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
   EXPECT_EQ(h.publisher().pushItem, std::vector<bool>{false});
@@ -65,28 +83,28 @@ TEST_F(ExitPanel, EscapeOpensThePanelAndPausesTheGame) {
   // A second back key while the panel is open does nothing.
   Escape();
   EXPECT_EQ(Opened("exit_game"), 1);
-  EXPECT_TRUE(Shown(kQuit));
+  EXPECT_TRUE(Shown(P::kQuit));
 }
 
 TEST_F(ExitPanel, CancelResumesTheGameAndShowsThePushItem) {
   Start();
   Escape();
   h.publisher().pushItem.clear();
-  ASSERT_TRUE(h.Click(std::string(kPanel) + "Cancel"));
-  EXPECT_FALSE(Shown(kQuit));
+  ASSERT_TRUE(h.Click(P::kCancel));
+  EXPECT_FALSE(Shown(P::kQuit));
   EXPECT_FALSE(QuitUI::Instance->IsQuit);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
   EXPECT_EQ(h.publisher().pushItem, std::vector<bool>{true});
   EXPECT_EQ(h.publisher().closedAds.back(), "load_msg");
   // Opens again on the next back key.
   Escape();
-  EXPECT_TRUE(Shown(kQuit));
+  EXPECT_TRUE(Shown(P::kQuit));
 }
 
 TEST_F(ExitPanel, ConfirmExitsTheApp) {
   Start();
   Escape();
-  ASSERT_TRUE(h.Click(std::string(kPanel) + "Affirm"));
+  ASSERT_TRUE(h.Click(P::kAffirm));
   EXPECT_EQ(h.publisher().exits, 1);
   EXPECT_FALSE(QuitUI::Instance->IsQuit);
 }
@@ -95,7 +113,7 @@ TEST_F(ExitPanel, AChannelWithItsOwnExitDialogNeverOpensThePanel) {
   Start();
   h.publisher().supportExit = true;
   Escape();
-  EXPECT_FALSE(Shown(kQuit));
+  EXPECT_FALSE(Shown(P::kQuit));
   EXPECT_EQ(h.publisher().pages, std::vector<std::string>{"exit_dialog"});
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
@@ -103,8 +121,8 @@ TEST_F(ExitPanel, AChannelWithItsOwnExitDialogNeverOpensThePanel) {
 TEST_F(ExitPanel, LegalPagesOpenFromThePanel) {
   Start();
   Escape();
-  ASSERT_TRUE(h.Click(std::string(kPanel) + "UserAgreement"));
-  ASSERT_TRUE(h.Click(std::string(kPanel) + "PrivacyPolicy"));
+  ASSERT_TRUE(h.Click(P::kUserAgreement));
+  ASSERT_TRUE(h.Click(P::kPrivacyPolicy));
   EXPECT_EQ(h.publisher().pages, (std::vector<std::string>{"agreement", "privacy"}));
 }
 
@@ -127,10 +145,10 @@ class ExitChannel : public ExitPanel, public ::testing::WithParamInterface<Chann
 TEST_P(ExitChannel, ExtrasFollowTheChannel) {
   Start(GetParam().channel);
   Escape();
-  EXPECT_EQ(Shown(std::string(kPanel) + "MoreGames"), GetParam().moreGames);
-  EXPECT_EQ(Shown(std::string(kPanel) + "Email"), GetParam().email);
+  EXPECT_EQ(Shown(P::kMoreGames), GetParam().moreGames);
+  EXPECT_EQ(Shown(P::kEmail), GetParam().email);
   if (GetParam().moreGames) {
-    ASSERT_TRUE(h.Click(std::string(kPanel) + "MoreGames"));
+    ASSERT_TRUE(h.Click(P::kMoreGames));
     EXPECT_EQ(h.publisher().pages, std::vector<std::string>{"more_games"});
   }
 }
@@ -144,15 +162,15 @@ TEST_F(ExitPanel, EscapeOpensThePanelInEveryScene) {
   Start("test", true);
   ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::ChooseCharacter));
   Escape();
-  EXPECT_TRUE(Shown(kQuit));
-  ASSERT_TRUE(h.Click(std::string(kPanel) + "Cancel"));
+  EXPECT_TRUE(Shown(P::kQuit));
+  ASSERT_TRUE(h.Click(P::kCancel));
   for (int scene = 1; scene < UIManager::kSceneCount; ++scene) {
     h.ui().SelectScene(scene);
     h.Advance(1.2f);
     ASSERT_EQ(h.scene(), scene);
     Escape();
-    EXPECT_TRUE(Shown(kQuit)) << "scene " << scene;
-    ASSERT_TRUE(h.Click(std::string(kPanel) + "Cancel")) << "scene " << scene;
+    EXPECT_TRUE(Shown(P::kQuit)) << "scene " << scene;
+    ASSERT_TRUE(h.Click(P::kCancel)) << "scene " << scene;
   }
 }
 
@@ -164,9 +182,9 @@ TEST_F(ExitPanel, EscapeOnTheKeyboardHelpOnlyClosesTheHelp) {
   ASSERT_TRUE(KeyboardControls::instance->HelpShown());
   Escape();
   EXPECT_FALSE(KeyboardControls::instance->HelpShown());
-  EXPECT_FALSE(Shown(kQuit));
+  EXPECT_FALSE(Shown(P::kQuit));
   Escape();
-  EXPECT_TRUE(Shown(kQuit));
+  EXPECT_TRUE(Shown(P::kQuit));
 }
 
 TEST_F(ExitPanel, PushItemFollowsTheEventBus) {

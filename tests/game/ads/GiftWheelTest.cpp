@@ -15,6 +15,7 @@
 #include "game/core/UIManager.h"
 #include "game/possessions/GiftScript.h"
 #include "game/possessions/SpinTheWheel.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -46,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the window ----
 
+using P = GiftWindowPaths;
+
 class GiftWheel : public ::testing::Test {
  protected:
   void Start(int gift, const std::string& cash = "100", const std::string& coins = "0") {
@@ -64,8 +67,8 @@ class GiftWheel : public ::testing::Test {
     h.ui().ShowGiftWindow();
     h.Advance(1.1f);  // the fill tween
   }
-  bool Shown(const char* child) {
-    auto* go = engine::GameObject::Find(std::string("UI-6/GiftWindow/") + child);
+  bool Shown(const char* path) {
+    auto* go = engine::GameObject::Find(path);
     return go && go->activeInHierarchy();
   }
   // Spins with a scripted draw r and offset, and lets the wheel stop.
@@ -77,6 +80,26 @@ class GiftWheel : public ::testing::Test {
   GameHarness h;
 };
 
+// What the window exports is what it builds: every exported path names one of its objects, the
+// ones the wheel drives among them, and each segment and prize is on the wheel.
+TEST_F(GiftWheel, EveryExportedPathNamesAnObjectOfTheWindow) {
+  Start(80);
+  for (const char* path : {P::kWindow, P::kTitle, P::kRim, P::kWheel, P::kHub, P::kPointer, P::kBox, P::kBoxCaption,
+                           P::kPercent, P::kOpenGift, P::kAccelerate, P::kContinue})
+    EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+  for (int i = 0; i < SpinTheWheel::kSegments; ++i) {
+    EXPECT_NE(engine::GameObject::Find(P::Segment(i)), nullptr) << P::Segment(i);
+    EXPECT_NE(engine::GameObject::Find(P::Prize(i)), nullptr) << P::Prize(i);
+  }
+  EXPECT_EQ(engine::GameObject::Find(P::kWindow), wheel().gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kWheel), wheel().wheel->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kBox), wheel().giftObject->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kPercent), wheel().percentText->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kOpenGift), wheel().openGiftButton->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kAccelerate), wheel().accelerateButton->gameObject());
+  EXPECT_EQ(engine::GameObject::Find(P::kContinue), wheel().continueButton.Get());
+}
+
 TEST_F(GiftWheel, OpeningAtEightyFillsTheBoxAndOffersTheSpin) {
   Start(80);
   Open();
@@ -84,15 +107,15 @@ TEST_F(GiftWheel, OpeningAtEightyFillsTheBoxAndOffersTheSpin) {
   EXPECT_EQ(wheel().percentText->text, "");
   EXPECT_FLOAT_EQ(wheel().fillImage->fillAmount, 0);
   EXPECT_EQ(h.prefs().GetInt("gift"), 100);
-  EXPECT_TRUE(Shown("OpenGift"));
-  EXPECT_FALSE(Shown("Accelerate"));
+  EXPECT_TRUE(Shown(P::kOpenGift));
+  EXPECT_FALSE(Shown(P::kAccelerate));
   EXPECT_EQ(wheel().spinButtonText->text, "旋转轮盘");
-  EXPECT_TRUE(Shown("Continue"));
+  EXPECT_TRUE(Shown(P::kContinue));
   EXPECT_EQ(h.publisher().loadMsgs.size(), 1u) << "the window brings the native ad panel";
   // Closed without opening: a full box is used up.
-  ASSERT_TRUE(h.Click("UI-6/GiftWindow/Continue"));
+  ASSERT_TRUE(h.Click(P::kContinue));
   EXPECT_EQ(h.prefs().GetInt("gift"), 0);
-  EXPECT_FALSE(Shown(""));
+  EXPECT_FALSE(Shown(P::kWindow));
   EXPECT_EQ(h.publisher().openedAds.back(), "level_win");
 }
 
@@ -100,9 +123,9 @@ TEST_F(GiftWheel, OpeningAtZeroShowsTwentyAndOneAdBringsFifty) {
   Start(0);
   Open();
   EXPECT_EQ(wheel().percentText->text, "20%");
-  EXPECT_TRUE(Shown("Accelerate"));
-  EXPECT_FALSE(Shown("OpenGift"));
-  ASSERT_TRUE(h.Click("UI-6/GiftWindow/Accelerate"));
+  EXPECT_TRUE(Shown(P::kAccelerate));
+  EXPECT_FALSE(Shown(P::kOpenGift));
+  ASSERT_TRUE(h.Click(P::kAccelerate));
   EXPECT_TRUE(SpinTheWheel::AdState);
   EXPECT_EQ(h.publisher().openedAds.back(), "extra_kpra");
   EXPECT_EQ(wheel().percentText->text, "50%");
@@ -111,7 +134,7 @@ TEST_F(GiftWheel, OpeningAtZeroShowsTwentyAndOneAdBringsFifty) {
   EXPECT_EQ(h.prefs().GetInt("gift"), 50);
   // A watched ad from the window suppresses the closing interstitial.
   const size_t opened = h.publisher().openedAds.size();
-  ASSERT_TRUE(h.Click("UI-6/GiftWindow/Continue"));
+  ASSERT_TRUE(h.Click(P::kContinue));
   EXPECT_EQ(h.publisher().openedAds.size(), opened);
   EXPECT_EQ(h.prefs().GetInt("gift"), 50) << "only a full box is used up";
 }
@@ -120,7 +143,7 @@ TEST_F(GiftWheel, WithoutReadyPlacementsTheWindowClosesAtOnce) {
   Start(0);
   h.publisher().adsReady = false;
   h.ui().ShowGiftWindow();
-  EXPECT_FALSE(Shown(""));
+  EXPECT_FALSE(Shown(P::kWindow));
   h.Advance(0.6f);
   EXPECT_FALSE(h.ui().popUpOn);
 }
@@ -129,16 +152,16 @@ TEST_F(GiftWheel, AWindowThatCannotOpenOwesNothingToTheLastOne) {
   Start(0);
   // Yesterday's window: an ad watched from it (no closing interstitial), the box left at 50.
   Open();
-  ASSERT_TRUE(h.Click("UI-6/GiftWindow/Accelerate"));
+  ASSERT_TRUE(h.Click(P::kAccelerate));
   h.Advance(1.1f);
-  ASSERT_TRUE(h.Click("UI-6/GiftWindow/Continue"));
+  ASSERT_TRUE(h.Click(P::kContinue));
   ASSERT_EQ(wheel().percent, 50);
   // Today's cannot open. The box filled up meanwhile (the plain gift box shares its key).
   h.prefs().SetInt("gift", 100);
   h.publisher().adsReady = false;
   const size_t opened = h.publisher().openedAds.size();
   h.ui().ShowGiftWindow();
-  EXPECT_FALSE(Shown(""));
+  EXPECT_FALSE(Shown(P::kWindow));
   EXPECT_FALSE(h.ui().popUpOn);
   // No ad was watched from a window today: the day's interstitial comes.
   ASSERT_EQ(h.publisher().openedAds.size(), opened + 1);
@@ -156,8 +179,8 @@ TEST_F(GiftWheel, LabelsForNoCoinsAndAHundredDollars) {
   EXPECT_EQ(text(wheel().btcTexts), (std::vector<std::string>{"1 Btc", "2 Btc", "4 Btc"}));
   EXPECT_EQ(text(wheel().moneyTexts), (std::vector<std::string>{"$250", "$500", "$1K"}));
   // The labels sit on the segments that pay them.
-  EXPECT_EQ(wheel().btcTexts[2]->gameObject()->name, "Prize2");
-  EXPECT_EQ(wheel().moneyTexts[0]->gameObject()->name, "Prize1");
+  EXPECT_EQ(wheel().btcTexts[2]->gameObject()->name, P::PrizeName(2));
+  EXPECT_EQ(wheel().moneyTexts[0]->gameObject()->name, P::PrizeName(1));
 }
 
 // At rest no prize on the wheel reads upside down: each one's up points up the screen, the
@@ -167,7 +190,7 @@ TEST_F(GiftWheel, NoPrizeReadsUpsideDownAtRest) {
   Open();
   h.Screenshot("gift_wheel");
   for (int i = 0; i < SpinTheWheel::kSegments; ++i) {
-    const std::string path = "UI-6/GiftWindow/Wheel/Prize" + std::to_string(i);
+    const std::string path = P::Prize(i);
     engine::GameObject* prize = engine::GameObject::Find(path);
     ASSERT_NE(prize, nullptr) << path;
     const engine::Vector3 up = prize->transform()->localToWorldMatrix().MultiplyVector({0, 1, 0});
@@ -220,7 +243,7 @@ TEST_P(WheelGift, AGiftToGiveGoesToTheShowcase) {
   EXPECT_TRUE(h.ui().giftGiven);
   EXPECT_EQ(h.prefs().GetString(GetParam().key).substr(0, 4), "1000");
   EXPECT_EQ(h.ui().longMoney, cash);
-  EXPECT_FALSE(Shown("")) << "the showcase finishes the window";
+  EXPECT_FALSE(Shown(P::kWindow)) << "the showcase finishes the window";
   EXPECT_EQ(h.prefs().GetInt("gift"), 0);
 }
 
@@ -235,9 +258,9 @@ TEST_P(WheelGift, EverythingOwnedPaysTheCashPrizeAndFinishesTheWindow) {
   EXPECT_EQ(h.ui().longMoney, cash + 5000);
   EXPECT_TRUE(h.ui().levelText->gameObject()->activeSelf() || h.ui().myMoneyBar->activeSelf())
       << "the game's UI stays on";
-  EXPECT_FALSE(Shown("OpenGift"));
+  EXPECT_FALSE(Shown(P::kOpenGift));
   h.Advance(2.1f);
-  EXPECT_FALSE(Shown(""));
+  EXPECT_FALSE(Shown(P::kWindow));
   h.Advance(1.5f);
   EXPECT_EQ(h.ui().level, level) << "the day was already counted";
   EXPECT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::Gameplay));
@@ -251,18 +274,18 @@ TEST_F(GiftWheel, CaptionAfterASpinAndTheThirdSpinCloses) {
   Open();
   SpinTo(1);
   EXPECT_EQ(wheel().spinButtonText->text, "再次旋转！\n1/2");
-  EXPECT_TRUE(Shown("OpenGift"));
-  EXPECT_FALSE(Shown("Continue"));
+  EXPECT_TRUE(Shown(P::kOpenGift));
+  EXPECT_FALSE(Shown(P::kContinue));
   h.Advance(2.1f);
-  EXPECT_TRUE(Shown("Continue"));
+  EXPECT_TRUE(Shown(P::kContinue));
   SpinTo(1);
   EXPECT_EQ(wheel().spinButtonText->text, "再次旋转！\n2/2");
   SpinTo(1);
   EXPECT_EQ(wheel().spinCount, 3);
-  EXPECT_TRUE(Shown("")) << "still open right after the third stop";
-  EXPECT_FALSE(Shown("OpenGift"));
+  EXPECT_TRUE(Shown(P::kWindow)) << "still open right after the third stop";
+  EXPECT_FALSE(Shown(P::kOpenGift));
   h.Advance(2.1f);
-  EXPECT_FALSE(Shown(""));
+  EXPECT_FALSE(Shown(P::kWindow));
   EXPECT_EQ(h.prefs().GetInt("gift"), 0);
   wheel().Spin();  // a stray spin after the window closed changes nothing
   EXPECT_EQ(wheel().spinCount, 3);
@@ -280,7 +303,7 @@ TEST_F(GiftWheel, TheUnlockButtonSpinsThroughTheRewardedAd) {
   Start(80);
   Open();
   h.random().Script({416, 10.0f});
-  ASSERT_TRUE(h.Click("UI-6/GiftWindow/OpenGift"));
+  ASSERT_TRUE(h.Click(P::kOpenGift));
   EXPECT_EQ(h.publisher().openedAds.back(), "rotary_kpra");
   EXPECT_TRUE(SpinTheWheel::AdState);
   EXPECT_EQ(wheel().spinCount, 1);

@@ -17,6 +17,8 @@
 #include "game/services/AdManager.h"
 #include "game/services/VekADManager.h"
 #include "game/trading/GameManager.h"
+#include "game/ui/DeskPaths.h"
+#include "game/ui/GiftWindowPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/support/GameHarness.h"
 
@@ -24,8 +26,8 @@ namespace {
 
 using R = UIManager::RewardedAds;
 using Outcome = RecordingPublisher::AdOutcome;
-constexpr const char* kRewardWin = "UI-6/Result/Panel/RewardWin";
-constexpr const char* kRewardLose = "UI-6/Result/Panel/RewardLose";
+constexpr const char* kRewardWin = PersistentUiPaths::kRewardWin;
+constexpr const char* kRewardLose = PersistentUiPaths::kRewardLose;
 constexpr const char* kContinue = PersistentUiPaths::kContinue;
 
 class Offers : public ::testing::Test {
@@ -52,7 +54,7 @@ class Offers : public ::testing::Test {
     return static_cast<int>(std::count(ads.begin(), ads.end(), name));
   }
   bool GiftWindowOpen() const {
-    auto* w = engine::GameObject::Find("UI-6/GiftWindow");
+    auto* w = engine::GameObject::Find(GiftWindowPaths::kWindow);
     return w && w->activeSelf();
   }
 
@@ -293,9 +295,9 @@ TEST_P(ReviewPrompt, ShowsOnDaysSevenToNineUntilRated) {
   EXPECT_EQ(h.ui().popUpOn, GetParam().shown);
   if (!GetParam().shown) return;
   // The stars and the rate button can be reached in play.
-  ASSERT_TRUE(h.Click("DeskPopups/Review/Panel/Star4"));
+  ASSERT_TRUE(h.Click(DeskPaths::ReviewStar(4)));
   EXPECT_EQ(h.ui().starCount, 4);
-  ASSERT_TRUE(h.Click("DeskPopups/Review/Panel/Rate"));
+  ASSERT_TRUE(h.Click(DeskPaths::kReviewRate));
   EXPECT_EQ(h.prefs().GetInt("review"), 1);
   EXPECT_FALSE(review->activeSelf());
   EXPECT_FALSE(h.ui().popUpOn);
@@ -337,7 +339,7 @@ TEST(RentOffer, TheRentWindowOffersOnePointThreeTimesThroughAnAd) {
   h.Advance(3.0f);
   ASSERT_TRUE(h.ui().rentWindow->activeInHierarchy());
   const int64_t cash = h.ui().longMoney;
-  ASSERT_TRUE(h.Click("UI-6/Start/RentMenu/Panel/CollectMore"));
+  ASSERT_TRUE(h.Click(PersistentUiPaths::kRentCollectMore));
   auto& ads = h.publisher().openedAds;
   EXPECT_NE(std::find(ads.begin(), ads.end(), "fast_kpra"), ads.end());
   EXPECT_TRUE(h.ui().rentCollected);
@@ -361,7 +363,7 @@ TEST(OfferMarks, EveryOfferThatPlaysAnAdWearsTheAdMark) {
   for (engine::GameObject* go : h.engine().world().AllObjects()) {
     if (!go->GetComponent<AdButtonActivator>()) continue;
     ++offers;
-    engine::Transform* mark = go->transform()->Find("AdIcon");
+    engine::Transform* mark = go->transform()->Find(PersistentUiPaths::kAdIcon);
     auto* image = mark ? mark->gameObject()->GetComponent<engine::Image>() : nullptr;
     EXPECT_TRUE(image && image->sprite.kind == engine::SpriteKind::Icon && image->sprite.variant == engine::kIconAd)
         << go->name << " plays an ad without the ad mark";

@@ -14,6 +14,8 @@
 #include "game/core/UIManager.h"
 #include "game/scenes/bonus/CurrencyGames.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/CurrencyGamesPaths.h"
+#include "game/ui/DeskPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -45,7 +47,7 @@ class BestCurrency : public ::testing::Test {
   void Turn(std::vector<int32_t> shown, int pick) {
     game->randomList = shown;
     game->Display();
-    ASSERT_TRUE(h.Click("BonusUI/Play/Note" + std::to_string(pick + 1)));
+    ASSERT_TRUE(h.Click(CurrencyGamesPaths::Note(pick)));
   }
   Color ProgressColour(int i) { return game->progressFills[static_cast<size_t>(i)]->color; }
 
@@ -85,7 +87,7 @@ TEST_F(BestCurrency, RightWrongRightWinsATenthOfTheCash) {
   EXPECT_EQ(ProgressColour(0), BestCurrencyManager::kRight);
   EXPECT_TRUE(game->trueFalseSR[1]->gameObject()->activeSelf());
   // Answers in the second between turns are ignored.
-  ASSERT_TRUE(h.Click("BonusUI/Play/Note1"));
+  ASSERT_TRUE(h.Click(CurrencyGamesPaths::Note(0)));
   EXPECT_EQ(game->selectionCount, 1);
   h.Advance(1.1f);
   EXPECT_FALSE(game->waiting);
@@ -152,16 +154,19 @@ TEST_F(BestCurrency, ScreenshotOfATurnAndTheEnd) {
   {
     BonusShot shot(h, "bonus_bestcurrency_play");
     ASSERT_TRUE(shot.ok());
-    EXPECT_GT(shot.Share("BonusUI/Play/Note1", Color::Hex(0x2E8B57), 0.06f), 0.1);  // the face round its lighter frame
-    EXPECT_GT(shot.Share("BonusUI/Play/Note2", Color::Hex(0x8E44AD), 0.06f), 0.1);  // the face round its lighter frame
-    EXPECT_GT(shot.Share("BonusUI/Play/Note3", Color::Hex(0xB03A5B), 0.06f), 0.1);  // the face round its lighter frame
+    EXPECT_GT(shot.Share(CurrencyGamesPaths::Note(0), Color::Hex(0x2E8B57), 0.06f),
+              0.1);  // the face round its lighter frame
+    EXPECT_GT(shot.Share(CurrencyGamesPaths::Note(1), Color::Hex(0x8E44AD), 0.06f),
+              0.1);  // the face round its lighter frame
+    EXPECT_GT(shot.Share(CurrencyGamesPaths::Note(2), Color::Hex(0xB03A5B), 0.06f),
+              0.1);  // the face round its lighter frame
   }
   Turn({kUSA, kUK, kJapan}, 1);
   {
     BonusShot shot(h, "bonus_bestcurrency_answer");
     ASSERT_TRUE(shot.ok());
-    EXPECT_GT(shot.Share("BonusUI/Play/Progress1", BestCurrencyManager::kRight, 0.05f), 0.3);
-    EXPECT_GT(shot.Share("BonusUI/Play/Note2/Mark", BestCurrencyManager::kRight, 0.1f), 0.05);
+    EXPECT_GT(shot.Share(CurrencyGamesPaths::Progress(0), BestCurrencyManager::kRight, 0.05f), 0.3);
+    EXPECT_GT(shot.Share(CurrencyGamesPaths::NoteMark(1), BestCurrencyManager::kRight, 0.1f), 0.05);
   }
   h.Advance(1.1f);
   for (int i = 0; i < 2; ++i) {
@@ -190,16 +195,16 @@ TEST(MiniGamePanel, OnlyInDebugBuildsAndItOpensTheGames) {
     h.Advance(0.6f);
     h.ui().OpenSettings();
     h.Advance(0.5f);
-    GameObject* button = GameObject::Find("DeskPopups/Settings/Panel/MiniGames");
+    GameObject* button = GameObject::Find(DeskPaths::kSettingsMiniGames);
     ASSERT_EQ(button != nullptr, debug);
     if (!debug) continue;
-    ASSERT_TRUE(h.Click("DeskPopups/Settings/Panel/MiniGames"));
+    ASSERT_TRUE(h.Click(DeskPaths::kSettingsMiniGames));
     h.Advance(0.3f);
-    ASSERT_TRUE(GameObject::Find("MiniGamePicker"));
-    ASSERT_TRUE(h.Click("MiniGamePicker/Panel/CurrencyMatch"));
+    ASSERT_TRUE(GameObject::Find(CurrencyGamesPaths::kPicker));
+    ASSERT_TRUE(h.Click(CurrencyGamesPaths::kPickCurrencyMatch));
     h.Frames(2);
     EXPECT_TRUE(MatchManager::instance);
-    EXPECT_FALSE(GameObject::Find("MiniGamePicker"));
+    EXPECT_FALSE(GameObject::Find(CurrencyGamesPaths::kPicker));
   }
 }
 

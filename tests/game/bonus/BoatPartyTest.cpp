@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/BoatPartyManager.h"
+#include "game/ui/BoatPartyPaths.h"
 #include "game/ui/ShopPaths.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
@@ -168,10 +169,10 @@ TEST_F(BoatParty, EndingThePartyStopsTheMusic) {
   h.Advance(0.5f);
   AudioSource* music = party()->audioSource.Get();
   ASSERT_TRUE(music->isPlaying());
-  ASSERT_TRUE(h.Click("BoatParty/Leave"));
+  ASSERT_TRUE(h.Click(BoatPartyPaths::kLeave));
   h.Frames(2);
   EXPECT_EQ(party(), nullptr);
-  EXPECT_EQ(GameObject::Find("BoatParty"), nullptr);
+  EXPECT_EQ(GameObject::Find(BoatPartyPaths::kCanvas), nullptr);
   EXPECT_TRUE(Active(ShopPaths::kParty)) << "the shop is back, the party can start again";
 }
 

@@ -88,7 +88,8 @@ TEST(BonusReward, OneFifthOfTheCashUpToTheCap) {
 TEST_F(BonusFrame, EveryExportedPathNamesAnObjectOfTheMenu) {
   Open(1000);
   for (const char* path :
-       {BonusUiPaths::kCanvas, BonusUiPaths::kPlay, BonusUiPaths::kStartMenu, BonusUiPaths::kStartButton,
+       {BonusUiPaths::kCamera, BonusUiPaths::kLight, BonusUiPaths::kCanvas, BonusUiPaths::kPlay,
+        BonusUiPaths::kStartMenu, BonusUiPaths::kStartHeading, BonusUiPaths::kRules, BonusUiPaths::kStartButton,
         BonusUiPaths::kTutorial, BonusUiPaths::kTutorialText, BonusUiPaths::kFinger, BonusUiPaths::kEndMenu,
         BonusUiPaths::kEndPanel, BonusUiPaths::kResult, BonusUiPaths::kReward, BonusUiPaths::kTriple,
         BonusUiPaths::kContinue, BonusUiPaths::kBanner, BonusUiPaths::kBannerTitle})

@@ -12,6 +12,7 @@
 #include "game/core/UIManager.h"
 #include "game/scenes/bonus/CurrencyGames.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/CurrencyGamesPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -33,7 +34,7 @@ class CurrencyMatch : public ::testing::Test {
   }
   Vector2 At(int point) {
     Vector2 p;
-    EXPECT_TRUE(HeadlessDriver::ScreenPointOf("BonusUI/Play/Point" + std::to_string(point + 1), p));
+    EXPECT_TRUE(HeadlessDriver::ScreenPointOf(CurrencyGamesPaths::Point(point), p));
     return p;
   }
   // Presses on point a, drags to point b and lets go.
@@ -140,9 +141,9 @@ TEST_F(CurrencyMatch, ScreenshotInPlayAndAtTheEnd) {
   {
     BonusShot shot(h, "bonus_match_play");
     ASSERT_TRUE(shot.ok());
-    EXPECT_GT(shot.Share("BonusUI/Play/Lines/Line1", Color::Hex(0xF5B841), 0.1f),
+    EXPECT_GT(shot.Share(CurrencyGamesPaths::Line(0), Color::Hex(0xF5B841), 0.1f),
               0.05);  // a thin slanted line in its box
-    EXPECT_GT(shot.Share("BonusUI/Play/Point1", Color::Hex(0x2A3350), 0.05f), 0.05);
+    EXPECT_GT(shot.Share(CurrencyGamesPaths::Point(0), Color::Hex(0x2A3350), 0.05f), 0.05);
   }
   Line(1, NoteOf(1));
   Line(2, NoteOf(2));

@@ -21,6 +21,7 @@
 #include "game/core/UIManager.h"
 #include "game/services/EventManager.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/FakeMoneyPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
@@ -32,7 +33,6 @@ using namespace engine;
 namespace {
 
 constexpr int kFakeMoneyDay = 35;  // day 35 lays out the bills in the bonus rotation
-constexpr const char* kScore = "BonusUI/EndMenu/Panel/Score";
 
 bool Near(Vector3 a, Vector3 b, float tolerance) { return (a - b).Magnitude() < tolerance; }
 
@@ -70,7 +70,7 @@ class FakeMoneyLevel : public ::testing::Test {
   void Shred(FakeMoneyChanger* bill) { h.Tap(ShotProbe::ScreenOf(bill->transform()->position())); }
   bool Marked(FakeMoneyChanger* bill) { return bill->moneys[1]->activeSelf(); }
   bool Plain(FakeMoneyChanger* bill) { return bill->moneys[0]->activeSelf(); }
-  std::string ScoreText() { return GameObject::Find(kScore)->GetComponent<Text>()->text; }
+  std::string ScoreText() { return GameObject::Find(FakeMoneyPaths::kScore)->GetComponent<Text>()->text; }
   bool Active(const std::string& path) {
     GameObject* go = GameObject::Find(path);
     return go && go->activeInHierarchy();
@@ -406,7 +406,7 @@ TEST_F(FakeMoneyShot, EndMenuWithTheScore) {
   auto shot = ShotProbe::Take(h, "bonus_fake_end");
   ASSERT_TRUE(shot);
   // The score is written in green on the panel: some of its rect is green.
-  GameObject* score = GameObject::Find(kScore);
+  GameObject* score = GameObject::Find(FakeMoneyPaths::kScore);
   const Vector3 at = score->transform()->position();
   int green = 0;
   for (float dx = -120; dx <= 120; dx += 4)

@@ -14,6 +14,7 @@
 #include "game/bonus/WindowGraphRace.h"
 #include "game/core/UIManager.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/GraphRacePaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kRaceDay = 20;
 constexpr const char* kContinue = BonusUiPaths::kContinue;
-
-std::string Invest(int i) { return "BonusUI/Play/Invest" + std::to_string(i + 1); }
 
 class GraphRace : public ::testing::Test {
  protected:
@@ -48,7 +47,7 @@ class GraphRace : public ::testing::Test {
     ui = manager->ui.Get();
   }
   static RaceGraphManager* FindManager() {
-    GameObject* go = GameObject::Find("RaceGraphManager");
+    GameObject* go = GameObject::Find(GraphRacePaths::kManager);
     return go ? go->GetComponent<RaceGraphManager>() : nullptr;
   }
   std::string PriceText(int i) { return ui->priceTexts[static_cast<size_t>(i)]->text; }
@@ -104,7 +103,7 @@ TEST_F(GraphRace, OpeningPricesSetTheStakeAndTheUnits) {
 
 TEST_F(GraphRace, PricesStayInsideTheCeiling) {
   Open(10'000);  // the seeded generator draws the whole race
-  ASSERT_TRUE(h.Click(Invest(0)));
+  ASSERT_TRUE(h.Click(GraphRacePaths::Invest(0)));
   ASSERT_TRUE(RunRace());
   for (auto& g : manager->graphs) {
     EXPECT_GE(g->valueList.front(), 10);
@@ -119,7 +118,7 @@ TEST_F(GraphRace, PricesStayInsideTheCeiling) {
 
 TEST_F(GraphRace, ChosenLineThatGainsWinsItsGain) {
   Open(1'000'000, Openings(500, 300, 700, 10));
-  ASSERT_TRUE(h.Click(Invest(0)));
+  ASSERT_TRUE(h.Click(GraphRacePaths::Invest(0)));
   EXPECT_EQ(manager->selection, 0);
   EXPECT_EQ(manager->myBid, 500);
   EXPECT_FALSE(GameObject::Find(BonusUiPaths::kStartMenu)->activeInHierarchy());
@@ -164,7 +163,7 @@ TEST_F(GraphRace, ChosenLineThatGainsWinsItsGain) {
 
 TEST_F(GraphRace, ChosenLineThatFallsLosesAndPaysNothing) {
   Open(1'000'000, Openings(500, 300, 700, -10));
-  ASSERT_TRUE(h.Click(Invest(2)));
+  ASSERT_TRUE(h.Click(GraphRacePaths::Invest(2)));
   ASSERT_TRUE(RunRace());
   const int64_t result = manager->finalValues[2] - 700;
   ASSERT_LT(result, 0);
@@ -183,7 +182,7 @@ TEST_F(GraphRace, ChosenLineThatFallsLosesAndPaysNothing) {
 
 TEST_F(GraphRace, LineEndingAtItsOpeningPriceLoses) {
   Open(1'000'000, Openings(500, 300, 700, 0));
-  ASSERT_TRUE(h.Click(Invest(0)));
+  ASSERT_TRUE(h.Click(GraphRacePaths::Invest(0)));
   ASSERT_TRUE(RunRace());
   EXPECT_EQ(manager->finalValues[0], 500);
   EXPECT_EQ(ui->rewardMoney, 0);
@@ -199,12 +198,12 @@ TEST_F(GraphRace, ScreenshotsInPlayAndAtTheEnd) {
     BonusShot shot(h, "bonus_race_choose");
     ASSERT_TRUE(shot.ok());
     // Each invest button carries its line's colour.
-    EXPECT_GT(shot.Share(Invest(0) + "/Stripe", Color::Hex(0xF5B841)), 0.6);
-    EXPECT_GT(shot.Share(Invest(1) + "/Stripe", Color::Hex(0x3EC1F3)), 0.6);
-    EXPECT_GT(shot.Share(Invest(2) + "/Stripe", Color::Hex(0xFF6FA5)), 0.6);
+    EXPECT_GT(shot.Share(GraphRacePaths::InvestStripe(0), Color::Hex(0xF5B841)), 0.6);
+    EXPECT_GT(shot.Share(GraphRacePaths::InvestStripe(1), Color::Hex(0x3EC1F3)), 0.6);
+    EXPECT_GT(shot.Share(GraphRacePaths::InvestStripe(2), Color::Hex(0xFF6FA5)), 0.6);
     EXPECT_GT(shot.Share(BonusUiPaths::kBanner, Color::Hex(0xF5B841)), 0.5);
   }
-  ASSERT_TRUE(h.Click(Invest(1)));
+  ASSERT_TRUE(h.Click(GraphRacePaths::Invest(1)));
   h.Advance(5.0f);
   {
     BonusShot shot(h, "bonus_race_play");

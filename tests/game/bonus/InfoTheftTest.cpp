@@ -23,6 +23,7 @@
 #include "game/core/UIManager.h"
 #include "game/services/EventManager.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/InfoTheftPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int kOfficeDay = 45;  // day 45 sends the player into the office in the bonus rotation
 constexpr int kCode = 4821;
-constexpr const char* kKeys = "Main Camera/KeyPadMount/KeyPad/Keys/";
 
 bool SameRotation(Quaternion a, Quaternion b, float tolerance = 1e-4f) {
   return std::abs(Quaternion::Dot(a, b)) > 1 - tolerance;
@@ -78,7 +78,7 @@ class InfoTheftLevel : public ::testing::Test {
   }
   // Turns the eye straight at the paper and taps it where it is seen.
   void FindPaper() {
-    GameObject* paper = GameObject::Find("CodePaper");
+    GameObject* paper = GameObject::Find(InfoTheftPaths::kCodePaper);
     ASSERT_NE(paper, nullptr);
     const Vector3 p = paper->transform()->position();
     const Vector3 e = Eye()->position();
@@ -87,7 +87,7 @@ class InfoTheftLevel : public ::testing::Test {
     h.Tap(ShotProbe::ScreenOf(p));
   }
   void PressKey(const std::string& label) {
-    GameObject* key = GameObject::Find(std::string(kKeys) + "Key" + label);
+    GameObject* key = GameObject::Find(InfoTheftPaths::Key(label));
     ASSERT_NE(key, nullptr) << label;
     h.Tap(ShotProbe::ScreenOf(key->transform()->position()));
   }
@@ -112,7 +112,7 @@ class InfoTheftPaper : public InfoTheftLevel, public ::testing::WithParamInterfa
 
 TEST_P(InfoTheftPaper, LiesAtTheDrawnPlaceWithTheCode) {
   Enter(GetParam(), 1000 + GetParam() * 1777);
-  GameObject* paper = GameObject::Find("CodePaper");
+  GameObject* paper = GameObject::Find(InfoTheftPaths::kCodePaper);
   ASSERT_NE(paper, nullptr);
   EXPECT_EQ(paper->transform()->parent(), office().paperPoints[static_cast<size_t>(GetParam())].Get());
   EXPECT_EQ(office().codeText->text, office().codeString);
@@ -281,7 +281,7 @@ TEST_F(InfoTheftLevel, KeysDipAndComeBack) {
   Start();
   FindPaper();
   h.Advance(1.1f);
-  Transform* key = GameObject::Find(std::string(kKeys) + "Key5")->transform();
+  Transform* key = GameObject::Find(InfoTheftPaths::Key("5"))->transform();
   const float rest = key->localPosition().y;
   const int clicks = h.haptics().Count(HapticPattern::MediumImpact);
   PressKey("5");
@@ -416,7 +416,7 @@ TEST_F(InfoTheftShot, SearchTypeAndLose) {
   auto found = ShotProbe::Take(h, "bonus_office_paper");
   ASSERT_TRUE(found);
   // The yellow note, off its printed code.
-  const Transform* paper = GameObject::Find("CodePaper")->transform();
+  const Transform* paper = GameObject::Find(InfoTheftPaths::kCodePaper)->transform();
   const Color note = found->AtWorld(paper->position() + paper->rotation() * Vector3{0.13f, -0.09f, 0});
   EXPECT_GT(note.r, 0.75f);
   EXPECT_GT(note.g, 0.6f);
@@ -429,10 +429,10 @@ TEST_F(InfoTheftShot, SearchTypeAndLose) {
   auto typing = ShotProbe::Take(h, "bonus_office_keypad");
   ASSERT_TRUE(typing);
   // The login screen's blue behind its cells, and a dark key face beside its digit.
-  const Transform* back = GameObject::Find("Office/Computer/Screen/Login/Back")->transform();
+  const Transform* back = GameObject::Find(InfoTheftPaths::kLoginBack)->transform();
   const Color screen = typing->AtWorld(back->position() + back->rotation() * Vector3{0.24f, 0.1f, 0});
   EXPECT_GT(screen.b, screen.r + 0.1f);
-  const Transform* key = GameObject::Find(std::string(kKeys) + "Key0")->transform();
+  const Transform* key = GameObject::Find(InfoTheftPaths::Key("0"))->transform();
   const Color face = typing->AtWorld(key->position() + key->rotation() * Vector3{0.018f, 0.018f, -0.006f});
   EXPECT_LT(face.r, 0.5f);
 
@@ -441,7 +441,7 @@ TEST_F(InfoTheftShot, SearchTypeAndLose) {
   auto lost = ShotProbe::Take(h, "bonus_office_lost");
   ASSERT_TRUE(lost);
   // The guard in the doorway, in his blue uniform, before the end menu comes over him.
-  const Color uniform = lost->AtWorld(GameObject::Find("Office/Guard/Body/Torso")->transform()->position());
+  const Color uniform = lost->AtWorld(GameObject::Find(InfoTheftPaths::kGuardTorso)->transform()->position());
   EXPECT_GT(uniform.b, uniform.r + 0.15f) << "guard";
   h.Advance(0.5f);
   ScreenProbe probe = h.Probe("bonus_office_end");
@@ -451,7 +451,7 @@ TEST_F(InfoTheftShot, SearchTypeAndLose) {
     EXPECT_TRUE(probe.Shows(path));
   // The end menu's banner leaves the guard's head in sight, above it and inside the screen.
   const Vector3 head =
-      Camera::main()->WorldToScreenPoint(GameObject::Find("Office/Guard/Body/Head")->transform()->position());
+      Camera::main()->WorldToScreenPoint(GameObject::Find(InfoTheftPaths::kGuardHead)->transform()->position());
   Vector3 banner[4];
   GameObject* bannerGo = GameObject::Find(BonusUiPaths::kBanner);
   ASSERT_NE(bannerGo, nullptr);

@@ -20,6 +20,7 @@
 #include "game/core/UIManager.h"
 #include "game/trading/ShineCylinder.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/UntanglePaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/RopePlane.h"
@@ -38,8 +39,8 @@ class RopePullLevel : public ::testing::Test {
   void Open(Vector3 end = {300, 200, 0}) {
     ASSERT_TRUE(OpenBonusDay(h, kUntangleDay, 1'000'000));
     ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::UntangleGraph));
-    tangle = GameObject::Find("TangleManager")->GetComponent<TangleManager>();
-    const int obstacles = LayerMask::NameToLayer("RopeObstacle");
+    tangle = GameObject::Find(UntanglePaths::kManager)->GetComponent<TangleManager>();
+    const int obstacles = LayerMask::NameToLayer(UntanglePaths::kObstacleLayer);
     ASSERT_GE(obstacles, 0);
     World& world = h.engine().world();
     world.BeginBuild();
@@ -63,7 +64,7 @@ class RopePullLevel : public ::testing::Test {
       c->direction = 1;
       posts[i] = light(pin);
     }
-    GameObject* post = GameObject::Find("Room/Post3");
+    GameObject* post = GameObject::Find(UntanglePaths::Post(2));
     ASSERT_NE(post, nullptr);
     posts[2] = light(post);
     GameObject* anchor = GameObject::Create("PullAnchor");

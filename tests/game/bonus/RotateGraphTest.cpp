@@ -13,6 +13,7 @@
 #include "game/bonus/WindowGraphRotate.h"
 #include "game/core/UIManager.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/RotateGraphPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -55,7 +56,7 @@ class RotateGraph : public ::testing::Test {
   void Open(int64_t cash, std::vector<RandomSource::Draw> draws = {}) {
     ASSERT_TRUE(OpenBonusDay(h, kRotateDay, cash));
     ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::RotateGraph));
-    manager = GameObject::Find("RotateGraphManager")->GetComponent<RotateGraphManager>();
+    manager = GameObject::Find(RotateGraphPaths::kManager)->GetComponent<RotateGraphManager>();
     ui = manager->ui.Get();
     h.random().Script(draws);
   }

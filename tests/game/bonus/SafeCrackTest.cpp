@@ -16,6 +16,7 @@
 #include "game/core/UIManager.h"
 #include "game/ui/BonusUiPaths.h"
 #include "game/ui/PersistentUiPaths.h"
+#include "game/ui/SafeCrackPaths.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
@@ -380,7 +381,7 @@ TEST_F(SafeCrackShot, InPlayOneLampLitAndTheDialRed) {
   h.Advance(0.4f);
   ScreenProbe probe = h.Probe("bonus_safe_start_menu");
   ASSERT_TRUE(probe.ok()) << probe.error();
-  for (const char* path : {BonusUiPaths::kStartMenu, "BonusUI/StartMenu/Heading", "BonusUI/StartMenu/Rules",
+  for (const char* path : {BonusUiPaths::kStartMenu, BonusUiPaths::kStartHeading, BonusUiPaths::kRules,
                            BonusUiPaths::kStartButton, BonusUiPaths::kBanner, BonusUiPaths::kBannerTitle})
     EXPECT_TRUE(probe.Shows(path));
   Approach();
@@ -390,9 +391,9 @@ TEST_F(SafeCrackShot, InPlayOneLampLitAndTheDialRed) {
   Turn(-600, 0.6f);
   auto shot = ShotProbe::Take(h, "bonus_safe_play");
   ASSERT_TRUE(shot);
-  const Color lit = shot->AtWorld(WorldOf("SafeCrackLevel/Safe/Lamp1"));
+  const Color lit = shot->AtWorld(WorldOf(SafeCrackPaths::Lamp(0)));
   EXPECT_GT(lit.g, lit.r + 0.25f) << "lamp 1 is lit green";
-  for (const char* lamp : {"SafeCrackLevel/Safe/Lamp2", "SafeCrackLevel/Safe/Lamp3"}) {
+  for (const std::string& lamp : {SafeCrackPaths::Lamp(1), SafeCrackPaths::Lamp(2)}) {
     const Color off = shot->AtWorld(WorldOf(lamp));
     EXPECT_LT(off.g, 0.3f) << lamp;
     EXPECT_LT(off.r, 0.4f) << lamp;
@@ -400,7 +401,7 @@ TEST_F(SafeCrackShot, InPlayOneLampLitAndTheDialRed) {
   const float c = SafeCrack::Closeness(safe()->angle, static_cast<float>(safe()->combination));
   ASSERT_LT(c, 0.8f);
   // Between notch and rim, on the turning face.
-  const Vector3 centre = WorldOf("SafeCrackLevel/DoorHinge/Door/Dial");
+  const Vector3 centre = WorldOf(SafeCrackPaths::kDial);
   const Color face = shot->AtWorld(centre + Vector3{0.1f, -0.02f, 0.05f});
   EXPECT_GT(face.r, face.g) << "the dial is further from the number than near it";
   EXPECT_LT(face.b, 0.15f);
@@ -412,7 +413,7 @@ TEST_F(SafeCrackShot, OpenSafeAndEndMenu) {
   auto open = ShotProbe::Take(h, "bonus_safe_open");
   ASSERT_TRUE(open);
   // The door has swung away: the gold inside shows where it stood.
-  const Color gold = open->AtWorld(WorldOf("SafeCrackLevel/Safe/Gold"));
+  const Color gold = open->AtWorld(WorldOf(SafeCrackPaths::kGold));
   EXPECT_GT(gold.r, 0.6f);
   EXPECT_GT(gold.g, 0.4f);
   EXPECT_LT(gold.b, gold.g - 0.2f);

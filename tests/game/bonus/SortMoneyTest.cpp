@@ -14,6 +14,7 @@
 #include "game/bonus/StackObject.h"
 #include "game/core/UIManager.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/SortMoneyPaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -208,7 +209,7 @@ TEST_F(SortMoney, SkipButtonAfterFiveSecondsAsksForTheSkipOffer) {
   h.Advance(1.0f);
   EXPECT_TRUE(sort->skipLevelButton->activeSelf());
   h.publisher().openedAds.clear();
-  ASSERT_TRUE(h.Click("BonusUI/Play/Skip"));
+  ASSERT_TRUE(h.Click(SortMoneyPaths::kSkip));
   auto& ads = h.publisher().openedAds;
   EXPECT_NE(std::find(ads.begin(), ads.end(), "pass_kpra"), ads.end());
 }

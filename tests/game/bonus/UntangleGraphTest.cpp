@@ -17,6 +17,7 @@
 #include "game/core/UIManager.h"
 #include "game/trading/ShineCylinder.h"
 #include "game/ui/BonusUiPaths.h"
+#include "game/ui/UntanglePaths.h"
 #include "tests/game/bonus/BonusDay.h"
 #include "tests/game/bonus/BonusShot.h"
 #include "tests/support/GameHarness.h"
@@ -33,7 +34,7 @@ class Untangle : public ::testing::Test {
   void Open(int64_t cash = 1'000'000) {
     ASSERT_TRUE(OpenBonusDay(h, kUntangleDay, cash));
     ASSERT_EQ(h.scene(), static_cast<int>(UIManager::Scenes::UntangleGraph));
-    tangle = GameObject::Find("TangleManager")->GetComponent<TangleManager>();
+    tangle = GameObject::Find(UntanglePaths::kManager)->GetComponent<TangleManager>();
     ui = tangle->ui.Get();
   }
   Rope& RopeAt(int a) { return *tangle->ropes[static_cast<size_t>(a)]; }

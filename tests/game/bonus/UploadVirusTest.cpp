@@ -22,6 +22,7 @@
 #include "game/ui/BonusUiPaths.h"
 #include "game/ui/PersistentUiPaths.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/UploadVirusPaths.h"
 #include "tests/game/bonus/ShotProbe.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenProbe.h"
@@ -114,7 +115,7 @@ class UploadVirusLevel : public ::testing::Test {
 TEST_F(UploadVirusLevel, OpensOnTheStartMenuWithTheNeedleAtTheBottom) {
   Enter();
   EXPECT_TRUE(Active(BonusUiPaths::kStartMenu));
-  EXPECT_FALSE(Active("BonusUI/Play/Gauge"));
+  EXPECT_FALSE(Active(UploadVirusPaths::kGauge));
   EXPECT_FALSE(Active(BonusUiPaths::kEndMenu));
   EXPECT_EQ(ShownScreen(), HackingScript::kTyping);
   EXPECT_EQ(hack()->hackString, hack()->hackText);
@@ -126,7 +127,7 @@ TEST_F(UploadVirusLevel, OpensOnTheStartMenuWithTheNeedleAtTheBottom) {
   EXPECT_FLOAT_EQ(hack()->arrowTarget, -340);
   EXPECT_EQ(hack()->letterTyped, 0);
   EXPECT_EQ(hack()->countDown, 20);
-  EXPECT_EQ(TextAt("UploadVirusLevel/ScreenMount/Screen/Typing/Code"), "");
+  EXPECT_EQ(TextAt(UploadVirusPaths::kCode), "");
 }
 
 TEST_F(UploadVirusLevel, StartShowsTheGaugeAndTheFinger) {
@@ -135,7 +136,7 @@ TEST_F(UploadVirusLevel, StartShowsTheGaugeAndTheFinger) {
   EXPECT_FALSE(Active(BonusUiPaths::kStartMenu));
   EXPECT_FALSE(Active(BonusUiPaths::kStartButton));
   EXPECT_FALSE(Active(BonusUiPaths::kBanner));
-  EXPECT_TRUE(Active("BonusUI/Play/Gauge"));
+  EXPECT_TRUE(Active(UploadVirusPaths::kGauge));
   EXPECT_TRUE(Active(BonusUiPaths::kFinger));
 }
 
@@ -155,7 +156,7 @@ TEST_F(UploadVirusLevel, WithoutTapsItTypesALetterEveryHalfSecond) {
   EXPECT_FLOAT_EQ(hack()->arrowTarget, -340);
   EXPECT_NEAR(NeedleX(), -340, 1e-3f);
   // The screen holds exactly the code's first letters, and the bar their share.
-  EXPECT_EQ(TextAt("UploadVirusLevel/ScreenMount/Screen/Typing/Code"), hack()->hackText.substr(0, letters));
+  EXPECT_EQ(TextAt(UploadVirusPaths::kCode), hack()->hackText.substr(0, letters));
   EXPECT_FLOAT_EQ(hack()->codeFiller->fillAmount, static_cast<float>(letters) / hack()->stringLength);
   // The finger stays while the needle is low; the typist hardly moves at an end of the gauge.
   EXPECT_TRUE(Active(BonusUiPaths::kFinger));
@@ -211,17 +212,17 @@ TEST_F(UploadVirusLevel, TimeUpRaisesTheAlarmBringsTheGuardAndLoses) {
   ASSERT_GT(hack()->stringLength, 20 * 60 / kSlowestFrames);
   Start();
   ASSERT_TRUE(h.RunUntil([&] { return hack()->countDown == 5; }, 16));
-  EXPECT_EQ(TextAt("BonusUI/Play/CountDown/Seconds"), "5");
+  EXPECT_EQ(TextAt(UploadVirusPaths::kSeconds), "5");
   h.Frames(1);
   EXPECT_EQ(hack()->countDownText->color, Color::red());
   EXPECT_TRUE(hack()->lightAnimator->GetBool("Alarm"));
   EXPECT_FALSE(hack()->ended());
   ASSERT_TRUE(h.RunUntil([&] { return hack()->ended(); }, 6));
-  EXPECT_EQ(TextAt("BonusUI/Play/CountDown/Seconds"), "0");
+  EXPECT_EQ(TextAt(UploadVirusPaths::kSeconds), "0");
   EXPECT_TRUE(h.log().Contains("Time Up"));
   EXPECT_FALSE(hack()->ended_success());
   EXPECT_FALSE(hack()->codingStarted);
-  EXPECT_FALSE(Active("BonusUI/Play/Gauge"));
+  EXPECT_FALSE(Active(UploadVirusPaths::kGauge));
   EXPECT_FALSE(Active(BonusUiPaths::kFinger));
   EXPECT_EQ(ShownScreen(), HackingScript::kCaught);
   EXPECT_LT(hack()->letterTyped, hack()->stringLength);
@@ -264,11 +265,11 @@ class UploadVirusWon : public UploadVirusLevel {
 TEST_F(UploadVirusWon, TheWholeCodeUploadsForTwoSecondsThenWins) {
   Enter();
   TypeAll();
-  EXPECT_EQ(TextAt("UploadVirusLevel/ScreenMount/Screen/Typing/Code"), hack()->hackText);
+  EXPECT_EQ(TextAt(UploadVirusPaths::kCode), hack()->hackText);
   EXPECT_FLOAT_EQ(hack()->codeFiller->fillAmount, 1);
   EXPECT_FALSE(hack()->codingStarted);
   EXPECT_EQ(ShownScreen(), HackingScript::kUploading);
-  EXPECT_FALSE(Active("BonusUI/Play/Gauge"));
+  EXPECT_FALSE(Active(UploadVirusPaths::kGauge));
   EXPECT_FLOAT_EQ(hack()->charAnimator->speed, 0);
   const int seconds = hack()->countDown;
   EXPECT_GT(seconds, 5);
@@ -331,7 +332,7 @@ TEST_F(UploadVirusWon, AnUploadStartedInTheLastSecondStillWins) {
 
 TEST_F(UploadVirusLevel, TheLampsBlinkGreenAndBack) {
   Enter();
-  GameObject* go = GameObject::Find("UploadVirusLevel/Tower/TowerLamp");
+  GameObject* go = GameObject::Find(UploadVirusPaths::kTowerLamp);
   ASSERT_NE(go, nullptr);
   auto* blink = go->GetComponent<ProcessBlink>();
   ASSERT_NE(blink, nullptr);
@@ -367,14 +368,14 @@ TEST_F(UploadVirusShot, TypingWithTheNeedleInTheGreen) {
   auto shot = ShotProbe::Take(h, "bonus_virus_play");
   ASSERT_TRUE(shot);
   // The gauge's middle zone is green, its ends red.
-  const Color mid = shot->AtUi("BonusUI/Play/Gauge/Zone2");
+  const Color mid = shot->AtUi(UploadVirusPaths::Zone(2));
   EXPECT_GT(mid.g, mid.r + 0.3f) << "middle zone";
-  const Color end = shot->AtUi("BonusUI/Play/Gauge/Zone0");
+  const Color end = shot->AtUi(UploadVirusPaths::Zone(0));
   EXPECT_GT(end.r, end.g + 0.3f) << "end zone";
   // The monitor shows the dark typing screen, the hacker's green hoodie in front of it.
-  const Color screen = shot->AtWorld(WorldOf("UploadVirusLevel/ScreenMount") + Vector3{0.45f, -0.12f, 0});
+  const Color screen = shot->AtWorld(WorldOf(UploadVirusPaths::kScreenMount) + Vector3{0.45f, -0.12f, 0});
   EXPECT_LT(screen.r + screen.g + screen.b, 0.45f) << "typing screen";
-  const Color hoodie = shot->AtWorld(WorldOf("UploadVirusLevel/Hacker/Body"));
+  const Color hoodie = shot->AtWorld(WorldOf(UploadVirusPaths::kHackerBody));
   EXPECT_GT(hoodie.g, hoodie.r + 0.1f) << "hacker";
 }
 
@@ -386,9 +387,9 @@ TEST_F(UploadVirusShot, CaughtAndTheEndMenu) {
   auto caught = ShotProbe::Take(h, "bonus_virus_caught");
   ASSERT_TRUE(caught);
   // The screen turns alarm red and the guard stands by the desk in his blue uniform.
-  const Color screen = caught->AtWorld(WorldOf("UploadVirusLevel/ScreenMount") + Vector3{0.45f, -0.2f, 0});
+  const Color screen = caught->AtWorld(WorldOf(UploadVirusPaths::kScreenMount) + Vector3{0.45f, -0.2f, 0});
   EXPECT_GT(screen.r, screen.g + 0.2f) << "caught screen";
-  const Color guard = caught->AtWorld(WorldOf("UploadVirusLevel/SecurityGuy/Body"));
+  const Color guard = caught->AtWorld(WorldOf(UploadVirusPaths::kGuardBody));
   EXPECT_GT(guard.b, guard.r + 0.15f) << "guard";
 
   h.Advance(1.5f);
