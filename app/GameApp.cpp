@@ -28,6 +28,7 @@
 #include "app/InstanceLock.h"
 #include "app/Language.h"
 #include "app/Paths.h"
+#include "app/StillPacer.h"
 #include "engine/Engine.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/Offscreen.h"
@@ -272,6 +273,7 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
   auto last = Clock::now();
   int64_t frames = 0;
   bool held = false;  // --window-shot: the game stands still once its picture is written
+  StillPacer pacer;
   FrameTimeLog frameTimes = FrameTimeLog::FromEnvironment();
   while (!g_stop.load()) {
     frameTimes.Begin();
@@ -304,7 +306,7 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
       WriteScreenshot(e, fonts, dataDir, NextScreenshotPath(dataDir), out);
     }
     if (!window.minimised()) {
-      window.DrawFrame(e, fonts);
+      if (pacer.ShouldDraw(r.events || r.screenshot)) pacer.Drew(window.DrawFrame(e, fonts));
       window.Present();
     }
     trim.AfterFrame();

@@ -14,8 +14,6 @@ days="${2:-40}"
 checkpoint="${3:-20}"
 runs="${4:-3}"
 scales="${FD_MEMORY_SCALES-0.5 1}"
-xvfb=""
-bench_cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; }
 
 # One run in the background, sampled every 0.2 s: "seconds day VmRSS VmHWM" (kB) per line. The day
 # comes from the progress lines the run writes to standard error.
@@ -66,13 +64,7 @@ median_rss() {
 }
 
 if [ -n "$scales" ]; then
-  Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  export DISPLAY=":$(cat "$work/display")"
+  bench_xvfb
   for scale in $scales; do
     label="window-$scale"
     printf '[window]\nscale = %s\n' "$scale" >"$work/$label.toml"

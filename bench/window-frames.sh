@@ -16,17 +16,7 @@ rounds="${2:-3}"
 seconds="${3:-60}"
 scale="${4:-1}"
 cpus="${5-0,1}"
-xvfb=""
-bench_cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; }
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  export DISPLAY=":$(cat "$work/display")"
-fi
+[ -n "${DISPLAY:-}" ] || bench_xvfb
 pin=()
 [ -z "$cpus" ] || pin=(taskset -c "$cpus")
 echo "window frames: scale $scale, ${seconds} s a round, cpus ${cpus:-all}, load before: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -193,7 +193,10 @@ Vector2 SdlWindow::PointerPosition(int eventX, int eventY, bool& inside) const {
 SdlWindow::Requests SdlWindow::Poll(Engine& engine) {
   Requests out;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) Handle(e, engine, out);
+  while (SDL_PollEvent(&e)) {
+    out.events = true;
+    Handle(e, engine, out);
+  }
   return out;
 }
 

@@ -48,6 +48,7 @@ class SdlWindow {
   struct Requests {
     bool quit = false;        // the window was closed (or the process was told to stop)
     bool screenshot = false;  // F12
+    bool events = false;      // any event was handled
   };
 
   // Null, with `error` saying why, when SDL's video or the window cannot be brought up.
