@@ -346,7 +346,8 @@ void UIManager::ResultWindow(bool success) {
   if (dayText) dayText->text = DayText(level).str() + " ";
   if (!success) {
     ExactAmount::ShowDollars(totalProfitText, bidMoney);
-    if (rewardButtonLoseText) rewardButtonLoseText->text = tr(" 获得 +{}", AbbrevationUtility::Dollars(bidMoney));
+    ExactAmount::Show(rewardButtonLoseText, tr(" 获得 +{}", AbbrevationUtility::Dollars(bidMoney)),
+                      tr(" 获得 +{}", ExactAmount::FullDollars(bidMoney)));
     failRewardMoney = bidMoney;
   }
   if (totalProfitText) {

@@ -240,7 +240,8 @@ void UIManager::SpendBitcoin(double amount) {
 
 void UIManager::SetMoneyText() {
   ExactAmount::ShowDollars(moneyText, longMoney);
-  if (bidText) bidText->text = tr("持有:{}", AbbrevationUtility::Dollars(bidMoney));
+  ExactAmount::Show(bidText, tr("持有:{}", AbbrevationUtility::Dollars(bidMoney)),
+                    tr("持有:{}", ExactAmount::FullDollars(bidMoney)));
   ExactAmount::ShowCoins(btcAmount.Get(), myBTC, myBTC > 999 ? Abbr(myBTC) : NumberFormat::Fixed2(myBTC));
 }
 
@@ -276,7 +277,8 @@ void UIManager::SetTargetProfit() {
   targetProfit = TruncateToInt64(drawn);
   if (level == 1) targetProfit = 35;
 
-  if (targetText) targetText->text = tr("赚取 {} 收益!", AbbrevationUtility::Dollars(targetProfit));
+  ExactAmount::Show(targetText, tr("赚取 {} 收益!", AbbrevationUtility::Dollars(targetProfit)),
+                    tr("赚取 {} 收益!", ExactAmount::FullDollars(targetProfit)));
   if (profitText) {
     ExactAmount::Show(profitText, tr("目标:+$0/{}", Abbr(static_cast<double>(targetProfit))),
                       tr("目标:+$0/{}", ExactAmount::Grouped(ExactAmount::Magnitude(targetProfit))));
@@ -362,9 +364,9 @@ void UIManager::CheckTradeMachineUpgrade() {
   if (tier < pc.size() && pc[tier] != '0') return;
   SetPopupOn();
   Invoke("ShowUpgradePopUp", 0.75f, [this] { ShowUpgradePopUp(); });
-  if (tradeUpgradeText)
-    tradeUpgradeText->text = tr(
-        "提高交易限额至 {}", AbbrevationUtility::Dollars(GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0));
+  const int64_t limit = GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0;
+  ExactAmount::Show(tradeUpgradeText, tr("提高交易限额至 {}", AbbrevationUtility::Dollars(limit)),
+                    tr("提高交易限额至 {}", ExactAmount::FullDollars(limit)));
 }
 
 void UIManager::DropTradeMachineOffer() {

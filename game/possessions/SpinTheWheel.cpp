@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/services/OruADManager.h"
@@ -212,7 +213,8 @@ void SpinTheWheel::PayInsteadOfGift(int64_t cash) {
   ui->AddMyMoney(cash);
   ui->CollectMoneyEffectGift();
   SetActive(openGiftButton, false);
-  if (spinButtonText) spinButtonText->text = tr("已全部拥有，改发 {}", AbbrevationUtility::Dollars(cash));
+  ExactAmount::Show(spinButtonText, tr("已全部拥有，改发 {}", AbbrevationUtility::Dollars(cash)),
+                    tr("已全部拥有，改发 {}", ExactAmount::FullDollars(cash)));
   CancelInvoke();
   Invoke("CloseWindow", 2.0f, [this] { CloseWindow(); });
 }

@@ -122,7 +122,7 @@ Routine ExchangeScript::ChangeRateAsync() {
     dollarAmount = static_cast<int64_t>(std::floor(rate * static_cast<float>(euroAmount)));
     if (dollarText) {
       dollarText->color = rate >= 1 ? Color::green() : Color::red();
-      dollarText->text = AbbrevationUtility::Dollars(dollarAmount);
+      ExactAmount::ShowDollars(dollarText, dollarAmount);
     }
     SetGauge();
     co_await NextFrame{};
@@ -171,8 +171,7 @@ void ExchangeScript::WithdrawMoney() {
   if (moneyCount < kBillCount) {
     ++moneyCount;
     GameObject* bill = money && dispenser ? money(dispenser.Get()) : nullptr;
-    if (resultMoney)
-      resultMoney->text = AbbrevationUtility::Dollars(static_cast<int64_t>(moneyCount) * (dollarAmount / 10));
+    ExactAmount::ShowDollars(resultMoney, static_cast<int64_t>(moneyCount) * (dollarAmount / 10));
     if (bill) {
       bills_.emplace_back(bill);
       Transform& t = *bill->transform();
@@ -186,6 +185,6 @@ void ExchangeScript::WithdrawMoney() {
     if (HapticsManager::instance) HapticsManager::instance->HapticMoneyWithdraw();
     return;
   }
-  if (resultMoney) resultMoney->text = AbbrevationUtility::Dollars(dollarAmount);
+  ExactAmount::ShowDollars(resultMoney, dollarAmount);
   if (GameManager::instance) GameManager::instance->ExchangeComplete(dollarAmount, dollarAmount - euroAmount);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
+#include "game/core/ExactAmount.h"
 #include "game/core/UIManager.h"
 
 using namespace engine;
@@ -13,5 +14,5 @@ void HeadPriceLabel::LateUpdate() {
   int64_t price = UIManager::instance->currentPrice;
   if (price == shown_) return;
   shown_ = price;
-  text->text = AbbrevationUtility::Dollars(price);
+  ExactAmount::ShowDollars(text, price);
 }

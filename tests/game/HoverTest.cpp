@@ -231,6 +231,8 @@ TEST_F(Hover, AmountsOnTheStationScreensAndInsideTextsShowInFull) {
   engine::Text& target = *h.ui().profitText;
   EXPECT_EQ(ExactAmount::FullFor(target), "目标:+$0/" + ExactAmount::Grouped(static_cast<uint64_t>(goal)))
       << target.text;
+  EXPECT_EQ(ExactAmount::FullFor(*h.ui().targetText), "赚取 " + ExactAmount::FullDollars(goal) + " 收益!")
+      << h.ui().targetText->text;
 
   // A trade's result on the machine: the sign and the words stay.
   engine::GameObject* holder = engine::GameObject::CreateUI("ResultProbe", h.ui().profitText->transform()->parent());
