@@ -143,15 +143,7 @@ void SceneRenderer::DrawWorld(Frame& f) {
 
 uint64_t SceneRenderer::MeshDigest(const Frame& f, const Matrix4x4& view, Vector3 eye) const {
   uint64_t h = 0x6A09E667F3BCC909ull;
-  auto add = [&h](const auto& v) {
-    const auto* b = reinterpret_cast<const unsigned char*>(&v);
-    for (size_t i = 0; i < sizeof v; i += 4) {
-      uint32_t w = 0;
-      std::memcpy(&w, b + i, std::min<size_t>(4, sizeof v - i));
-      h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-      h ^= h >> 29;
-    }
-  };
+  auto add = [&h](const auto& v) { Mix(h, v); };
   add(view.m);
   add(eye);
   add(world_.nearClip());
