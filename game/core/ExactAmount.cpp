@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/NumberFormat.h"
+#include "game/core/Tr.h"
 
 using namespace engine;
 
@@ -54,31 +55,33 @@ std::string ExactAmount::FullCoins(double coins) {
 }
 
 void ExactAmount::ShowDollars(Text* text, int64_t amount) {
-  if (!text) return;
-  text->text = AbbrevationUtility::Dollars(amount);
-  ExactAmount* a = On(text);
-  a->shown = text->text;
-  a->full = FullDollars(amount);
+  Show(text, AbbrevationUtility::Dollars(amount), FullDollars(amount));
 }
 
-void ExactAmount::Show(Text* text, const std::string& shown, const std::string& full) {
+void ExactAmount::Show(Text* text, ComposedText shown, ComposedText full) {
   if (!text) return;
   text->text = shown;
   ExactAmount* a = On(text);
-  a->shown = shown;
-  a->full = full;
+  a->shown = std::move(shown);
+  a->full = std::move(full);
 }
 
-void ExactAmount::ShowCoins(Text* text, double coins, const std::string& shown) {
-  if (!text) return;
-  text->text = shown;
-  ExactAmount* a = On(text);
-  a->shown = shown;
-  a->full = FullCoins(coins);
+void ExactAmount::ShowDollarsIn(Text* text, const char* pattern, int64_t amount) {
+  Show(text, tr(pattern, AbbrevationUtility::Dollars(amount)), tr(pattern, FullDollars(amount)));
 }
+
+void ExactAmount::ShowNumberIn(Text* text, const char* pattern, int64_t amount) {
+  Show(text, tr(pattern, AbbrevationUtility::AbbreviateNumber(static_cast<double>(amount))),
+       tr(pattern, (amount < 0 ? "-" : "") + Grouped(Magnitude(amount))));
+}
+
+void ExactAmount::ShowCoins(Text* text, double coins, const std::string& shown) { Show(text, shown, FullCoins(coins)); }
 
 std::string ExactAmount::FullFor(const Text& text) {
   const ExactAmount* a = text.gameObject()->GetComponent<ExactAmount>();
-  if (!a || a->shown != text.text || a->full == text.text) return {};
-  return a->full;
+  if (!a) return {};
+  const std::string shown = a->shown.str();
+  if (shown != text.text) return {};
+  std::string full = a->full.str();
+  return full == shown ? std::string() : full;
 }

@@ -3,10 +3,12 @@
 // the text by the code that writes it, for the tooltip a resting pointer shows (AmountTooltip).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Translations.h"
 
 namespace engine {
 class Text;
@@ -14,8 +16,10 @@ class Text;
 
 class ExactAmount : public engine::Behaviour {
  public:
-  std::string shown;  // the text as it was written with this amount
-  std::string full;   // the amount written out
+  // The text as it was written with this amount, and the same with the amount written out; as
+  // patterns, so both read in the language in use.
+  engine::ComposedText shown{"", {}};
+  engine::ComposedText full{"", {}};
 
   void Awake() override;
   void OnDestroy() override;
@@ -25,11 +29,30 @@ class ExactAmount : public engine::Behaviour {
   static void ShowDollars(const engine::Ref<engine::Text>& text, int64_t amount) { ShowDollars(text.Get(), amount); }
   // Writes `shown` (the coins as the game shortens them) and keeps the coins to two decimals.
   static void ShowCoins(engine::Text* text, double coins, const std::string& shown);
-  // Writes `shown`, a text with a shortened amount in it ("持有:+$1.73M"), and keeps `full`, the
-  // same text with the amount written out ("持有:+$1,734,560").
-  static void Show(engine::Text* text, const std::string& shown, const std::string& full);
+  // Writes `shown`, a text with a shortened amount in it (tr("持有:{}${}", "+", "1.73M")), and
+  // keeps `full`, the same text with the amount written out (tr("持有:{}${}", "+", "1,734,560")).
+  // The label keeps the pattern, so a change of language shows both anew.
+  static void Show(engine::Text* text, engine::ComposedText shown, engine::ComposedText full);
+  static void Show(const engine::Ref<engine::Text>& text, engine::ComposedText shown, engine::ComposedText full) {
+    Show(text.Get(), std::move(shown), std::move(full));
+  }
+  // The same for a text put together already, in no language ("€1.2K").
+  static void Show(engine::Text* text, const std::string& shown, const std::string& full) {
+    Show(text, engine::ComposedText(shown, {}), engine::ComposedText(full, {}));
+  }
   static void Show(const engine::Ref<engine::Text>& text, const std::string& shown, const std::string& full) {
     Show(text.Get(), shown, full);
+  }
+  // `pattern`'s "{}" as the shortened dollars ("赚取 {} 收益!": "$4.99K"), and written out ("$4,990").
+  static void ShowDollarsIn(engine::Text* text, const char* pattern, int64_t amount);
+  static void ShowDollarsIn(const engine::Ref<engine::Text>& text, const char* pattern, int64_t amount) {
+    ShowDollarsIn(text.Get(), pattern, amount);
+  }
+  // `pattern`'s "{}" as the shortened number, for patterns that place the "$" themselves
+  // ("交易限额 ${}": "5K"), and written out ("5,000").
+  static void ShowNumberIn(engine::Text* text, const char* pattern, int64_t amount);
+  static void ShowNumberIn(const engine::Ref<engine::Text>& text, const char* pattern, int64_t amount) {
+    ShowNumberIn(text.Get(), pattern, amount);
   }
   // "$1,734,560", "-$12,000", "$0".
   static std::string FullDollars(int64_t amount);

@@ -346,8 +346,7 @@ void UIManager::ResultWindow(bool success) {
   if (dayText) dayText->text = DayText(level).str() + " ";
   if (!success) {
     ExactAmount::ShowDollars(totalProfitText, bidMoney);
-    ExactAmount::Show(rewardButtonLoseText, tr(" 获得 +{}", AbbrevationUtility::Dollars(bidMoney)),
-                      tr(" 获得 +{}", ExactAmount::FullDollars(bidMoney)));
+    ExactAmount::ShowDollarsIn(rewardButtonLoseText, " 获得 +{}", bidMoney);
     failRewardMoney = bidMoney;
   }
   if (totalProfitText) {

@@ -240,8 +240,7 @@ void UIManager::SpendBitcoin(double amount) {
 
 void UIManager::SetMoneyText() {
   ExactAmount::ShowDollars(moneyText, longMoney);
-  ExactAmount::Show(bidText, tr("持有:{}", AbbrevationUtility::Dollars(bidMoney)),
-                    tr("持有:{}", ExactAmount::FullDollars(bidMoney)));
+  ExactAmount::ShowDollarsIn(bidText, "持有:{}", bidMoney);
   ExactAmount::ShowCoins(btcAmount.Get(), myBTC, myBTC > 999 ? Abbr(myBTC) : NumberFormat::Fixed2(myBTC));
 }
 
@@ -277,11 +276,9 @@ void UIManager::SetTargetProfit() {
   targetProfit = TruncateToInt64(drawn);
   if (level == 1) targetProfit = 35;
 
-  ExactAmount::Show(targetText, tr("赚取 {} 收益!", AbbrevationUtility::Dollars(targetProfit)),
-                    tr("赚取 {} 收益!", ExactAmount::FullDollars(targetProfit)));
+  ExactAmount::ShowDollarsIn(targetText, "赚取 {} 收益!", targetProfit);
   if (profitText) {
-    ExactAmount::Show(profitText, tr("目标:+$0/{}", Abbr(static_cast<double>(targetProfit))),
-                      tr("目标:+$0/{}", ExactAmount::Grouped(ExactAmount::Magnitude(targetProfit))));
+    ExactAmount::ShowNumberIn(profitText, "目标:+$0/{}", targetProfit);
     profitText->color = Color::white();
   }
   if (fillImage) fillImage->fillAmount = 0;
@@ -365,8 +362,7 @@ void UIManager::CheckTradeMachineUpgrade() {
   SetPopupOn();
   Invoke("ShowUpgradePopUp", 0.75f, [this] { ShowUpgradePopUp(); });
   const int64_t limit = GM() ? GM()->GetTradeLimit(static_cast<int32_t>(tier)) : 0;
-  ExactAmount::Show(tradeUpgradeText, tr("提高交易限额至 {}", AbbrevationUtility::Dollars(limit)),
-                    tr("提高交易限额至 {}", ExactAmount::FullDollars(limit)));
+  ExactAmount::ShowDollarsIn(tradeUpgradeText, "提高交易限额至 {}", limit);
 }
 
 void UIManager::DropTradeMachineOffer() {

@@ -11,7 +11,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/AbbrevationUtility.h"
 #include "game/core/ExactAmount.h"
 #include "game/core/Tr.h"
 #include "game/core/UIManager.h"
@@ -47,9 +46,7 @@ void DashboardManager::UpdateUI() {
   if (netWorth) netWorth->text = tr("资产净值: {}", GroupedWithDecimals(netValue));
   weeklyProfitAmount = GetRentValueOfType(RentableItemType::RealEstate) + GetRentValueOfType(RentableItemType::Ship) +
                        GetRentValueOfType(RentableItemType::Plane);
-  ExactAmount::Show(weeklyProfit,
-                    tr("周收入: {}", AbbrevationUtility::AbbreviateNumber(static_cast<double>(weeklyProfitAmount))),
-                    tr("周收入: {}", ExactAmount::Grouped(ExactAmount::Magnitude(weeklyProfitAmount))));
+  ExactAmount::ShowNumberIn(weeklyProfit, "周收入: {}", weeklyProfitAmount);
 }
 
 void DashboardManager::SetDefaultStrings() {

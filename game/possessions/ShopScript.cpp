@@ -94,9 +94,7 @@ void ShopScript::UpdateTexts() {
   if (currentIndex < 0 || static_cast<size_t>(currentIndex) >= items.size()) return;
   const Item& item = items[static_cast<size_t>(currentIndex)];
   if (nameText) nameText->text = item.itemName;
-  if (rules.showsRent)
-    ExactAmount::Show(rentIncome, tr("租金收入: ${}/周", AbbrevationUtility::AbbreviateNumber(item.rent)),
-                      tr("租金收入: ${}/周", ExactAmount::Grouped(ExactAmount::Magnitude(item.rent))));
+  if (rules.showsRent) ExactAmount::ShowNumberIn(rentIncome, "租金收入: ${}/周", item.rent);
   if (myMoneyText) myMoneyText->text = rules.dayForMoney ? tr("关卡 {}", Level()) : Money();
   const int32_t k = StatusIndex();
   const bool unowned =

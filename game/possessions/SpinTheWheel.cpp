@@ -213,8 +213,7 @@ void SpinTheWheel::PayInsteadOfGift(int64_t cash) {
   ui->AddMyMoney(cash);
   ui->CollectMoneyEffectGift();
   SetActive(openGiftButton, false);
-  ExactAmount::Show(spinButtonText, tr("已全部拥有，改发 {}", AbbrevationUtility::Dollars(cash)),
-                    tr("已全部拥有，改发 {}", ExactAmount::FullDollars(cash)));
+  ExactAmount::ShowDollarsIn(spinButtonText, "已全部拥有，改发 {}", cash);
   CancelInvoke();
   Invoke("CloseWindow", 2.0f, [this] { CloseWindow(); });
 }

@@ -42,6 +42,5 @@ void StatItem::Refresh() {
   ExactAmount::Show(valueText, "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(value)),
                     ExactAmount::FullDollars(value));
   const int64_t rent = dashboardManager->GetRentValueOfType(rentType);
-  ExactAmount::Show(earningsText, tr("${}/周", AbbrevationUtility::AbbreviateNumber(static_cast<double>(rent))),
-                    tr("${}/周", ExactAmount::Grouped(ExactAmount::Magnitude(rent))));
+  ExactAmount::ShowNumberIn(earningsText, "${}/周", rent);
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbbrevationUtility.h"
 #include "game/core/ExactAmount.h"
-#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/services/HapticsManager.h"
 #include "game/trading/GameManager.h"
@@ -43,20 +42,17 @@ void BidScript::SetTexts() {
   maxMoney = GameManager::instance ? GameManager::instance->maxTradeAmount : 0;
   float cash = UIManager::instance ? static_cast<float>(UIManager::instance->longMoney) : 0.0f;
   money = static_cast<int64_t>(std::clamp(cash, 0.0f, static_cast<float>(std::max<int64_t>(maxMoney, 0))));
-  auto caption = [&](size_t i, const std::string& shown, const std::string& full) {
-    if (i < texts.size() && texts[i]) ExactAmount::Show(texts[i], shown, full);
-  };
+  auto caption = [&](size_t i) { return i < texts.size() ? texts[i].Get() : nullptr; };
   auto share = [&](size_t i, float fraction) {
     const double stake = std::floor(static_cast<float>(money) * fraction);
-    caption(i, "$" + Abbrev(stake), ExactAmount::FullDollars(static_cast<int64_t>(stake)));
+    ExactAmount::Show(caption(i), "$" + Abbrev(stake), ExactAmount::FullDollars(static_cast<int64_t>(stake)));
   };
   share(0, 0.25f);
   share(1, 0.5f);
-  if (money != maxMoney)
-    caption(2, "全部投入", "全部投入");
-  else
-    caption(2, tr("最大限额 ${}", Abbrev(static_cast<double>(maxMoney))),
-            tr("最大限额 ${}", ExactAmount::Grouped(ExactAmount::Magnitude(maxMoney))));
+  if (money == maxMoney)
+    ExactAmount::ShowNumberIn(caption(2), "最大限额 ${}", maxMoney);
+  else if (Text* all = caption(2))
+    all->text = "全部投入";
 }
 
 void BidScript::ChooseBid(int32_t index) {

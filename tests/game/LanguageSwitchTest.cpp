@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Translations.h"
 #include "engine/ui/Text.h"
+#include "game/core/ExactAmount.h"
 #include "game/services/LanguageSwitch.h"
 #include "game/ui/DeskPaths.h"
 #include "game/ui/PersistentUiPaths.h"
@@ -58,6 +59,36 @@ TEST_F(LanguageSwitchTest, TheButtonShowsTheOtherLanguageAtOnceAndBack) {
   EXPECT_EQ(ui().levelText->text, "第12天");
   EXPECT_EQ(ui().weekText->text, week);
   EXPECT_EQ(ui().hapticSettingText->text, "震动  关");
+}
+
+// A text with a shortened amount inside ("赚取 $4.99K 收益!") switches with the rest, and its
+// tooltip's whole amount comes in the language shown.
+TEST_F(LanguageSwitchTest, AmountsInsideTextsSwitchTooAndKeepTheirWholeAmount) {
+  Boot(12, 1234567);
+  ui().PlayGame();
+  h.Advance(2);
+  engine::Text& goal = *ui().targetText;
+  const std::string zh = goal.text;
+  const std::string zhFull = ExactAmount::FullFor(goal);
+  ASSERT_NE(zh.find("赚取"), std::string::npos) << zh;
+  ASSERT_NE(zhFull.find("赚取"), std::string::npos) << zhFull;
+  const std::string digits = ExactAmount::Grouped(static_cast<uint64_t>(ui().GetTargetProfit()));
+  ASSERT_NE(zhFull.find(digits), std::string::npos) << zhFull;
+
+  ui().OpenSettings();
+  h.Advance(0.6f);
+  ASSERT_TRUE(h.Click(kButton));
+  h.Frames(1);
+  ASSERT_EQ(engine::Translations::Language(), "en");
+  EXPECT_EQ(goal.text.str().find("赚取"), std::string::npos) << goal.text;
+  const std::string enFull = ExactAmount::FullFor(goal);
+  EXPECT_EQ(enFull.find("赚取"), std::string::npos) << enFull;
+  EXPECT_NE(enFull.find(digits), std::string::npos) << enFull;
+
+  ASSERT_TRUE(h.Click(kButton));
+  h.Frames(1);
+  EXPECT_EQ(goal.text, zh);
+  EXPECT_EQ(ExactAmount::FullFor(goal), zhFull);
 }
 
 TEST_F(LanguageSwitchTest, AChoiceThatCannotBeMadeSaysWhyAndChangesNothing) {

@@ -7,9 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/AbbrevationUtility.h"
 #include "game/core/ExactAmount.h"
-#include "game/core/Tr.h"
 #include "game/core/UIManager.h"
 #include "game/possessions/ClickScript.h"
 #include "game/possessions/ClickScriptTM2.h"
@@ -58,10 +56,8 @@ GameObject* BuildBidScreen(Transform* mount, const TradeMachineTier& model) {
   UiKit::MakeBackdrop(c, "Bg", kScreenBg)->raycastTarget = false;
   Label(c, DeskPaths::kScreenTitle, "选择投资金额", 44, UiKit::kText, {{0, -30}, {600, 56}, {0.5f, 1}, {0.5f, 1}},
         true);
-  Text* limit = Label(c, "Limit", tr("本机限额 ${}", AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount)), 30,
-                      UiKit::kMuted, {{0, -92}, {600, 40}, {0.5f, 1}, {0.5f, 1}});
-  ExactAmount::Show(limit, limit->text,
-                    tr("本机限额 ${}", ExactAmount::Grouped(ExactAmount::Magnitude(model.maxTradeAmount))));
+  ExactAmount::ShowNumberIn(Label(c, "Limit", "", 30, UiKit::kMuted, {{0, -92}, {600, 40}, {0.5f, 1}, {0.5f, 1}}),
+                            "本机限额 ${}", model.maxTradeAmount);
 
   auto* bid = canvas->AddComponent<BidScript>();
   const char* shares[] = {"1/4", "1/2"};
@@ -296,11 +292,8 @@ void BuildMachines(Transform* root, GameManager& gm, const ButtonMaterials& mate
     // Opaque like the station screens, so the renderer keeps no alpha for it.
     UiKit::MakeBackdrop(idle->transform(), "Bg", kScreenBg)->raycastTarget = false;
     Label(idle->transform(), "Name", model.name, 56, model.accent, Centre({0, 30}, {600, 80}), true);
-    Text* limit = Label(idle->transform(), "Limit",
-                        tr("交易限额 ${}", AbbrevationUtility::AbbreviateNumber(model.maxTradeAmount)), 34,
-                        UiKit::kMuted, Centre({0, -50}, {600, 50}));
-    ExactAmount::Show(limit, limit->text,
-                      tr("交易限额 ${}", ExactAmount::Grouped(ExactAmount::Magnitude(model.maxTradeAmount))));
+    ExactAmount::ShowNumberIn(Label(idle->transform(), "Limit", "", 34, UiKit::kMuted, Centre({0, -50}, {600, 50})),
+                              "交易限额 ${}", model.maxTradeAmount);
 
     GameObject* bidScreen = BuildBidScreen(s, model);
     GameObject* tradeScreen = BuildTradeScreen(s, model, tier);

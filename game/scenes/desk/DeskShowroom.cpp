@@ -4,9 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/AbbrevationUtility.h"
 #include "game/core/ExactAmount.h"
-#include "game/core/Tr.h"
 #include "game/scenes/catalogue/TradeMachines.h"
 #include "game/scenes/desk/DeskBuilder.h"
 #include "game/ui/DeskPaths.h"
@@ -56,11 +54,9 @@ void BuildShowroom(Transform* root, int32_t offeredTier) {
   UiKit::MakeBackdrop(screen->transform(), "Bg", Color::Hex(0x0D1220))->raycastTarget = false;
   UiKit::MakeText(screen->transform(), "New", "新交易机", 56, UiKit::kText, {{0, 130}, {600, 80}}, true);
   UiKit::MakeText(screen->transform(), "Name", offer.name, 64, offer.accent, {{0, 20}, {600, 90}}, true);
-  Text* limit = UiKit::MakeText(screen->transform(), "Limit",
-                                tr("交易限额 ${}", AbbrevationUtility::AbbreviateNumber(offer.maxTradeAmount)), 48,
-                                UiKit::kGold, {{0, -100}, {600, 70}}, true);
-  ExactAmount::Show(limit, limit->text,
-                    tr("交易限额 ${}", ExactAmount::Grouped(ExactAmount::Magnitude(offer.maxTradeAmount))));
+  ExactAmount::ShowNumberIn(
+      UiKit::MakeText(screen->transform(), "Limit", "", 48, UiKit::kGold, {{0, -100}, {600, 70}}, true), "交易限额 ${}",
+      offer.maxTradeAmount);
 }
 
 }  // namespace Desk
