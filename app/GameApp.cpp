@@ -306,7 +306,7 @@ void Session::LoopWindow(engine::Engine& e, engine::SdlWindow& window, engine::F
       WriteScreenshot(e, fonts, dataDir, NextScreenshotPath(dataDir), out);
     }
     if (!window.minimised()) {
-      if (pacer.ShouldDraw(r.events || r.screenshot)) pacer.Drew(window.DrawFrame(e, fonts));
+      if (pacer.ShouldDraw(r.events)) pacer.Drew(window.DrawFrame(e, fonts));
       window.Present();
     }
     trim.AfterFrame();

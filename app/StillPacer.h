@@ -27,7 +27,6 @@ class StillPacer {
       ++unchanged_;
     }
   }
-  bool still() const { return unchanged_ >= kStillFrames; }
 
  private:
   int unchanged_ = 0;
