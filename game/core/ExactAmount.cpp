@@ -55,7 +55,7 @@ std::string ExactAmount::FullCoins(double coins) {
 }
 
 void ExactAmount::ShowDollars(Text* text, int64_t amount) {
-  Show(text, AbbrevationUtility::Dollars(amount), FullDollars(amount));
+  ShowPlain(text, AbbrevationUtility::Dollars(amount), FullDollars(amount));
 }
 
 void ExactAmount::Show(Text* text, ComposedText shown, ComposedText full) {
@@ -75,7 +75,9 @@ void ExactAmount::ShowNumberIn(Text* text, const char* pattern, int64_t amount) 
        tr(pattern, (amount < 0 ? "-" : "") + Grouped(Magnitude(amount))));
 }
 
-void ExactAmount::ShowCoins(Text* text, double coins, const std::string& shown) { Show(text, shown, FullCoins(coins)); }
+void ExactAmount::ShowCoins(Text* text, double coins, const std::string& shown) {
+  ShowPlain(text, shown, FullCoins(coins));
+}
 
 std::string ExactAmount::FullFor(const Text& text) {
   const ExactAmount* a = text.gameObject()->GetComponent<ExactAmount>();

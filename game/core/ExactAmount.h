@@ -36,12 +36,13 @@ class ExactAmount : public engine::Behaviour {
   static void Show(const engine::Ref<engine::Text>& text, engine::ComposedText shown, engine::ComposedText full) {
     Show(text.Get(), std::move(shown), std::move(full));
   }
-  // The same for a text put together already, in no language ("€1.2K").
-  static void Show(engine::Text* text, const std::string& shown, const std::string& full) {
+  // The same for a text in no language, put together already ("€1.2K"). A name of its own, so a
+  // composed text is never passed here by mistake and loses its pattern.
+  static void ShowPlain(engine::Text* text, const std::string& shown, const std::string& full) {
     Show(text, engine::ComposedText(shown, {}), engine::ComposedText(full, {}));
   }
-  static void Show(const engine::Ref<engine::Text>& text, const std::string& shown, const std::string& full) {
-    Show(text.Get(), shown, full);
+  static void ShowPlain(const engine::Ref<engine::Text>& text, const std::string& shown, const std::string& full) {
+    ShowPlain(text.Get(), shown, full);
   }
   // `pattern`'s "{}" as the shortened dollars ("赚取 {} 收益!": "$4.99K"), and written out ("$4,990").
   static void ShowDollarsIn(engine::Text* text, const char* pattern, int64_t amount);

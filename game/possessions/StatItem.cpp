@@ -39,8 +39,8 @@ void StatItem::Refresh() {
   if (!dashboardManager) return;
   if (amountText) amountText->text = std::to_string(dashboardManager->GetAmountOfType(rentType));
   const int64_t value = dashboardManager->GetTotalValueOfType(rentType);
-  ExactAmount::Show(valueText, "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(value)),
-                    ExactAmount::FullDollars(value));
+  ExactAmount::ShowPlain(valueText, "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(value)),
+                         ExactAmount::FullDollars(value));
   const int64_t rent = dashboardManager->GetRentValueOfType(rentType);
   ExactAmount::ShowNumberIn(earningsText, "${}/周", rent);
 }

@@ -45,7 +45,7 @@ void BidScript::SetTexts() {
   auto caption = [&](size_t i) { return i < texts.size() ? texts[i].Get() : nullptr; };
   auto share = [&](size_t i, float fraction) {
     const double stake = std::floor(static_cast<float>(money) * fraction);
-    ExactAmount::Show(caption(i), "$" + Abbrev(stake), ExactAmount::FullDollars(static_cast<int64_t>(stake)));
+    ExactAmount::ShowPlain(caption(i), "$" + Abbrev(stake), ExactAmount::FullDollars(static_cast<int64_t>(stake)));
   };
   share(0, 0.25f);
   share(1, 0.5f);

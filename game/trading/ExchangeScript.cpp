@@ -37,8 +37,8 @@ void ExchangeScript::SetEuro(int64_t _euro) {
   int32_t currency = Random::Range(0, 5);
   if (currency < 0 || currency > 4) currency = 0;
   const std::string& symbol = moneySymbols[static_cast<size_t>(currency)];
-  ExactAmount::Show(euroText, symbol + AbbrevationUtility::AbbreviateNumber(static_cast<double>(euroAmount)),
-                    symbol + ExactAmount::Grouped(ExactAmount::Magnitude(euroAmount)));
+  ExactAmount::ShowPlain(euroText, symbol + AbbrevationUtility::AbbreviateNumber(static_cast<double>(euroAmount)),
+                         symbol + ExactAmount::Grouped(ExactAmount::Magnitude(euroAmount)));
   if (exchangeTypeText) exchangeTypeText->text = "货币兑换";
   StartExchange();
 }

@@ -69,6 +69,6 @@ Routine TaxPayScript::RunningNumbers(Ref<Text> _text, int64_t _amount) {
     count += step;
     co_await NextFrame{};
   }
-  ExactAmount::Show(_text, sign + "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(magnitude)),
-                    sign + "$" + ExactAmount::Grouped(static_cast<uint64_t>(magnitude)));
+  ExactAmount::ShowPlain(_text, sign + "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(magnitude)),
+                         sign + "$" + ExactAmount::Grouped(static_cast<uint64_t>(magnitude)));
 }

@@ -12,7 +12,7 @@
 
 using namespace engine;
 
-std::string TradeResultText::ResultText(int64_t value) {
+engine::ComposedText TradeResultText::ResultText(int64_t value) {
   // Magnitude as unsigned so the most negative amount still has one.
   uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   return tr("持有:{}${}", value < 0 ? "-" : "+", AbbrevationUtility::AbbreviateNumber(static_cast<double>(magnitude)));

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Translations.h"
 
 namespace engine {
 class Text;
@@ -25,7 +26,7 @@ class TradeResultText : public engine::Behaviour {
   void DisableText();
 
   // "持有:+$250" / "持有:-$250".
-  static std::string ResultText(int64_t value);
+  static engine::ComposedText ResultText(int64_t value);
 
  private:
   void Float();
